@@ -1,0 +1,36 @@
+# Native build: core library, unit tests, fuzzers.
+file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
+
+if(MENU_FUZZ)
+  # libFuzzer targets: clang only, no unit tests in this build.
+  add_library(core_fuzz STATIC ${CORE_SOURCES})
+  target_include_directories(core_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(core_fuzz PUBLIC -fsanitize=fuzzer-no-link,address,undefined -g)
+  file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
+  foreach(src ${FUZZ_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE core_fuzz)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  endforeach()
+  return()
+endif()
+
+set(SANITIZE_FLAGS)
+if(MENU_SANITIZE)
+  set(SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+endif()
+
+add_library(core STATIC ${CORE_SOURCES})
+target_include_directories(core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(core PUBLIC ${SANITIZE_FLAGS})
+target_link_options(core PUBLIC ${SANITIZE_FLAGS})
+target_link_libraries(core PRIVATE project_warnings)
+
+include(cmake/GTest.cmake)
+include(GoogleTest)
+file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
+add_executable(core_tests ${CORE_TEST_SOURCES})
+target_link_libraries(core_tests PRIVATE core gtest_main project_warnings)
+gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)

@@ -1,0 +1,58 @@
+# Windows build (MinGW-w64): the programs, the Win32 layer and their tests, run under Wine.
+enable_language(RC)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX
+                        WIN32_LEAN_AND_MEAN)
+# Statically linked: the programs need no DLL that Windows does not ship.
+add_link_options(-static -static-libgcc -static-libstdc++)
+
+file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
+add_library(core STATIC ${CORE_SOURCES})
+target_include_directories(core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(core PRIVATE project_warnings)
+
+file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/win/*.cpp)
+add_library(winlayer STATIC ${WIN_SOURCES})
+target_link_libraries(winlayer PUBLIC core comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
+                      PRIVATE project_warnings)
+
+# Menu.exe
+file(GLOB MENU_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/menu/*.cpp)
+add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
+target_link_libraries(Menu PRIVATE winlayer project_warnings)
+target_link_options(Menu PRIVATE -municode -s)
+
+# Tests: GoogleTest programs run through Wine by ctest.
+include(cmake/GTest.cmake)
+
+file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
+add_executable(core_tests ${CORE_TEST_SOURCES})
+target_link_libraries(core_tests PRIVATE core gtest_main)
+add_test(NAME core_tests_windows COMMAND core_tests)
+
+file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
+if(WIN_TEST_SOURCES)
+  add_executable(win_tests ${WIN_TEST_SOURCES})
+  target_link_libraries(win_tests PRIVATE winlayer gtest_main)
+  add_test(NAME win_tests COMMAND win_tests)
+endif()
+
+# End-to-end harness: the driver library and program, and the probe program.
+add_library(harness STATIC ${CMAKE_SOURCE_DIR}/tests/harness/Driver.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp)
+target_include_directories(harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/harness)
+target_link_libraries(harness PUBLIC winlayer)
+add_executable(driver ${CMAKE_SOURCE_DIR}/tests/harness/driver_main.cpp)
+target_link_libraries(driver PRIVATE harness)
+target_link_options(driver PRIVATE -municode)
+add_executable(probe WIN32 ${CMAKE_SOURCE_DIR}/tests/harness/probe.cpp)
+target_link_options(probe PRIVATE -municode)
+
+file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
+add_executable(e2e_tests ${E2E_SOURCES})
+target_link_libraries(e2e_tests PRIVATE harness gtest_main)
+add_dependencies(e2e_tests Menu probe)
+# Wine answers every language query in German when LC_ALL names a German locale.
+add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
+add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
+set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)

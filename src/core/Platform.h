@@ -1,0 +1,95 @@
+#pragma once
+// What core needs from the operating system. Core declares these small interfaces; the Windows
+// layer installs real implementations at start-up, native tests install in-memory doubles, and
+// native tools install the POSIX file system. Until something is installed, a neutral platform
+// answers: no file exists, no variable is set, nothing is shown.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+    // True for an existing file or folder.
+    virtual bool Exists(const std::wstring& path) = 0;
+    virtual bool IsFolder(const std::wstring& path) = 0;
+    // Whole file, opened for reading and shared. False when it cannot be opened.
+    virtual bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) = 0;
+    // Creates or replaces the file.
+    virtual bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) = 0;
+    // Creates one folder whose parent exists.
+    virtual bool CreateFolder(const std::wstring& path) = 0;
+    virtual std::wstring CurrentFolder() = 0;
+    virtual bool SetCurrentFolder(const std::wstring& path) = 0;
+    virtual bool GetEnvironment(const std::wstring& name, std::wstring& value) = 0;
+    // The shell's display name of an existing file or folder; empty when there is none.
+    virtual std::wstring DisplayName(const std::wstring& path) = 0;
+};
+
+// Reads of a project file on disk with the rules of the Windows private-profile functions:
+// section and key names without regard to case, the first match counts, blanks around a value
+// are removed, a value is cut at 4094 characters, a UTF-16 file with byte-order mark is read as
+// UTF-16 and any other file in the ANSI code page.
+class IProfileStore {
+public:
+    virtual ~IProfileStore() = default;
+    virtual std::wstring ReadString(const std::wstring& path, const std::wstring& section,
+                                    const std::wstring& key, const std::wstring& defaultValue) = 0;
+    virtual int ReadInt(const std::wstring& path, const std::wstring& section,
+                        const std::wstring& key, int defaultValue) = 0;
+};
+
+// Message-box flags and results with their Windows values.
+enum : unsigned {
+    kMbOk = 0x0,
+    kMbIconError = 0x10,
+    kMbIconWarning = 0x30,
+    kMbIconInformation = 0x40,
+};
+enum : int { kIdOk = 1, kIdCancel = 2 };
+
+class IMessageBox {
+public:
+    virtual ~IMessageBox() = default;
+    // Shows a modal message box; returns the id of the button that closed it.
+    virtual int Show(const std::wstring& text, const std::wstring& caption, unsigned flags) = 0;
+};
+
+// Conversion between the system's ANSI code page and UTF-16.
+class ICodePage {
+public:
+    virtual ~ICodePage() = default;
+    virtual std::wstring ToWide(const char* bytes, size_t size) = 0;
+    // False when a character has no form in the code page.
+    virtual bool ToAnsi(const std::wstring& text, std::string& bytes) = 0;
+};
+
+struct Platform {
+    IFileSystem* files = nullptr;
+    IProfileStore* profiles = nullptr;
+    IMessageBox* messageBox = nullptr;
+    ICodePage* codePage = nullptr;
+};
+
+// The installed platform; members that were never installed are the neutral defaults
+// (the code page defaults to Windows-1252).
+IFileSystem& Files();
+IProfileStore& Profiles();
+IMessageBox& MessageBoxes();
+ICodePage& CodePage();
+
+// Installs every non-null member; returns the previous platform so a test can put it back.
+Platform InstallPlatform(const Platform& platform);
+
+// Installs a platform for the current scope and restores the previous one at its end.
+class ScopedPlatform {
+public:
+    explicit ScopedPlatform(const Platform& platform) : previous_(InstallPlatform(platform)) {}
+    ~ScopedPlatform() { InstallPlatform(previous_); }
+    ScopedPlatform(const ScopedPlatform&) = delete;
+    ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+
+private:
+    Platform previous_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// Text helpers shared by every layer. Text is std::wstring holding UTF-16 code units on every
+// platform (on Linux each wchar_t holds one code unit); conversions happen at the edges.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The separator of section records (U+00B6) and of link records inside a LINK value (U+00A6).
+constexpr wchar_t kRecordSeparator = 0x00B6;
+constexpr wchar_t kLinkSeparator = 0x00A6;
+
+// Upper and lower case of ASCII and Latin-1 letters (what a file name on a medium uses).
+std::wstring ToUpper(std::wstring text);
+std::wstring ToLower(std::wstring text);
+bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
+
+// The C library's _wtol: leading blanks skipped, optional sign, digits up to the first other
+// character, 0 when there are none; the result saturates at the 32-bit limits.
+int32_t WToL(const std::wstring& text);
+
+// Decimal text of a number, padded with leading zeros to at least width digits ("%0*d").
+std::wstring DecimalText(int64_t value, int width = 0);
+
+// Replaces each "%s" of a format text in turn by the next value; values are inserted unchanged.
+std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values);
+
+// Bytes of a text file: FF FE starts UTF-16 little endian, FE FF UTF-16 big endian (the mark is
+// dropped); anything else is the ANSI code page. A trailing odd byte of UTF-16 text is dropped.
+std::wstring DecodeText(const uint8_t* data, size_t size);
+std::wstring DecodeUtf16Le(const uint8_t* data, size_t size);
+// UTF-16 little endian with a byte-order mark.
+std::vector<uint8_t> EncodeUtf16LeWithBom(const std::wstring& text);
+
+// UTF-8 at the edges (command lines and files of the native tools, test output).
+std::wstring FromUtf8(const std::string& text);
+std::string ToUtf8(const std::wstring& text);
