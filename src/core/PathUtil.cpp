@@ -131,14 +131,16 @@ void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::ws
 }
 
 void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText) {
-    // Searching on after the inserted text keeps a new text that holds the old one from
-    // replacing itself without end.
     if (oldText.empty())
         return;
+    // Each round searches from the start again, so a replacement can complete a new match.
+    // A new text that holds the old one would replace itself without end: then the search goes
+    // on after the inserted text instead.
+    const bool selfContaining = newText.find(oldText) != std::wstring::npos;
     size_t at = text.find(oldText);
     while (at != std::wstring::npos) {
         text.replace(at, oldText.size(), newText);
-        at = text.find(oldText, at + newText.size());
+        at = selfContaining ? text.find(oldText, at + newText.size()) : text.find(oldText);
     }
 }
 

@@ -29,7 +29,8 @@ public:
 
 // Reads of a project file on disk with the rules of the Windows private-profile functions:
 // section and key names without regard to case, the first match counts, blanks around a value
-// are removed, a value is cut at 4094 characters, a UTF-16 file with byte-order mark is read as
+// are removed, a value is read into a buffer of 4094 characters (so it is cut after 4093), a
+// UTF-16 file with byte-order mark is read as
 // UTF-16 and any other file in the ANSI code page.
 class IProfileStore {
 public:

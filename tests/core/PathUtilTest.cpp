@@ -64,7 +64,7 @@ TEST(PathText, Replace) {
         {L"none", L"x", L"y", L"none", L"none"},
         {L"xx", L"x", L"xx", L"xxx", L"xxxx"}, // new holds old: ends
         {L"%s", L"%s", L"\"%s\"", L"\"%s\"", L"\"%s\""},
-        {L"aab", L"ab", L"b", L"ab", L"ab"}, // inserted text is not searched again
+        {L"aab", L"ab", L"b", L"ab", L"b"}, // a replacement can complete a new match
         {L"abc", L"", L"x", L"abc", L"abc"},
         {L"abcabc", L"abc", L"", L"abc", L""},
     };

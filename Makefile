@@ -1,0 +1,64 @@
+# Front door of the project: make setup | dist | test | demo | clean
+SHELL := /bin/bash
+.DEFAULT_GOAL := test
+
+BUILD      := build
+NATIVE     := $(BUILD)/native
+WIN        := $(BUILD)/win
+FUZZ       := $(BUILD)/fuzz
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
+            g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-liberation
+
+.PHONY: setup native win fuzz dist test test-native test-win test-fuzz demo clean
+
+# Installs what is missing; returns at once when everything is there.
+setup:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; \
+	  done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  SUDO=$$([ "$$(id -u)" = 0 ] || echo sudo); \
+	  $$SUDO apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+native: setup
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(NATIVE) -j $(JOBS)
+
+win: setup
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN) -j $(JOBS)
+
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DMENU_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS)
+
+dist: win
+	mkdir -p dist
+	cp $(WIN)/bin/Menu.exe dist/
+	@echo "Programs are in dist/"
+
+test-native: native
+	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
+
+# Windows programs and their tests run under Wine inside one Xvfb.
+test-win: win
+	scripts/with-display ctest --test-dir $(WIN) --output-on-failure -j $(JOBS)
+
+test-fuzz: fuzz
+	scripts/run-fuzzers $(FUZZ) $(FUZZ_SECONDS)
+
+test: test-native test-win test-fuzz
+	@echo "All tests passed."
+
+demo: dist
+	scripts/demo
+
+clean:
+	rm -rf $(BUILD) dist

@@ -1,0 +1,137 @@
+#include "menu/CMenuApp.h"
+
+#include "core/PathUtil.h"
+#include "core/ProjectSearch.h"
+#include "core/Text.h"
+#include "menu/CMenuDlg.h"
+#include "menu/resource.h"
+#include "win/Resources.h"
+#include "win/WinPlatform.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+namespace {
+
+CMenuApp* gApp = nullptr;
+const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
+const wchar_t kAppTitle[] = L"Menu";
+
+// The taskbar identity; the function is looked up because older systems lack it.
+void SetAppUserModelId() {
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    if (!shell)
+        return;
+    using SetIdFunction = HRESULT(WINAPI*)(PCWSTR);
+    auto setId = reinterpret_cast<SetIdFunction>(
+        reinterpret_cast<void*>(GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
+    if (setId)
+        setId(kAppUserModelId);
+}
+
+std::wstring RunningProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::vector<std::wstring> CommandLineArguments() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::wstring> result;
+    for (int i = 1; arguments && i < count; ++i)
+        result.emplace_back(arguments[i]);
+    if (arguments)
+        LocalFree(arguments);
+    return result;
+}
+
+void ShowStartupError(const std::wstring& text) {
+    MessageBoxW(nullptr, text.c_str(), kAppTitle, MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+CMenuApp::CMenuApp() {
+    gApp = this;
+    SetAppUserModelId();
+}
+
+CMenuApp::~CMenuApp() {
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+CMenuApp* CMenuApp::Current() { return gApp; }
+
+bool CMenuApp::InitInstance() {
+    INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
+    InitCommonControlsEx(&controls);
+    // The text viewers use rich edit 2.0.
+    LoadLibraryW(L"riched20.dll");
+    InstallWindowsPlatform();
+    messages_.SetCaption(kAppTitle);
+
+    programFolder_ = ProgramFolderOf(RunningProgramPath());
+    archiveMode_ = false;
+    if (!LocateProject()) {
+        ShowStartupError(LoadResourceString(IDS_NO_PROJECT));
+        return false;
+    }
+    if (!LoadProject())
+        return false;
+    if (!mainPage_) {
+        // The project was read but names no main page: say so rather than end without a word.
+        ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {projectPath_}));
+        return false;
+    }
+    messages_.SetLanguage(document_.Language());
+    messages_.RegisterAll();
+    RunMenu();
+    return false;
+}
+
+bool CMenuApp::LocateProject() {
+    commandLine_.ParseArguments(CommandLineArguments());
+    ProjectLocation location;
+    location.resourceFolder = resourceFolder_;
+    if (!FindProjectFile(programFolder_, commandLine_, location))
+        return false;
+    projectPath_ = location.projectPath;
+    baseFolder_ = location.baseFolder;
+    resourceFolder_ = location.resourceFolder;
+    return true;
+}
+
+bool CMenuApp::LoadProject() {
+    if (!FileExists(projectPath_)) {
+        projectPath_ = JoinPath(programFolder_, L"START.MENU");
+        if (!FileExists(projectPath_))
+            return false;
+    }
+    if (!document_.Load(projectPath_, baseFolder_))
+        return false;
+    mainPage_ = document_.MainPage().IsValid() ? &document_.MainPage() : nullptr;
+    return true;
+}
+
+void CMenuApp::RunMenu() {
+    std::wstring viewer = JoinPath(baseFolder_, L"FILES\\MIRO_HtmlViewer.exe");
+    if (!FileExists(viewer))
+        viewer = JoinPath(baseFolder_, L"MIRO_HtmlViewer.exe");
+    htmlViewerPath_ = FileExists(viewer) ? viewer : L"iexplore.exe";
+
+    CMenuPage* page = mainPage_ && mainPage_->IsValid() ? mainPage_ : nullptr;
+    CMenuDlg dialog(page);
+    dialog.DoModal();
+}
+
+void CMenuApp::SetCoverCaption(int, HICON, const std::wstring&) {
+    // The desktop cover is not shown yet, so there is nothing to mirror.
+}

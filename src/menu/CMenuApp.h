@@ -1,0 +1,54 @@
+#pragma once
+// The application object of the menu program: finds the project, has the document read it,
+// chooses the message language and runs the menu window.
+#include "core/CMenuDoc.h"
+#include "core/CMessageManager.h"
+#include "core/CMyCommandLineInfo.h"
+
+#include <windows.h>
+
+#include <string>
+
+class CMenuApp {
+public:
+    CMenuApp();
+    ~CMenuApp();
+    CMenuApp(const CMenuApp&) = delete;
+    CMenuApp& operator=(const CMenuApp&) = delete;
+
+    static CMenuApp* Current();
+
+    // The start-up sequence; always false: when the menu window closes the process ends.
+    bool InitInstance();
+    // Runs the menu window modally with the main page.
+    void RunMenu();
+    // Mirrors the menu window's title and icon on the desktop cover, when one is shown.
+    void SetCoverCaption(int iconKind, HICON icon, const std::wstring& title);
+
+    const std::wstring& ProgramFolder() const { return programFolder_; }
+    const std::wstring& ResourceFolder() const { return resourceFolder_; }
+    const std::wstring& BaseFolder() const { return baseFolder_; }
+    bool ArchiveMode() const { return archiveMode_; }
+    CMenuDoc& Document() { return document_; }
+    CMenuPage* MainPage() { return mainPage_; }
+    CMessageManager& Messages() { return messages_; }
+    const std::wstring& HtmlViewerPath() const { return htmlViewerPath_; }
+    HWND MainWindow() const { return mainWindow_; }
+    void SetMainWindow(HWND window) { mainWindow_ = window; }
+
+private:
+    bool LocateProject();
+    bool LoadProject();
+
+    CMyCommandLineInfo commandLine_;
+    std::wstring programFolder_;
+    std::wstring resourceFolder_;
+    std::wstring baseFolder_;
+    std::wstring projectPath_;
+    CMessageManager messages_;
+    CMenuDoc document_;
+    CMenuPage* mainPage_ = nullptr;
+    std::wstring htmlViewerPath_;
+    bool archiveMode_ = false;
+    HWND mainWindow_ = nullptr;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Resource ids of the menu program.
+#define IDD_MENU 102
+#define IDS_NO_PROJECT 104
+#define IDS_NO_MAIN_PAGE 120
+#define IDI_MENU 128

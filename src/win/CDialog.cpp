@@ -1,0 +1,119 @@
+#include "win/CDialog.h"
+
+CDialog::~CDialog() {
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+INT_PTR CDialog::DoModal(HWND parent) {
+    ended_ = false;
+    result_ = -1;
+    HWND created = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_),
+                                      parent, &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    if (!created)
+        return -1;
+    const bool parentWasEnabled = parent && IsWindowEnabled(parent);
+    if (parentWasEnabled)
+        EnableWindow(parent, FALSE);
+    if (!ended_ && !IsWindowVisible(created))
+        ShowWindow(created, SW_SHOW);
+
+    MSG msg;
+    bool quit = false;
+    while (!ended_) {
+        BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (!PreTranslateMessage(msg) && !IsDialogMessageW(hwnd_, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    if (parentWasEnabled)
+        EnableWindow(parent, TRUE);
+    if (hwnd_) {
+        HWND window = hwnd_;
+        hwnd_ = nullptr;
+        DestroyWindow(window);
+    }
+    if (quit)
+        PostQuitMessage(static_cast<int>(msg.wParam));
+    return result_;
+}
+
+void CDialog::EndDialog(INT_PTR result) {
+    result_ = result;
+    ended_ = true;
+    // Wake the modal loop in case the call came from outside a message.
+    if (hwnd_)
+        PostMessageW(hwnd_, WM_NULL, 0, 0);
+}
+
+bool CDialog::OnCommand(UINT id, UINT, HWND) {
+    if (id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+bool CDialog::PreTranslateMessage(MSG&) { return false; }
+
+bool CDialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CDialog* self = nullptr;
+    if (message == WM_INITDIALOG) {
+        self = reinterpret_cast<CDialog*>(lParam);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    } else {
+        self = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    }
+    if (!self || self->hwnd_ != hwnd)
+        return FALSE;
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_COMMAND:
+        return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE
+                                                                                          : FALSE;
+    default:
+        break;
+    }
+    LRESULT result = 0;
+    if (!OnMessage(message, wParam, lParam, result))
+        return FALSE;
+    switch (message) {
+    // These messages return their value directly from a dialog procedure.
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+        return static_cast<INT_PTR>(result);
+    default:
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A small modal dialog class over a dialog template: our own modal loop (so a dialog can look at
+// every message before the dialog manager does), a handful of virtual handlers, and a try/catch at
+// the window-procedure boundary so that no exception crosses into Windows.
+#include <windows.h>
+
+class CDialog {
+public:
+    explicit CDialog(UINT templateId) : templateId_(templateId) {}
+    virtual ~CDialog();
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Creates the dialog, runs it until EndDialog, destroys it and returns the result
+    // (-1 when the window could not be created).
+    INT_PTR DoModal(HWND parent = nullptr);
+    void EndDialog(INT_PTR result);
+    HWND Hwnd() const { return hwnd_; }
+
+protected:
+    virtual BOOL OnInitDialog() { return TRUE; }
+    // A WM_COMMAND; return true when handled. The default runs OnOK for 1 and OnCancel for 2.
+    virtual bool OnCommand(UINT id, UINT code, HWND control);
+    virtual void OnOK() { EndDialog(IDOK); }
+    virtual void OnCancel() { EndDialog(IDCANCEL); }
+    // Sees every message of the modal loop first; return true when it was consumed.
+    virtual bool PreTranslateMessage(MSG& msg);
+    // Any other message; return true when handled and set result.
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    UINT templateId_;
+    HWND hwnd_ = nullptr;
+    bool ended_ = false;
+    INT_PTR result_ = -1;
+};

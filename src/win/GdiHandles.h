@@ -1,0 +1,115 @@
+#pragma once
+// Move-only owners of GDI handles and a scoped selection that puts the previous object back.
+// Declare an owner before the selection that uses it, so it is deselected before it is deleted.
+#include <windows.h>
+
+#include <utility>
+
+template <typename Handle> class UniqueGdi {
+public:
+    UniqueGdi() = default;
+    explicit UniqueGdi(Handle handle) : handle_(handle) {}
+    ~UniqueGdi() { Reset(); }
+    UniqueGdi(UniqueGdi&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    UniqueGdi& operator=(UniqueGdi&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            handle_ = std::exchange(other.handle_, nullptr);
+        }
+        return *this;
+    }
+    UniqueGdi(const UniqueGdi&) = delete;
+    UniqueGdi& operator=(const UniqueGdi&) = delete;
+
+    Handle Get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+    void Reset(Handle handle = nullptr) {
+        if (handle_)
+            DeleteObject(handle_);
+        handle_ = handle;
+    }
+
+private:
+    Handle handle_ = nullptr;
+};
+
+using UniqueBrush = UniqueGdi<HBRUSH>;
+using UniquePen = UniqueGdi<HPEN>;
+using UniqueFont = UniqueGdi<HFONT>;
+using UniqueBitmap = UniqueGdi<HBITMAP>;
+
+class UniqueIcon {
+public:
+    UniqueIcon() = default;
+    explicit UniqueIcon(HICON icon) : icon_(icon) {}
+    ~UniqueIcon() { Reset(); }
+    UniqueIcon(UniqueIcon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+    UniqueIcon& operator=(UniqueIcon&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            icon_ = std::exchange(other.icon_, nullptr);
+        }
+        return *this;
+    }
+    UniqueIcon(const UniqueIcon&) = delete;
+    UniqueIcon& operator=(const UniqueIcon&) = delete;
+    HICON Get() const { return icon_; }
+    void Reset(HICON icon = nullptr) {
+        if (icon_)
+            DestroyIcon(icon_);
+        icon_ = icon;
+    }
+
+private:
+    HICON icon_ = nullptr;
+};
+
+class ScopedSelect {
+public:
+    ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~ScopedSelect() { SelectObject(dc_, previous_); }
+    ScopedSelect(const ScopedSelect&) = delete;
+    ScopedSelect& operator=(const ScopedSelect&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// Saves the drawing state of a DC and restores it at the end of the scope.
+class ScopedDCState {
+public:
+    explicit ScopedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~ScopedDCState() { RestoreDC(dc_, saved_); }
+    ScopedDCState(const ScopedDCState&) = delete;
+    ScopedDCState& operator=(const ScopedDCState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
+// An off-screen buffer of a given size, compatible with a target DC; Present copies it there.
+class OffscreenBuffer {
+public:
+    OffscreenBuffer(HDC target, int width, int height)
+        : target_(target), width_(width), height_(height), dc_(CreateCompatibleDC(target)),
+          bitmap_(CreateCompatibleBitmap(target, width, height)),
+          previous_(SelectObject(dc_, bitmap_.Get())) {}
+    ~OffscreenBuffer() {
+        SelectObject(dc_, previous_);
+        DeleteDC(dc_);
+    }
+    OffscreenBuffer(const OffscreenBuffer&) = delete;
+    OffscreenBuffer& operator=(const OffscreenBuffer&) = delete;
+
+    HDC Dc() const { return dc_; }
+    void Present() const { BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY); }
+
+private:
+    HDC target_;
+    int width_, height_;
+    HDC dc_;
+    UniqueBitmap bitmap_;
+    HGDIOBJ previous_;
+};

@@ -1,0 +1,140 @@
+#include "win/WinPlatform.h"
+
+#include <shellapi.h>
+
+namespace {
+
+HWND gMessageBoxOwner = nullptr;
+
+class WinFileSystem final : public IFileSystem {
+public:
+    bool Exists(const std::wstring& path) override {
+        return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    bool IsFolder(const std::wstring& path) override {
+        DWORD attributes = GetFileAttributesW(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        bool ok = false;
+        LARGE_INTEGER size{};
+        if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart < 0x7FFFFFFF) {
+            bytes.resize(static_cast<size_t>(size.QuadPart));
+            DWORD read = 0;
+            ok = bytes.empty() || (::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                              &read, nullptr) &&
+                                   read == bytes.size());
+        }
+        CloseHandle(file);
+        return ok;
+    }
+    bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        DWORD written = 0;
+        bool ok = size <= 0xFFFFFFFFu &&
+                  (size == 0 || (::WriteFile(file, data, static_cast<DWORD>(size), &written,
+                                             nullptr) &&
+                                 written == size));
+        ok = CloseHandle(file) && ok;
+        return ok;
+    }
+    bool CreateFolder(const std::wstring& path) override {
+        return CreateDirectoryW(path.c_str(), nullptr) != 0;
+    }
+    std::wstring CurrentFolder() override {
+        DWORD length = GetCurrentDirectoryW(0, nullptr);
+        std::wstring folder(length, L'\0');
+        length = GetCurrentDirectoryW(length, folder.data());
+        folder.resize(length);
+        return folder;
+    }
+    bool SetCurrentFolder(const std::wstring& path) override {
+        return SetCurrentDirectoryW(path.c_str()) != 0;
+    }
+    bool GetEnvironment(const std::wstring& name, std::wstring& value) override {
+        DWORD length = GetEnvironmentVariableW(name.c_str(), nullptr, 0);
+        if (length == 0)
+            return false;
+        std::wstring text(length, L'\0');
+        length = GetEnvironmentVariableW(name.c_str(), text.data(), length);
+        text.resize(length);
+        value = text;
+        return true;
+    }
+    std::wstring DisplayName(const std::wstring& path) override {
+        SHFILEINFOW info{};
+        if (!SHGetFileInfoW(path.c_str(), 0, &info, sizeof info, SHGFI_DISPLAYNAME))
+            return {};
+        return info.szDisplayName;
+    }
+};
+
+class WinProfileStore final : public IProfileStore {
+public:
+    std::wstring ReadString(const std::wstring& path, const std::wstring& section,
+                            const std::wstring& key, const std::wstring& defaultValue) override {
+        std::wstring value(4094, L'\0');
+        DWORD length =
+            GetPrivateProfileStringW(section.c_str(), key.c_str(), defaultValue.c_str(),
+                                     value.data(), static_cast<DWORD>(value.size()), path.c_str());
+        value.resize(length);
+        return value;
+    }
+    int ReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                int defaultValue) override {
+        return static_cast<int>(
+            GetPrivateProfileIntW(section.c_str(), key.c_str(), defaultValue, path.c_str()));
+    }
+};
+
+class WinMessageBox final : public IMessageBox {
+public:
+    int Show(const std::wstring& text, const std::wstring& caption, unsigned flags) override {
+        return MessageBoxW(gMessageBoxOwner, text.c_str(), caption.c_str(), flags);
+    }
+};
+
+class WinCodePage final : public ICodePage {
+public:
+    std::wstring ToWide(const char* bytes, size_t size) override {
+        if (size == 0 || size > 0x7FFFFFFF)
+            return {};
+        int length = MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(size), nullptr, 0);
+        std::wstring text(static_cast<size_t>(length), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, bytes, static_cast<int>(size), text.data(), length);
+        return text;
+    }
+    bool ToAnsi(const std::wstring& text, std::string& bytes) override {
+        bytes.clear();
+        if (text.empty())
+            return true;
+        BOOL lossy = FALSE;
+        int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
+                                         static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                         &lossy);
+        bytes.resize(static_cast<size_t>(length));
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
+                            static_cast<int>(text.size()), bytes.data(), length, nullptr, &lossy);
+        return !lossy;
+    }
+};
+
+WinFileSystem gFiles;
+WinProfileStore gProfiles;
+WinMessageBox gMessageBox;
+WinCodePage gCodePage;
+
+} // namespace
+
+void InstallWindowsPlatform() {
+    InstallPlatform(Platform{&gFiles, &gProfiles, &gMessageBox, &gCodePage});
+}
+
+void SetMessageBoxOwner(HWND owner) { gMessageBoxOwner = owner; }

@@ -1,0 +1,211 @@
+#include "Driver.h"
+
+#include "Png.h"
+
+#include <utility>
+
+namespace driver {
+
+Process::~Process() { Kill(); }
+
+Process::Process(Process&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)), id_(std::exchange(other.id_, 0)) {}
+
+Process& Process::operator=(Process&& other) noexcept {
+    if (this != &other) {
+        Kill();
+        handle_ = std::exchange(other.handle_, nullptr);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+bool Process::Start(const std::wstring& program, const std::wstring& arguments,
+                    const std::wstring& folder) {
+    Kill();
+    std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
+    std::wstring workFolder = folder;
+    if (workFolder.empty()) {
+        auto slash = program.find_last_of(L'\\');
+        workFolder = slash == std::wstring::npos ? L"." : program.substr(0, slash);
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workFolder.c_str(), &startup, &info))
+        return false;
+    CloseHandle(info.hThread);
+    handle_ = info.hProcess;
+    id_ = info.dwProcessId;
+    WaitForInputIdle(handle_, 10000);
+    return true;
+}
+
+bool Process::Running() const {
+    return handle_ && WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT;
+}
+
+bool Process::WaitForExit(DWORD milliseconds) {
+    return handle_ && WaitForSingleObject(handle_, milliseconds) == WAIT_OBJECT_0;
+}
+
+DWORD Process::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (handle_)
+        GetExitCodeProcess(handle_, &code);
+    return code;
+}
+
+void Process::Kill() {
+    if (!handle_)
+        return;
+    if (Running()) {
+        TerminateProcess(handle_, 1);
+        WaitForSingleObject(handle_, 5000);
+    }
+    CloseHandle(handle_);
+    handle_ = nullptr;
+    id_ = 0;
+}
+
+namespace {
+
+struct EnumState {
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
+    auto* state = reinterpret_cast<EnumState*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if ((state->processId == 0 || owner == state->processId) && IsWindowVisible(window))
+        state->windows.push_back(window);
+    return TRUE;
+}
+
+template <typename Predicate> HWND WaitFor(DWORD processId, DWORD milliseconds, Predicate match) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        for (HWND window : WindowsOf(processId))
+            if (match(window))
+                return window;
+        if (GetTickCount() - start >= milliseconds)
+            return nullptr;
+        Sleep(50);
+    }
+}
+
+} // namespace
+
+std::vector<HWND> WindowsOf(DWORD processId) {
+    EnumState state{processId, {}};
+    EnumWindows(&CollectWindow, reinterpret_cast<LPARAM>(&state));
+    return state.windows;
+}
+
+HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds) {
+    return WaitFor(processId, milliseconds,
+                   [&](HWND window) { return WindowText(window) == title && !IsMessageBox(window); });
+}
+
+bool IsMessageBox(HWND window) { return GetDlgItem(window, 0xFFFF) != nullptr; }
+
+HWND WaitForMessageBox(DWORD processId, DWORD milliseconds) {
+    return WaitFor(processId, milliseconds, [](HWND window) { return IsMessageBox(window); });
+}
+
+std::wstring WindowText(HWND window) {
+    int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    length = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::wstring ControlText(HWND window, int id) {
+    HWND control = GetDlgItem(window, id);
+    return control ? WindowText(control) : std::wstring();
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+COLORREF ClientPixel(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    HDC screen = GetDC(nullptr);
+    COLORREF color = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
+void PostKey(HWND window, UINT virtualKey) {
+    UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    PostMessageW(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | (3u << 30));
+}
+
+void PostClick(HWND window, int x, int y) {
+    LPARAM point = MAKELPARAM(x, y);
+    PostMessageW(window, WM_MOUSEMOVE, 0, point);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(window, WM_LBUTTONUP, 0, point);
+}
+
+void PostMouseMove(HWND window, int x, int y) {
+    PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
+bool ClickControl(HWND window, int id) {
+    HWND control = GetDlgItem(window, id);
+    if (!control)
+        return false;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(control));
+    return true;
+}
+
+bool SaveScreenshot(HWND window, const std::wstring& path) {
+    RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (window)
+        GetWindowRect(window, &area);
+    int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return false;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool ok = false;
+    if (bitmap) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+        GdiFlush();
+        ok = WritePng(path, static_cast<const uint8_t*>(bits), width, height);
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return ok;
+}
+
+} // namespace driver

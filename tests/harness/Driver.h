@@ -1,0 +1,62 @@
+#pragma once
+// The end-to-end driver: starts programs, finds their windows by title, reads control texts by
+// id (a message box's text is control 0xFFFF), posts clicks, keys and mouse moves, and samples
+// pixels of what is on screen.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace driver {
+
+// A started program; killed at the end of the scope if it still runs.
+class Process {
+public:
+    Process() = default;
+    ~Process();
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Starts program with the command-line arguments (already quoted as needed) in folder
+    // (empty: the program's own folder).
+    bool Start(const std::wstring& program, const std::wstring& arguments = L"",
+               const std::wstring& folder = L"");
+    DWORD Id() const { return id_; }
+    bool Running() const;
+    // True when the process ended within the time.
+    bool WaitForExit(DWORD milliseconds);
+    DWORD ExitCode() const;
+    void Kill();
+
+private:
+    HANDLE handle_ = nullptr;
+    DWORD id_ = 0;
+};
+
+// Top-level visible windows of a process (all processes when id is 0).
+std::vector<HWND> WindowsOf(DWORD processId);
+// Waits for a visible top-level window of the process with exactly that title.
+HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds = 10000);
+// Waits for a message box of the process: a dialog that has the static control 0xFFFF.
+HWND WaitForMessageBox(DWORD processId, DWORD milliseconds = 10000);
+bool IsMessageBox(HWND window);
+
+std::wstring WindowText(HWND window);
+std::wstring ControlText(HWND window, int id);
+SIZE ClientSize(HWND window);
+RECT WindowRect(HWND window);
+// The colour on screen at a point of the window's client area.
+COLORREF ClientPixel(HWND window, int x, int y);
+
+void PostKey(HWND window, UINT virtualKey);
+void PostClick(HWND window, int x, int y);
+void PostMouseMove(HWND window, int x, int y);
+// Clicks a control (a button of a dialog, say) by its id.
+bool ClickControl(HWND window, int id);
+
+// Saves what the screen shows of the window (the whole screen when window is null) as PNG.
+bool SaveScreenshot(HWND window, const std::wstring& path);
+
+} // namespace driver

@@ -1,0 +1,101 @@
+#include "Fixture.h"
+
+#include "core/Text.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace fixture {
+
+namespace {
+
+bool CreateFolderChain(const std::wstring& folder) {
+    if (GetFileAttributesW(folder.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    auto slash = folder.find_last_of(L'\\');
+    if (slash != std::wstring::npos && slash > 2 && !CreateFolderChain(folder.substr(0, slash)))
+        return false;
+    return CreateDirectoryW(folder.c_str(), nullptr) != 0;
+}
+
+std::wstring ParentOf(const std::wstring& path) {
+    auto slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+void RemoveTree(const std::wstring& folder) {
+    std::wstring from = folder + L'\0'; // double-zero terminated
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationW(&operation);
+}
+
+} // namespace
+
+std::wstring BinFolder() {
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring program(path, length);
+    return ParentOf(program);
+}
+
+Medium::Medium() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static unsigned counter = 0;
+    root_ = std::wstring(temp) + L"menu-e2e-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(++counter);
+    while (!root_.empty() && root_.back() == L'\\')
+        root_.pop_back();
+    RemoveTree(root_);
+    CreateFolderChain(root_);
+}
+
+Medium::~Medium() { RemoveTree(root_); }
+
+bool Medium::AddFile(const std::wstring& relative, const std::vector<uint8_t>& bytes) const {
+    std::wstring path = Path(relative);
+    if (!CreateFolderChain(ParentOf(path)))
+        return false;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    bool ok = bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                         &written, nullptr);
+    CloseHandle(file);
+    return ok;
+}
+
+bool Medium::AddUtf16(const std::wstring& relative, const std::wstring& text) const {
+    return AddFile(relative, EncodeUtf16LeWithBom(text));
+}
+
+bool Medium::AddAnsi(const std::wstring& relative, const std::string& text) const {
+    return AddFile(relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool Medium::AddFolder(const std::wstring& relative) const {
+    return CreateFolderChain(Path(relative));
+}
+
+bool Medium::CopyProgram(const std::wstring& program, const std::wstring& relative) const {
+    std::wstring target = Path(relative);
+    if (!CreateFolderChain(ParentOf(target)))
+        return false;
+    return CopyFileW((BinFolder() + L"\\" + program).c_str(), target.c_str(), FALSE) != 0;
+}
+
+std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width,
+                         int height, const std::wstring& color, const std::wstring& extra) {
+    return L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n[MENU]\r\nNAME=" + name +
+           L"\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nWIDTH=" + std::to_wstring(width) +
+           L"\r\nHEIGHT=" + std::to_wstring(height) + L"\r\nTITLE=" + title + L"\r\nBGCOLOR=" +
+           color + L"\r\n" + extra;
+}
+
+} // namespace fixture

@@ -1,0 +1,6 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Writes 32-bit BGRX pixels, top row first, as an RGB PNG (stored, not compressed).
+bool WritePng(const std::wstring& path, const uint8_t* bgrx, int width, int height);
