@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
 PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
-            g++-mingw-w64-x86-64-posix wine64 xvfb xauth fonts-liberation
+            g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation
 
 .PHONY: setup native win fuzz dist test test-native test-win test-fuzz demo clean
 

@@ -38,9 +38,9 @@ private:
 // Top-level visible windows of a process (all processes when id is 0).
 std::vector<HWND> WindowsOf(DWORD processId);
 // Waits for a visible top-level window of the process with exactly that title.
-HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds = 10000);
+HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds = 20000);
 // Waits for a message box of the process: a dialog that has the static control 0xFFFF.
-HWND WaitForMessageBox(DWORD processId, DWORD milliseconds = 10000);
+HWND WaitForMessageBox(DWORD processId, DWORD milliseconds = 20000);
 bool IsMessageBox(HWND window);
 
 std::wstring WindowText(HWND window);

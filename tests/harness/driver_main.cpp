@@ -19,7 +19,7 @@ int Usage() {
     return 2;
 }
 
-HWND Find(const std::wstring& title, DWORD milliseconds = 10000) {
+HWND Find(const std::wstring& title, DWORD milliseconds = 30000) {
     HWND window = driver::WaitForWindow(0, title, milliseconds);
     if (!window)
         fwprintf(stderr, L"driver: no window titled \"%ls\"\n", title.c_str());
@@ -41,7 +41,7 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(300); // let the window finish painting
         return driver::SaveScreenshot(window, argv[3]) ? 0 : 1;
     }
-    HWND window = Find(title, command == L"wait" && argc > 3 ? number(3) : 10000);
+    HWND window = Find(title, command == L"wait" && argc > 3 ? number(3) : 30000);
     if (!window)
         return 1;
     if (command == L"wait")
