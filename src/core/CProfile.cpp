@@ -106,21 +106,21 @@ std::wstring CProfile::RawValue(const std::wstring& section, const std::wstring&
         bodyEnd = text_.size();
     if (bodyEnd == bodyStart)
         return defaultValue;
-    const std::wstring body = text_.substr(bodyStart, bodyEnd - bodyStart);
 
+    // Searched in place: the sub-menu table alone asks for a thousand keys per page.
     const std::wstring keyStart = L"\n" + key + L"=";
-    size_t keyAt = body.find(keyStart);
-    if (keyAt == std::wstring::npos)
+    size_t keyAt = text_.find(keyStart, bodyStart);
+    if (keyAt == std::wstring::npos || keyAt + keyStart.size() > bodyEnd)
         return defaultValue;
     size_t valueStart = keyAt + keyStart.size();
-    size_t valueEnd = body.find(L'\r', valueStart);
-    if (valueEnd == std::wstring::npos)
-        valueEnd = body.find(L'\n', valueStart);
-    if (valueEnd == std::wstring::npos)
-        valueEnd = body.size();
+    size_t valueEnd = text_.find(L'\r', valueStart);
+    if (valueEnd == std::wstring::npos || valueEnd > bodyEnd)
+        valueEnd = text_.find(L'\n', valueStart);
+    if (valueEnd == std::wstring::npos || valueEnd > bodyEnd)
+        valueEnd = bodyEnd;
     if (valueEnd == valueStart)
         return defaultValue;
-    return body.substr(valueStart, valueEnd - valueStart);
+    return text_.substr(valueStart, valueEnd - valueStart);
 }
 
 std::wstring CProfile::ReadString(const std::wstring& section, const std::wstring& key,
