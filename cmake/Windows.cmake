@@ -32,7 +32,7 @@ add_test(NAME core_tests_windows COMMAND core_tests)
 
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
 if(WIN_TEST_SOURCES)
-  add_executable(win_tests ${WIN_TEST_SOURCES})
+  add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/win/win_tests.rc)
   target_link_libraries(win_tests PRIVATE winlayer gtest_main)
   add_test(NAME win_tests COMMAND win_tests)
 endif()

@@ -1,0 +1,150 @@
+// The modal dialog base, driven by messages that the dialog posts to itself from OnInitDialog.
+#include "WinTestsResource.h"
+#include "win/CDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kEnd = WM_APP + 1;   // ends the dialog with wParam as result
+const UINT kThrow = WM_APP + 2; // a handler that fails
+const UINT_PTR kWatchdog = 99;
+const INT_PTR kTimedOut = -2;
+
+class TestDialog : public CDialog {
+public:
+    TestDialog() : CDialog(IDD_TEST_DIALOG) {}
+
+    // What the dialog does to itself once it is initialised.
+    std::function<void(HWND)> script;
+    bool throwInInit = false;
+    int initCount = 0;
+    HWND window = nullptr;
+    std::vector<std::string> events;
+
+protected:
+    BOOL OnInitDialog() override {
+        ++initCount;
+        window = Hwnd();
+        // A test that goes wrong ends with a failure instead of waiting for a human.
+        SetTimer(Hwnd(), kWatchdog, 5000, nullptr);
+        if (script)
+            script(Hwnd());
+        if (throwInInit)
+            throw std::runtime_error("init failed");
+        return TRUE;
+    }
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&) override {
+        if (message == WM_TIMER && wParam == kWatchdog) {
+            events.push_back("watchdog");
+            EndDialog(kTimedOut);
+            return true;
+        }
+        if (message == kEnd) {
+            EndDialog(static_cast<INT_PTR>(wParam));
+            return true;
+        }
+        if (message == kThrow) {
+            events.push_back("throw");
+            throw std::runtime_error("handler failed");
+        }
+        return false;
+    }
+    void OnOK() override {
+        events.push_back("ok");
+        CDialog::OnOK();
+    }
+    void OnCancel() override {
+        events.push_back("cancel");
+        CDialog::OnCancel();
+    }
+};
+
+// Sees the Escape key first and consumes it or lets it go on to the dialog manager.
+class EscapeDialog : public TestDialog {
+public:
+    explicit EscapeDialog(bool consume) : consume_(consume) {}
+
+protected:
+    bool PreTranslateMessage(MSG& msg) override {
+        if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE) {
+            events.push_back("pre escape");
+            return consume_;
+        }
+        return false;
+    }
+
+private:
+    bool consume_;
+};
+
+using Events = std::vector<std::string>;
+
+} // namespace
+
+TEST(DialogTest, DoModalReturnsTheEndDialogResult) {
+    TestDialog dialog;
+    dialog.script = [](HWND hwnd) { PostMessageW(hwnd, kEnd, 42, 0); };
+    EXPECT_EQ(dialog.DoModal(), 42);
+    EXPECT_EQ(dialog.initCount, 1);
+    EXPECT_EQ(dialog.events, Events{});
+    EXPECT_EQ(dialog.Hwnd(), nullptr);
+    EXPECT_FALSE(IsWindow(dialog.window));
+
+    // The same object runs again.
+    dialog.script = [](HWND hwnd) { PostMessageW(hwnd, kEnd, 7, 0); };
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_EQ(dialog.initCount, 2);
+}
+
+TEST(DialogTest, EndDialogDuringInitialisation) {
+    TestDialog dialog;
+    dialog.script = [&dialog](HWND) { dialog.EndDialog(3); };
+    EXPECT_EQ(dialog.DoModal(), 3);
+    EXPECT_EQ(dialog.initCount, 1);
+    EXPECT_FALSE(IsWindow(dialog.window));
+}
+
+TEST(DialogTest, PreTranslateMessageSeesKeysBeforeTheDialogManager) {
+    const auto script = [](HWND hwnd) {
+        PostMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        PostMessageW(hwnd, kEnd, 77, 0);
+    };
+    EscapeDialog consuming(true);
+    consuming.script = script;
+    EXPECT_EQ(consuming.DoModal(), 77);
+    EXPECT_EQ(consuming.events, Events{"pre escape"});
+
+    EscapeDialog passing(false);
+    passing.script = script;
+    EXPECT_EQ(passing.DoModal(), IDCANCEL);
+    EXPECT_EQ(passing.events, (Events{"pre escape", "cancel"}));
+}
+
+TEST(DialogTest, OkButtonEndsWithIdOk) {
+    TestDialog dialog;
+    dialog.script = [](HWND hwnd) { PostMessageW(GetDlgItem(hwnd, IDOK), BM_CLICK, 0, 0); };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.events, Events{"ok"});
+}
+
+TEST(DialogTest, ExceptionsStayInsideTheDialog) {
+    TestDialog inHandler;
+    inHandler.script = [](HWND hwnd) {
+        PostMessageW(hwnd, kThrow, 0, 0);
+        PostMessageW(hwnd, kEnd, 5, 0);
+    };
+    EXPECT_EQ(inHandler.DoModal(), 5);
+    EXPECT_EQ(inHandler.events, Events{"throw"});
+
+    TestDialog inInit;
+    inInit.script = [](HWND hwnd) { PostMessageW(hwnd, kEnd, 6, 0); };
+    inInit.throwInInit = true;
+    EXPECT_EQ(inInit.DoModal(), 6);
+    EXPECT_EQ(inInit.initCount, 1);
+}
