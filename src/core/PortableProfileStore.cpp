@@ -128,6 +128,31 @@ int PortableProfileStore::ReadInt(const std::wstring& path, const std::wstring& 
     const std::wstring value = ReadString(path, section, key, L"");
     if (value.empty())
         return defaultValue;
-    // Decimal with optional sign; text that is no number reads as 0.
-    return WToL(value);
+    // As the platform converts: optional sign, a lower-case "0x", "0o" or "0b" prefix, digits up
+    // to the first other character, wrapping at 32 bits; text that is no number reads as 0.
+    size_t i = 0;
+    bool negative = false;
+    if (value[i] == L'+' || value[i] == L'-') {
+        negative = value[i] == L'-';
+        ++i;
+    }
+    uint32_t base = 10;
+    if (i + 1 < value.size() && value[i] == L'0') {
+        const wchar_t prefix = value[i + 1];
+        base = prefix == L'x' ? 16 : prefix == L'o' ? 8 : prefix == L'b' ? 2 : 10;
+        if (base != 10)
+            i += 2;
+    }
+    uint32_t number = 0;
+    for (; i < value.size(); ++i) {
+        const wchar_t c = value[i];
+        uint32_t digit = c >= L'0' && c <= L'9'   ? static_cast<uint32_t>(c - L'0')
+                         : c >= L'a' && c <= L'f' ? static_cast<uint32_t>(c - L'a' + 10)
+                         : c >= L'A' && c <= L'F' ? static_cast<uint32_t>(c - L'A' + 10)
+                                                  : 99;
+        if (digit >= base)
+            break;
+        number = number * base + digit;
+    }
+    return static_cast<int>(negative ? 0u - number : number);
 }

@@ -101,7 +101,7 @@ TEST_F(PortableProfileStoreTest, ReadIntCases) {
         const wchar_t* key;
         int expected;
     } cases[] = {{L"N", 42},   {L"NEG", -7},  {L"PLUS", 3},    {L"TAIL", 102},
-                 {L"WORD", 0}, {L"EMPTY", 9}, {L"MISSING", 9}, {L"HEX", 0}};
+                 {L"WORD", 0}, {L"EMPTY", 9}, {L"MISSING", 9}, {L"HEX", 16}};
     for (const auto& c : cases)
         EXPECT_EQ(store.ReadInt(kPath, L"A", c.key, 9), c.expected) << ToUtf8(c.key);
 }

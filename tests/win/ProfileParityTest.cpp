@@ -145,15 +145,13 @@ TEST_F(ProfileParityTest, EmptyAndMissingFilesGiveTheDefaults) {
     }
 }
 
-// GetPrivateProfileIntW converts with the C prefixes (Wine: "0x1F" gives 31, "0b101" 5, "0o17"
-// 15) and wraps values beyond 32 bits; the portable reader takes decimal digits only and
-// saturates. The documentation does not say which is right; PW is 0 or 1 in every project.
+// GetPrivateProfileIntW takes number prefixes and wraps beyond 32 bits.
 TEST_F(ProfileParityTest, IntegerPrefixes) {
-    GTEST_SKIP() << "the portable reader takes decimal digits only";
-    const std::wstring path =
-        folder.Write(L"int.menu", Utf16File(L"[A]\r\nHEX=0x1F\r\nBIN=0b101\r\nBIG=4294967295\r\n"));
+    const std::wstring path = folder.Write(
+        L"int.menu", Utf16File(L"[A]\r\nHEX=0x1F\r\nBIN=0b101\r\nOCT=0o17\r\nBIG=4294967295\r\n"
+                               L"NEG=-0x10\r\nUP=0X1F\r\nPLUS=+7\r\nBAD=0xZ\r\n"));
     PortableProfileStore portable;
-    for (const wchar_t* key : {L"HEX", L"BIN", L"BIG"})
+    for (const wchar_t* key : {L"HEX", L"BIN", L"OCT", L"BIG", L"NEG", L"UP", L"PLUS", L"BAD"})
         EXPECT_EQ(portable.ReadInt(path, L"A", key, 0), Profiles().ReadInt(path, L"A", key, 0))
             << ToUtf8(key);
 }
