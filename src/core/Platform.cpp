@@ -32,6 +32,13 @@ public:
     int Show(const std::wstring&, const std::wstring&, unsigned) override { return kIdOk; }
 };
 
+class NoResources final : public IProgramResources {
+public:
+    bool Read(const std::wstring&, const std::wstring&, size_t, std::vector<uint8_t>&) override {
+        return false;
+    }
+};
+
 // Windows-1252: the ANSI code page of western Windows systems.
 const char16_t kCp1252High[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -79,7 +86,8 @@ NoFileSystem gNoFiles;
 NoProfiles gNoProfiles;
 NoMessageBox gNoMessageBox;
 Cp1252 gCp1252;
-Platform gPlatform{&gNoFiles, &gNoProfiles, &gNoMessageBox, &gCp1252};
+NoResources gNoResources;
+Platform gPlatform{&gNoFiles, &gNoProfiles, &gNoMessageBox, &gCp1252, &gNoResources};
 
 } // namespace
 
@@ -87,6 +95,7 @@ IFileSystem& Files() { return *gPlatform.files; }
 IProfileStore& Profiles() { return *gPlatform.profiles; }
 IMessageBox& MessageBoxes() { return *gPlatform.messageBox; }
 ICodePage& CodePage() { return *gPlatform.codePage; }
+IProgramResources& ProgramResources() { return *gPlatform.resources; }
 
 Platform InstallPlatform(const Platform& platform) {
     Platform previous = gPlatform;
@@ -98,5 +107,7 @@ Platform InstallPlatform(const Platform& platform) {
         gPlatform.messageBox = platform.messageBox;
     if (platform.codePage)
         gPlatform.codePage = platform.codePage;
+    if (platform.resources)
+        gPlatform.resources = platform.resources;
     return previous;
 }

@@ -30,8 +30,7 @@ public:
 // Reads of a project file on disk with the rules of the Windows private-profile functions:
 // section and key names without regard to case, the first match counts, blanks around a value
 // are removed, a value is read into a buffer of 4094 characters (so it is cut after 4093), a
-// UTF-16 file with byte-order mark is read as
-// UTF-16 and any other file in the ANSI code page.
+// UTF-16 file with byte-order mark is read as UTF-16 and any other file in the ANSI code page.
 class IProfileStore {
 public:
     virtual ~IProfileStore() = default;
@@ -66,11 +65,22 @@ public:
     virtual bool ToAnsi(const std::wstring& text, std::string& bytes) = 0;
 };
 
+// The running program's own resources.
+class IProgramResources {
+public:
+    virtual ~IProgramResources() = default;
+    // A copy of the resource of that type and name (any language); false when there is none or
+    // it is larger than maxSize bytes (then nothing is copied).
+    virtual bool Read(const std::wstring& type, const std::wstring& name, size_t maxSize,
+                      std::vector<uint8_t>& bytes) = 0;
+};
+
 struct Platform {
     IFileSystem* files = nullptr;
     IProfileStore* profiles = nullptr;
     IMessageBox* messageBox = nullptr;
     ICodePage* codePage = nullptr;
+    IProgramResources* resources = nullptr;
 };
 
 // The installed platform; members that were never installed are the neutral defaults
@@ -79,6 +89,7 @@ IFileSystem& Files();
 IProfileStore& Profiles();
 IMessageBox& MessageBoxes();
 ICodePage& CodePage();
+IProgramResources& ProgramResources();
 
 // Installs every non-null member; returns the previous platform so a test can put it back.
 Platform InstallPlatform(const Platform& platform);

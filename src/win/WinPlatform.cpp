@@ -126,15 +126,35 @@ public:
     }
 };
 
+class WinResources final : public IProgramResources {
+public:
+    bool Read(const std::wstring& type, const std::wstring& name, size_t maxSize,
+              std::vector<uint8_t>& bytes) override {
+        HMODULE module = GetModuleHandleW(nullptr);
+        HRSRC found = FindResourceW(module, name.c_str(), type.c_str());
+        if (!found)
+            return false;
+        HGLOBAL loaded = LoadResource(module, found);
+        const void* data = loaded ? LockResource(loaded) : nullptr;
+        DWORD size = SizeofResource(module, found);
+        if (!data || size > maxSize)
+            return false;
+        const auto* begin = static_cast<const uint8_t*>(data);
+        bytes.assign(begin, begin + size);
+        return true;
+    }
+};
+
 WinFileSystem gFiles;
 WinProfileStore gProfiles;
 WinMessageBox gMessageBox;
 WinCodePage gCodePage;
+WinResources gResources;
 
 } // namespace
 
 void InstallWindowsPlatform() {
-    InstallPlatform(Platform{&gFiles, &gProfiles, &gMessageBox, &gCodePage});
+    InstallPlatform(Platform{&gFiles, &gProfiles, &gMessageBox, &gCodePage, &gResources});
 }
 
 void SetMessageBoxOwner(HWND owner) { gMessageBoxOwner = owner; }
