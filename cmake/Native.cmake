@@ -34,3 +34,12 @@ file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.c
 add_executable(core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(core_tests PRIVATE core gtest_main project_warnings)
 gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
+
+# Benchmarks: bench/*_bench.cpp, each its own program that prints ratios against a floor it
+# measures in the same run. Meaningful in a build without sanitizers (make bench).
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+foreach(src ${BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE core)
+endforeach()
