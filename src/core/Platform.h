@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+struct FolderEntry {
+    std::wstring name;
+    bool isFolder = false;
+};
+
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
@@ -25,6 +30,13 @@ public:
     virtual bool GetEnvironment(const std::wstring& name, std::wstring& value) = 0;
     // The shell's display name of an existing file or folder; empty when there is none.
     virtual std::wstring DisplayName(const std::wstring& path) = 0;
+    // The files and folders directly inside a folder (without "." and ".."), in no set order.
+    // A file system that cannot list says false.
+    virtual bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) {
+        (void)folder;
+        entries.clear();
+        return false;
+    }
 };
 
 // Reads of a project file on disk with the rules of the Windows private-profile functions:

@@ -74,6 +74,20 @@ public:
             return {};
         return info.szDisplayName;
     }
+    bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        WIN32_FIND_DATAW found{};
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return false;
+        do {
+            std::wstring name = found.cFileName;
+            if (name != L"." && name != L"..")
+                entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        return true;
+    }
 };
 
 class WinProfileStore final : public IProfileStore {

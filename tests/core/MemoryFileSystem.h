@@ -14,7 +14,7 @@ public:
     // Adds a file and every folder above it.
     void AddFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
         AddFolderChain(Parent(path));
-        files_[Key(path)] = bytes;
+        files_[Remember(path)] = bytes;
     }
     void AddTextFile(const std::wstring& path, const std::string& ansi) {
         AddFile(path, std::vector<uint8_t>(ansi.begin(), ansi.end()));
@@ -47,13 +47,13 @@ public:
         if (folders_.count(Key(Parent(path))) == 0 || IsFolder(path))
             return false;
         ++writes;
-        files_[Key(path)] = std::vector<uint8_t>(data, data + size);
+        files_[Remember(path)] = std::vector<uint8_t>(data, data + size);
         return true;
     }
     bool CreateFolder(const std::wstring& path) override {
         if (Exists(path) || folders_.count(Key(Parent(path))) == 0)
             return false;
-        folders_.insert(Key(path));
+        folders_.insert(Remember(path));
         return true;
     }
     std::wstring CurrentFolder() override { return current_; }
@@ -77,6 +77,23 @@ public:
         return slash == std::wstring::npos ? path : path.substr(slash + 1);
     }
 
+    bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        if (!IsFolder(folder))
+            return false;
+        const std::wstring prefix = Key(folder) + L"\\";
+        auto collect = [&](const std::wstring& key, bool isFolder) {
+            if (key.size() > prefix.size() && key.compare(0, prefix.size(), prefix) == 0 &&
+                key.find(L'\\', prefix.size()) == std::wstring::npos)
+                entries.push_back({originalNames_.at(key), isFolder});
+        };
+        for (const auto& file : files_)
+            collect(file.first, false);
+        for (const auto& sub : folders_)
+            collect(sub, true);
+        return true;
+    }
+
 private:
     static std::wstring Key(std::wstring path) {
         while (path.size() > 3 && path.back() == L'\\')
@@ -91,16 +108,24 @@ private:
             return path.substr(0, 3);
         return path.substr(0, slash);
     }
+    // The key of a path, remembering the letter case of its last part for listings.
+    std::wstring Remember(const std::wstring& path) {
+        std::wstring key = Key(path);
+        auto slash = path.find_last_of(L'\\');
+        originalNames_[key] = slash == std::wstring::npos ? path : path.substr(slash + 1);
+        return key;
+    }
     void AddFolderChain(const std::wstring& path) {
         if (path.empty() || folders_.count(Key(path)) != 0)
             return;
         AddFolderChain(Parent(path) == path ? std::wstring() : Parent(path));
-        folders_.insert(Key(path));
+        folders_.insert(Remember(path));
     }
 
     std::map<std::wstring, std::vector<uint8_t>> files_;
     std::set<std::wstring> folders_;
     std::map<std::wstring, std::wstring> environment_;
+    std::map<std::wstring, std::wstring> originalNames_; // key -> last name part as written
     std::wstring current_;
 };
 
