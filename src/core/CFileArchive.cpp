@@ -1,0 +1,273 @@
+#include "core/CFileArchive.h"
+
+#include "core/ArchiveFormat.h"
+#include "core/PathUtil.h"
+#include "core/Platform.h"
+#include "core/Text.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+using namespace archive;
+
+namespace {
+
+// The 8-bit name of a directory slot, bounded by its field even when the NUL is missing.
+std::wstring SlotName(const uint8_t* slot) {
+    const void* nul = std::memchr(slot, 0, kNameField);
+    const size_t length = nul ? static_cast<const uint8_t*>(nul) - slot : kNameField;
+    return CodePage().ToWide(reinterpret_cast<const char*>(slot), length);
+}
+
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+// ".." and what Windows trims to it (trailing dots and blanks are dropped from a component).
+bool IsParentComponent(const std::wstring& name, size_t begin, size_t end) {
+    size_t dots = 0;
+    for (size_t i = begin; i < end; ++i) {
+        if (name[i] == L'.')
+            ++dots;
+        else if (name[i] != L' ')
+            return false;
+    }
+    return dots >= 2;
+}
+
+} // namespace
+
+void CFileArchive::Clear() {
+    entryCount_ = 0;
+    lastError_ = 0;
+    loaded_ = false;
+    totalSize_ = 0;
+    archivePath_.clear();
+    archiveFolder_.clear();
+    header_.fill(0);
+    info_.fill(0);
+    std::vector<uint8_t>().swap(directory_);
+    lowerNames_.clear();
+    buffers_.reset();
+}
+
+void CFileArchive::Reset() {
+    Clear();
+    keySet_ = false;
+    key_.clear();
+    keyCrc_ = 0;
+}
+
+void CFileArchive::SetPassword(const std::wstring& password) {
+    key_ = PasswordKey(password);
+    keySet_ = !key_.empty();
+    keyCrc_ = archive::KeyCrc(key_);
+}
+
+bool CFileArchive::OpenFile(const std::wstring& path, const std::wstring& password) {
+    Reset();
+    if (!password.empty())
+        SetPassword(password);
+    std::vector<uint8_t> bytes;
+    if (!Files().ReadFile(path, bytes) || bytes.size() < kHeaderSize)
+        return false;
+    std::memcpy(header_.data(), bytes.data(), kHeaderSize);
+    if (std::memcmp(header_.data(), kMagic, kMagicLength) != 0)
+        return false;
+    archivePath_ = path;
+    return Load(bytes.data(), bytes.size(), true);
+}
+
+bool CFileArchive::OpenResource() {
+    Reset();
+    std::vector<uint8_t> bytes;
+    if (!ProgramResources().Read(L"PROJECTFILE", L"FILE_1", kMaxResourceSize, bytes))
+        return false;
+    if (bytes.size() < kMinResourceSize || bytes.size() > kMaxResourceSize)
+        return false;
+    return OpenMemory(bytes.data(), bytes.size());
+}
+
+bool CFileArchive::OpenMemory(const uint8_t* bytes, size_t count) {
+    // The password stays, but nothing of an earlier archive may show through the new one.
+    Clear();
+    const size_t kMinImageSize = 196;
+    if (bytes == nullptr || count < kMinImageSize)
+        return false;
+    std::memcpy(header_.data(), bytes, kHeaderSize);
+    if (std::memcmp(header_.data(), kMagic, kMagicLength) != 0)
+        return false;
+    return Load(bytes, count, false);
+}
+
+bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
+    if (count < kDirectoryOffset)
+        return false;
+    std::memcpy(info_.data(), bytes + kHeaderSize, kInfoSize);
+
+    const int32_t n = ReadInt32(header_.data() + kCountOffset);
+    if (n < 0 || n > kMaxEntries)
+        return false;
+    const size_t directoryEnd = kDirectoryOffset + static_cast<size_t>(n) * kEntrySize;
+    if (count < directoryEnd)
+        return false;
+    directory_.assign(bytes + kDirectoryOffset, bytes + directoryEnd);
+    entryCount_ = n;
+    lowerNames_.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        lowerNames_.push_back(ToLower(SlotName(&directory_[static_cast<size_t>(i) * kEntrySize])));
+
+    const bool isProtected = header_[kProtectedOffset] != 0;
+    if (isProtected && keyCrc_ != static_cast<uint32_t>(ReadInt32(&header_[kKeyCheckOffset]))) {
+        lastError_ = kErrorPassword;
+        return false;
+    }
+    if (fromFile)
+        GetFolder(archivePath_, archiveFolder_);
+
+    buffers_.reset(new (std::nothrow) CByteBuffer2[static_cast<size_t>(n)]);
+    if (!buffers_)
+        return false;
+    const bool applyKey = fromFile ? keySet_ : isProtected;
+    const Mask keyMask = KeyMask(key_);
+    const Mask mask = applyKey ? ScrambleMask() ^ keyMask : ScrambleMask();
+
+    size_t offset = directoryEnd;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* slot = &directory_[static_cast<size_t>(i) * kEntrySize];
+        const int32_t size = ReadInt32(slot + kSizeOffset);
+        const int32_t stored = fromFile ? ReadInt32(slot + kStoredSizeOffset) : size;
+        if (size < 0 || stored < 0)
+            return false;
+        const int64_t block = BlockLength(size);
+        const int64_t storedBlock = BlockLength(stored);
+        // A stored block longer than the buffer would overrun it; one past the end of the
+        // input would read beyond it.
+        if (storedBlock > block || static_cast<uint64_t>(storedBlock) > count - offset)
+            return false;
+        if (block > std::numeric_limits<int32_t>::max())
+            return false;
+        uint8_t* data = buffers_[i].Allocate(static_cast<int32_t>(block), false);
+        if (data == nullptr)
+            return false;
+        const auto read = static_cast<size_t>(storedBlock);
+        ApplyMask(mask, bytes + offset, data, read);
+        // A shorter stored block leaves zeros, which the password key still deciphers.
+        std::memset(data + read, 0, static_cast<size_t>(block) - read);
+        if (applyKey)
+            ApplyMask(keyMask, data + read, static_cast<size_t>(block) - read);
+        offset += read;
+        totalSize_ += size;
+    }
+    loaded_ = true;
+    return true;
+}
+
+int32_t CFileArchive::EntrySize(int index) const {
+    return ReadInt32(&directory_[static_cast<size_t>(index) * kEntrySize + kSizeOffset]);
+}
+
+int CFileArchive::FindEntry(const std::wstring& name) const {
+    if (!loaded_)
+        return -1;
+    const std::wstring lower = ToLower(name);
+    for (int i = 0; i < entryCount_; ++i)
+        if (lowerNames_[static_cast<size_t>(i)] == lower)
+            return i;
+    return -1;
+}
+
+const uint8_t* CFileArchive::GetEntryData(const std::wstring& name, int32_t& size) const {
+    size = 0;
+    const int index = FindEntry(name);
+    if (index < 0)
+        return nullptr;
+    size = EntrySize(index);
+    return buffers_[index].Data();
+}
+
+bool CFileArchive::GetEntryText(const std::wstring& name, std::wstring& text) const {
+    text.clear();
+    int32_t size = 0;
+    const uint8_t* data = GetEntryData(name, size);
+    if (data == nullptr)
+        return false;
+    const auto length = static_cast<size_t>(size);
+    // Either byte-order mark is followed by little-endian UTF-16, as archives have it.
+    if (length >= 2 &&
+        ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
+        text = DecodeUtf16Le(data + 2, length - 2);
+        const size_t nul = text.find(L'\0');
+        if (nul != std::wstring::npos)
+            text.resize(nul);
+        return true;
+    }
+    const void* nul = std::memchr(data, 0, length);
+    const size_t ansiLength = nul ? static_cast<const uint8_t*>(nul) - data : length;
+    text = CodePage().ToWide(reinterpret_cast<const char*>(data), ansiLength);
+    return true;
+}
+
+bool CFileArchive::ExtractEntry(const std::wstring& name, const std::wstring& targetPath) const {
+    int32_t size = 0;
+    const uint8_t* data = GetEntryData(name, size);
+    if (data == nullptr)
+        return false;
+    return Files().WriteFile(targetPath, data, static_cast<size_t>(size));
+}
+
+int CFileArchive::ListEntryNames(std::wstring& names) const {
+    names.clear();
+    if (!loaded_)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < entryCount_; ++i) {
+        const std::wstring name = SlotName(&directory_[static_cast<size_t>(i) * kEntrySize]);
+        if (name.empty())
+            continue;
+        names += name;
+        names += L'|';
+        ++count;
+    }
+    return count;
+}
+
+bool CFileArchive::IsContainedName(const std::wstring& name) {
+    if (name.empty() || IsSeparator(name[0]))
+        return false;
+    if (name.size() >= 2 && name[1] == L':')
+        return false;
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        size_t end = begin;
+        while (end < name.size() && !IsSeparator(name[end]))
+            ++end;
+        if (IsParentComponent(name, begin, end))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+void CFileArchive::ExtractAll(const std::wstring& targetFolder) const {
+    std::wstring names;
+    if (ListEntryNames(names) < 1)
+        return;
+    std::wstring previousFolder;
+    for (;;) {
+        std::wstring name;
+        TakeToken(names, L"|", name);
+        if (name.empty())
+            break;
+        if (!IsContainedName(name))
+            continue;
+        const std::wstring path = JoinPath(targetFolder, name);
+        std::wstring folder;
+        if (GetFolder(path, folder) && folder != previousFolder) {
+            CreateFolderPath(folder);
+            previousFolder = folder;
+        }
+        ExtractEntry(name, path);
+    }
+}
