@@ -130,8 +130,8 @@ bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
     if (!buffers_)
         return false;
     const bool applyKey = fromFile ? keySet_ : isProtected;
-    const Mask keyMask = KeyMask(key_);
-    const Mask mask = applyKey ? ScrambleMask() ^ keyMask : ScrambleMask();
+    // Descrambling and deciphering are both XOR patterns: one pass undoes both.
+    const Mask mask = applyKey ? ScrambleMask() ^ KeyMask(key_) : ScrambleMask();
 
     size_t offset = directoryEnd;
     for (int i = 0; i < n; ++i) {
@@ -141,23 +141,18 @@ bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
         if (size < 0 || stored < 0)
             return false;
         const int64_t block = BlockLength(size);
-        const int64_t storedBlock = BlockLength(stored);
-        // A stored block longer than the buffer would overrun it; one past the end of the
-        // input would read beyond it.
-        if (storedBlock > block || static_cast<uint64_t>(storedBlock) > count - offset)
+        // A stored block of another length than the buffer would overrun it, or would make a
+        // few bytes of file demand a buffer of up to 2 GB; one past the end would read beyond
+        // the input.
+        if (BlockLength(stored) != block || static_cast<uint64_t>(block) > count - offset)
             return false;
         if (block > std::numeric_limits<int32_t>::max())
             return false;
         uint8_t* data = buffers_[i].Allocate(static_cast<int32_t>(block), false);
         if (data == nullptr)
             return false;
-        const auto read = static_cast<size_t>(storedBlock);
-        ApplyMask(mask, bytes + offset, data, read);
-        // A shorter stored block leaves zeros, which the password key still deciphers.
-        std::memset(data + read, 0, static_cast<size_t>(block) - read);
-        if (applyKey)
-            ApplyMask(keyMask, data + read, static_cast<size_t>(block) - read);
-        offset += read;
+        ApplyMask(mask, bytes + offset, data, static_cast<size_t>(block));
+        offset += static_cast<size_t>(block);
         totalSize_ += size;
     }
     loaded_ = true;

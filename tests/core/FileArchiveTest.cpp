@@ -273,7 +273,7 @@ TEST_F(FileArchiveTest, RefusesMalformedImagesWithoutReadingPastThem) {
          false, false},
         {"negative size", [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 240, -5); }, false,
          false},
-        {"size beyond any buffer",
+        {"size of 2 GB in a small image",
          [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 240, 0x7FFFFFF0); }, false, false},
         // A stored size is only read from files; memory images go by the size.
         {"stored block larger than the buffer",
@@ -281,7 +281,9 @@ TEST_F(FileArchiveTest, RefusesMalformedImagesWithoutReadingPastThem) {
         {"negative stored size", [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 244, -1); },
          false, true},
         {"stored block shorter than the buffer",
-         [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 244, 31); }, true, true},
+         [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 244, 31); }, false, true},
+        {"stored size within the same block",
+         [=](std::vector<uint8_t>& b) { PutInt32(b, slot0 + 244, 33); }, true, true},
     };
     for (const auto& c : cases) {
         std::vector<uint8_t> image = good;
