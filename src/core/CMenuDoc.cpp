@@ -1,6 +1,10 @@
 #include "core/CMenuDoc.h"
 
 #include "core/CByteBuffer2.h"
+#include "core/CFileArchive.h"
+#include "core/Clock.h"
+#include "core/IPictureTarget.h"
+#include "core/PathUtil.h"
 #include "core/Platform.h"
 
 #include <cstdint>
@@ -27,8 +31,10 @@ CMenuDoc* CMenuDoc::Current() {
     return g_current;
 }
 
-bool CMenuDoc::Load(const std::wstring& file, const std::wstring& folder) {
-    bool read = mainPage_.Read(file, folder);
+bool CMenuDoc::Load(const std::wstring& file, const std::wstring& folder,
+                    const CFileArchive* archive) {
+    archive_ = archive;
+    bool read = mainPage_.Read(file, folder, archive_);
     folder_ = folder;
     if (mainPage_.Language().empty())
         mainPage_.SetLanguage(language_.empty() ? L"ENGLISH" : language_);
@@ -50,7 +56,7 @@ CMenuPage* CMenuDoc::LoadSubPage(const std::wstring& name, const std::wstring& f
         return nullptr;
     // A page that was never read still has the type it got on creation.
     if (page->PageType().CurrentName() == L"UNDEF")
-        page->Read(file, folder_);
+        page->Read(file, folder_, archive_);
     if (!page->IsMainPage())
         page->PageType().SetByName(L"SUBPAGE");
     page->SetName(name);
@@ -60,7 +66,28 @@ CMenuPage* CMenuDoc::LoadSubPage(const std::wstring& name, const std::wstring& f
     return page;
 }
 
+const uint8_t* CMenuDoc::GetArchiveData(const std::wstring& name, int32_t& size) const {
+    size = 0;
+    if (!archive_)
+        return nullptr;
+    const uint8_t* data = archive_->GetEntryData(name, size);
+    if (!data)
+        data = archive_->GetEntryData(GetFileName(name), size);
+    if (!data)
+        size = 0;
+    return data;
+}
+
+bool CMenuDoc::ReadArchiveBytes(const std::wstring& name, CByteBuffer2& buffer) const {
+    buffer.Allocate(0, false);
+    int32_t size = 0;
+    const uint8_t* data = GetArchiveData(name, size);
+    return data && size > 0 && buffer.Assign(size, data) != nullptr;
+}
+
 bool CMenuDoc::ReadFileBytes(const std::wstring& path, CByteBuffer2& buffer) const {
+    if (ReadArchiveBytes(path, buffer))
+        return true;
     buffer.Allocate(0, false);
     std::vector<uint8_t> bytes;
     if (!Files().ReadFile(path, bytes) || bytes.empty())
@@ -74,5 +101,49 @@ bool CMenuDoc::ReadFileBytes(const std::wstring& path, CByteBuffer2& buffer) con
     std::memcpy(data, bytes.data(), bytes.size());
     data[size] = 0;
     data[size + 1] = 0;
+    return true;
+}
+
+bool CMenuDoc::LoadPicture(const std::wstring& name, IPictureTarget& picture) const {
+    int32_t size = 0;
+    const uint8_t* data = GetArchiveData(name, size);
+    if (data && picture.LoadFromMemory(data, static_cast<size_t>(size)))
+        return true;
+    return picture.LoadFromFile(name);
+}
+
+namespace {
+
+// The last part of an entry name: what follows its last "", "/" or ":", so that the file
+// written for it always lands in the folder it is meant for.
+std::wstring SafeFileName(const std::wstring& name) {
+    auto cut = name.find_last_of(L"\\/:");
+    return cut == std::wstring::npos ? name : name.substr(cut + 1);
+}
+
+} // namespace
+
+bool CMenuDoc::ExtractToTemp(std::wstring& name) const {
+    int32_t size = 0;
+    const uint8_t* data = GetArchiveData(name, size);
+    if (!data || size <= 0)
+        return false;
+    std::wstring temp, longTemp;
+    if (!GetTempFolder(temp, longTemp))
+        return false;
+    std::wstring fileName = SafeFileName(name);
+    if (fileName.empty() || fileName == L"." || fileName == L"..")
+        return false;
+    std::wstring target = JoinPath(temp, L"TQV");
+    if (!FileExists(target) && !CreateFolderPath(target))
+        target = temp;
+    std::wstring path = JoinPath(target, L"RES-" + TodayStamp() + L"_" + fileName);
+    if (FileExists(path)) {
+        name = path;
+        return true;
+    }
+    if (!Files().WriteFile(path, data, static_cast<size_t>(size)) || !FileExists(path))
+        return false;
+    name = path;
     return true;
 }

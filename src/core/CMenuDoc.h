@@ -8,6 +8,8 @@
 #include <string>
 
 class CByteBuffer2;
+class CFileArchive;
+class IPictureTarget;
 
 class CMenuDoc {
 public:
@@ -20,16 +22,31 @@ public:
     static CMenuDoc* Current();
 
     // Reads the main page from file with the base folder and registers its sub-menu names.
+    // With an archive (not owned; it must outlive the document's use of it) file names the
+    // project entry and every resource file is looked for in the archive first.
     // False when the main page cannot be read.
-    bool Load(const std::wstring& file, const std::wstring& folder);
+    bool Load(const std::wstring& file, const std::wstring& folder,
+              const CFileArchive* archive = nullptr);
     // The page of the sub-menu entry of that name, if it has been created.
     CMenuPage* GetSubPage(const std::wstring& name) const;
     // The sub page of that name, read from file on first use. It always takes the main page's
     // folder, language and size. Null when the sub-menu table is full.
     CMenuPage* LoadSubPage(const std::wstring& name, const std::wstring& file);
-    // The whole disk file followed by two zero bytes (so that a UTF-16 text is terminated); the
-    // buffer's size counts them. False when the file cannot be read or is empty.
+    // The archive entry of that name, or else of its file-name part; null without an archive
+    // or such an entry.
+    const uint8_t* GetArchiveData(const std::wstring& name, int32_t& size) const;
+    // A copy of the entry GetArchiveData finds; false when there is none or it is empty.
+    bool ReadArchiveBytes(const std::wstring& name, CByteBuffer2& buffer) const;
+    // The archive entry, or else the whole disk file followed by two zero bytes (so that a
+    // UTF-16 text is terminated; the buffer's size counts them). False when neither is there
+    // or the file is empty.
     bool ReadFileBytes(const std::wstring& path, CByteBuffer2& buffer) const;
+    // The picture from the archive entry, or else from the disk file of that name.
+    bool LoadPicture(const std::wstring& name, IPictureTarget& picture) const;
+    // Makes an archive entry a real file for outside programs: written once a day into the
+    // temporary folder's "TQV" folder as "RES-" + yymmdd + "_" + its file name. On success name
+    // becomes that file's path; otherwise it is left as it was.
+    bool ExtractToTemp(std::wstring& name) const;
 
     const std::wstring& Language() const { return language_; }
     CMenuPage& MainPage() { return mainPage_; }
@@ -37,10 +54,12 @@ public:
     CSubmenuManager& SubmenuManager() { return submenus_; }
     const CSubmenuManager& SubmenuManager() const { return submenus_; }
     const std::wstring& Folder() const { return folder_; }
+    const CFileArchive* Archive() const { return archive_; }
 
 private:
     std::wstring language_;
     CMenuPage mainPage_;
     CSubmenuManager submenus_;
     std::wstring folder_;
+    const CFileArchive* archive_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "core/CMenuPage.h"
 
+#include "core/CFileArchive.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
@@ -60,15 +61,16 @@ bool CMenuPage::IsMainPage() const {
     return pageType_.CurrentName() == L"MAINPAGE";
 }
 
-bool CMenuPage::Read(const std::wstring& file, const std::wstring& folder) {
+bool CMenuPage::Read(const std::wstring& file, const std::wstring& folder,
+                     const CFileArchive* archive) {
     // Copied: with an empty file the path comes from the profile, which is reopened below.
     std::wstring path = file.empty() ? profile_.FilePath() : file;
-    if (!FileExists(path))
+    if (!archive && !FileExists(path))
         return false;
 
     Reset();
     folder_ = folder;
-    OpenProfile(path);
+    OpenProfile(path, archive);
     profile_.SetPathSubstitution(folder_, kPlaceholder);
 
     std::wstring language = profile_.ReadString(L"APPLICATION", L"LANGUAGE", L"");
@@ -82,7 +84,10 @@ bool CMenuPage::Read(const std::wstring& file, const std::wstring& folder) {
     return true;
 }
 
-void CMenuPage::OpenProfile(const std::wstring& file) {
+void CMenuPage::OpenProfile(const std::wstring& file, const CFileArchive* archive) {
+    std::wstring text;
+    if (archive && archive->GetEntryText(GetFileName(file), text) && profile_.OpenText(text))
+        return;
     // A file that cannot be opened leaves every value at its default.
     profile_.OpenFile(file);
 }

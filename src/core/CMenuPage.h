@@ -9,6 +9,8 @@
 
 #include <string>
 
+class CFileArchive;
+
 class CMenuPage {
 public:
     CMenuPage();
@@ -16,10 +18,12 @@ public:
     CMenuPage(const CMenuPage&) = delete;
     CMenuPage& operator=(const CMenuPage&) = delete;
 
-    // Reads the page file; an empty file means the file the profile opened last. False when
-    // there is no such file (the page then keeps what it held); a file that is no project text
-    // still reads, with every value at its default.
-    bool Read(const std::wstring& file, const std::wstring& folder);
+    // Reads the page file; an empty file means the file the profile opened last. With an archive
+    // the page text is the archive's entry of the file's name part, and the disk file only when
+    // the archive has no such entry. False when there is no such file (the page then keeps what
+    // it held); a file that is no project text still reads, with every value at its default.
+    bool Read(const std::wstring& file, const std::wstring& folder,
+              const CFileArchive* archive = nullptr);
     // Every field to its default, except the language, the icon file and the sound repeat flag,
     // which the reader always sets.
     void Reset();
@@ -67,7 +71,7 @@ public:
     const CProfile& Profile() const { return profile_; }
 
 private:
-    void OpenProfile(const std::wstring& file);
+    void OpenProfile(const std::wstring& file, const CFileArchive* archive);
     void ReadMenuSection();
     void ReadWindowSection();
     void ReadDesktopSection();

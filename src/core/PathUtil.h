@@ -31,7 +31,8 @@ bool GetTempFolder(std::wstring& folder, std::wstring& longFolder);
 bool LongPathName(const std::wstring& path, std::wstring& out);
 // Replaces the first occurrence of oldText, if any.
 void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
-// Replaces every occurrence of oldText, left to right; inserted text is not searched again.
+// Replaces the first occurrence of oldText again and again until there is none (a new text that
+// holds the old one is replaced once per occurrence, left to right).
 void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
 // Drops a leading double quote and cuts the text before its last double quote (if not first).
 void StripQuotes(std::wstring& text);

@@ -16,6 +16,15 @@ namespace {
 CMenuApp* gApp = nullptr;
 const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
 const wchar_t kAppTitle[] = L"Menu";
+// The project path that stands for the archive built into the program.
+const wchar_t kBuiltInArchive[] = L"RESOURCE-ARCHIVE";
+const wchar_t kProjectEntry[] = L"START.MENU";
+
+// A mark counts only after the first character of the text.
+bool HasMark(const std::wstring& text, const std::wstring& mark) {
+    auto at = text.find(mark);
+    return at != std::wstring::npos && at > 0;
+}
 
 // The taskbar identity; the function is looked up because older systems lack it.
 void SetAppUserModelId() {
@@ -80,7 +89,8 @@ bool CMenuApp::InitInstance() {
 
     programFolder_ = ProgramFolderOf(RunningProgramPath());
     archiveMode_ = false;
-    if (!LocateProject()) {
+    commandLine_.ParseArguments(CommandLineArguments());
+    if (!OpenBuiltInProject() && !LocateProject()) {
         ShowStartupError(LoadResourceString(IDS_NO_PROJECT));
         return false;
     }
@@ -88,7 +98,8 @@ bool CMenuApp::InitInstance() {
         return false;
     if (!mainPage_) {
         // The project was read but names no main page: say so rather than end without a word.
-        ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {projectPath_}));
+        std::wstring shown = projectPath_ == kBuiltInArchive ? kProjectEntry : projectPath_;
+        ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {shown}));
         return false;
     }
     messages_.SetLanguage(document_.Language());
@@ -97,8 +108,22 @@ bool CMenuApp::InitInstance() {
     return false;
 }
 
+// A project built into the program counts only when its START.MENU carries both marks.
+bool CMenuApp::OpenBuiltInProject() {
+    std::wstring text;
+    if (!resourceArchive_.OpenResource() || !resourceArchive_.GetEntryText(kProjectEntry, text) ||
+        !HasMark(text, L"MIRO-KestraneMenu") || !HasMark(text, L"[WINDOW]"))
+        return false;
+    archiveMode_ = true;
+    projectPath_ = kBuiltInArchive;
+    baseFolder_ = programFolder_;
+    if (UsableRootFolder(commandLine_))
+        baseFolder_ = commandLine_.RootFolder();
+    resourceFolder_ = JoinPath(baseFolder_, L"RESOURCE");
+    return true;
+}
+
 bool CMenuApp::LocateProject() {
-    commandLine_.ParseArguments(CommandLineArguments());
     ProjectLocation location;
     location.resourceFolder = resourceFolder_;
     if (!FindProjectFile(programFolder_, commandLine_, location))
@@ -110,12 +135,29 @@ bool CMenuApp::LocateProject() {
 }
 
 bool CMenuApp::LoadProject() {
-    if (!FileExists(projectPath_)) {
-        projectPath_ = JoinPath(programFolder_, L"START.MENU");
-        if (!FileExists(projectPath_))
-            return false;
+    bool loaded = false;
+    if (projectPath_ == kBuiltInArchive) {
+        loaded = document_.Load(kProjectEntry, baseFolder_, &resourceArchive_);
+    } else {
+        if (!FileExists(projectPath_)) {
+            projectPath_ = JoinPath(programFolder_, kProjectEntry);
+            if (!FileExists(projectPath_))
+                return false;
+        }
+        std::wstring text;
+        if (ToLower(projectPath_).find(L"menu.dat") != std::wstring::npos &&
+            resourceArchive_.OpenFile(projectPath_) &&
+            resourceArchive_.GetEntryText(kProjectEntry, text)) {
+            archiveMode_ = true;
+            loaded = document_.Load(kProjectEntry, baseFolder_, &resourceArchive_);
+        }
+        if (!loaded) {
+            // No archive, or one without its project: the file is a plain project text.
+            archiveMode_ = false;
+            loaded = document_.Load(projectPath_, baseFolder_);
+        }
     }
-    if (!document_.Load(projectPath_, baseFolder_))
+    if (!loaded)
         return false;
     mainPage_ = document_.MainPage().IsValid() ? &document_.MainPage() : nullptr;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The application object of the menu program: finds the project, has the document read it,
 // chooses the message language and runs the menu window.
+#include "core/CFileArchive.h"
 #include "core/CMenuDoc.h"
 #include "core/CMessageManager.h"
 #include "core/CMyCommandLineInfo.h"
@@ -31,12 +32,14 @@ public:
     bool ArchiveMode() const { return archiveMode_; }
     CMenuDoc& Document() { return document_; }
     CMenuPage* MainPage() { return mainPage_; }
+    CFileArchive& ResourceArchive() { return resourceArchive_; }
     CMessageManager& Messages() { return messages_; }
     const std::wstring& HtmlViewerPath() const { return htmlViewerPath_; }
     HWND MainWindow() const { return mainWindow_; }
     void SetMainWindow(HWND window) { mainWindow_ = window; }
 
 private:
+    bool OpenBuiltInProject();
     bool LocateProject();
     bool LoadProject();
 
@@ -46,6 +49,7 @@ private:
     std::wstring baseFolder_;
     std::wstring projectPath_;
     CMessageManager messages_;
+    CFileArchive resourceArchive_;
     CMenuDoc document_;
     CMenuPage* mainPage_ = nullptr;
     std::wstring htmlViewerPath_;
