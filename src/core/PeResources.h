@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Resource types and names are given as text; "#123" stands for the number 123 (as FindResource
+// takes it). New names are stored upper-cased, as the resource compiler stores them.
+//
 // type and name are resource names as strings ("PROJECTFILE", "FILE_1"); language is a
 // LANGID (0 = neutral). False with error set when the program is not a PE image this can handle.
 bool EmbedResource(const std::vector<uint8_t>& program, const std::wstring& type,
@@ -16,3 +19,16 @@ bool EmbedResource(const std::vector<uint8_t>& program, const std::wstring& type
 // Finds a resource by string type and name in a PE image (any language), for checks and tests.
 bool FindResourceData(const std::vector<uint8_t>& program, const std::wstring& type,
                       const std::wstring& name, std::vector<uint8_t>& data);
+
+// One resource of a PE image, in the order of its resource tree; numbers read "#123".
+struct PeResourceInfo {
+    std::wstring type;
+    std::wstring name;
+    uint32_t language = 0;
+    uint32_t size = 0;
+};
+
+// Every resource of a PE image in tree order. False with error set when the image or its
+// resource tree is malformed.
+bool ListResources(const std::vector<uint8_t>& program, std::vector<PeResourceInfo>& resources,
+                   std::wstring& error);
