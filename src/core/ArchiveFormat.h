@@ -58,11 +58,6 @@ inline void WriteInt32(uint8_t* p, int32_t value) {
 struct Mask {
     uint64_t words[kPiece / 8] = {};
 
-    uint8_t Byte(size_t i) const {
-        uint8_t bytes[kPiece];
-        std::memcpy(bytes, words, kPiece);
-        return bytes[i];
-    }
     Mask operator^(const Mask& other) const {
         Mask result;
         for (size_t i = 0; i < kPiece / 8; ++i)
@@ -95,21 +90,32 @@ inline Mask KeyMask(const std::wstring& key) {
 }
 
 // target = source XOR mask, piece by piece from the start of source (they may be the same).
-// Whole pieces go eight bytes at a time; this loop is the cost of opening an archive.
+// This loop is the cost of opening an archive: whole pieces go as four 8-byte words held in
+// registers, which compilers turn into vector loads and stores.
 inline void ApplyMask(const Mask& mask, const uint8_t* source, uint8_t* target, size_t length) {
     const uint64_t m0 = mask.words[0], m1 = mask.words[1], m2 = mask.words[2], m3 = mask.words[3];
     size_t done = 0;
     for (; done + kPiece <= length; done += kPiece) {
-        uint64_t w[4];
-        std::memcpy(w, source + done, kPiece);
-        w[0] ^= m0;
-        w[1] ^= m1;
-        w[2] ^= m2;
-        w[3] ^= m3;
-        std::memcpy(target + done, w, kPiece);
+        uint64_t w0, w1, w2, w3;
+        std::memcpy(&w0, source + done, 8);
+        std::memcpy(&w1, source + done + 8, 8);
+        std::memcpy(&w2, source + done + 16, 8);
+        std::memcpy(&w3, source + done + 24, 8);
+        w0 ^= m0;
+        w1 ^= m1;
+        w2 ^= m2;
+        w3 ^= m3;
+        std::memcpy(target + done, &w0, 8);
+        std::memcpy(target + done + 8, &w1, 8);
+        std::memcpy(target + done + 16, &w2, 8);
+        std::memcpy(target + done + 24, &w3, 8);
     }
-    for (size_t i = 0; done + i < length; ++i)
-        target[done + i] = static_cast<uint8_t>(source[done + i] ^ mask.Byte(i));
+    if (done < length) {
+        uint8_t bytes[kPiece];
+        std::memcpy(bytes, mask.words, kPiece);
+        for (size_t i = 0; done + i < length; ++i)
+            target[done + i] = static_cast<uint8_t>(source[done + i] ^ bytes[i]);
+    }
 }
 
 inline void ApplyMask(const Mask& mask, uint8_t* data, size_t length) {
