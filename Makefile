@@ -46,9 +46,11 @@ bench: setup
 	cmake --build $(BENCH) -j $(JOBS)
 	@for b in $(BENCH)/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
-dist: win
+dist: win native
 	mkdir -p dist
 	cp $(WIN)/bin/Menu.exe dist/
+	cp $(WIN)/bin/menupack.exe dist/
+	cp $(NATIVE)/menupack dist/
 	@echo "Programs are in dist/"
 
 test-native: native

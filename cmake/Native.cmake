@@ -43,3 +43,19 @@ foreach(src ${BENCH_SOURCES})
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE core)
 endforeach()
+
+# POSIX platform for the native tools, and menupack (the archive tool) as a Linux command. The
+# command logic is a library of its own so the core tests can drive it on the in-memory platform.
+file(GLOB POSIX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/posix/*.cpp)
+add_library(posix STATIC ${POSIX_SOURCES})
+target_link_libraries(posix PUBLIC core PRIVATE project_warnings)
+
+file(GLOB MENUPACK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupack/*.cpp)
+list(FILTER MENUPACK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(menupack_commands STATIC ${MENUPACK_SOURCES})
+target_link_libraries(menupack_commands PUBLIC core PRIVATE project_warnings)
+add_executable(menupack ${CMAKE_SOURCE_DIR}/src/tools/menupack/main.cpp)
+target_link_libraries(menupack PRIVATE menupack_commands posix project_warnings)
+target_link_libraries(core_tests PRIVATE menupack_commands)
+add_test(NAME menupack_native
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_test.sh $<TARGET_FILE:menupack>)

@@ -57,3 +57,25 @@ add_dependencies(e2e_tests Menu probe)
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
 set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
+
+# menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
+file(GLOB MENUPACK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupack/*.cpp)
+list(FILTER MENUPACK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(menupack_commands STATIC ${MENUPACK_SOURCES})
+target_link_libraries(menupack_commands PUBLIC core PRIVATE project_warnings)
+add_executable(menupack ${CMAKE_SOURCE_DIR}/src/tools/menupack/main.cpp)
+target_link_libraries(menupack PRIVATE menupack_commands winlayer project_warnings)
+target_link_options(menupack PRIVATE -municode -s)
+target_link_libraries(core_tests PRIVATE menupack_commands)
+# Packs a small project from the source tree, reads it back and builds a single-file menu, under
+# Wine (Z: is the Unix root there).
+set(MENUPACK_DEMO Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu/RESOURCE)
+set(MENUPACK_ARCHIVE Z:${CMAKE_BINARY_DIR}/menupack-demo.dat)
+add_test(NAME menupack_windows_create COMMAND menupack create ${MENUPACK_DEMO} ${MENUPACK_ARCHIVE})
+add_test(NAME menupack_windows_verify
+         COMMAND menupack verify ${MENUPACK_ARCHIVE} ${MENUPACK_DEMO})
+add_test(NAME menupack_windows_embed
+         COMMAND menupack embed Z:$<TARGET_FILE:Menu> ${MENUPACK_ARCHIVE}
+                 Z:${CMAKE_BINARY_DIR}/menupack-demo-single.exe)
+set_tests_properties(menupack_windows_verify menupack_windows_embed
+                     PROPERTIES DEPENDS menupack_windows_create)

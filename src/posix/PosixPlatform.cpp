@@ -1,0 +1,163 @@
+#include "posix/PosixPlatform.h"
+
+#include "core/Text.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Core keeps "\" as the separator of the paths it builds, so folders coming back to it use "\".
+std::wstring CorePath(const std::string& native) {
+    std::wstring path = FromUtf8(native);
+    for (wchar_t& c : path) {
+        if (c == L'/')
+            c = L'\\';
+    }
+    return path;
+}
+
+bool StatPath(const std::wstring& path, struct stat& info) {
+    return !path.empty() && ::stat(NativePath(path).c_str(), &info) == 0;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+class PosixFileSystem final : public IFileSystem {
+public:
+    bool Exists(const std::wstring& path) override {
+        struct stat info {};
+        return StatPath(path, info);
+    }
+    bool IsFolder(const std::wstring& path) override {
+        struct stat info {};
+        return StatPath(path, info) && S_ISDIR(info.st_mode);
+    }
+    bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
+        bytes.clear();
+        if (path.empty())
+            return false;
+        const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        struct stat info {};
+        bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
+        if (ok && S_ISREG(info.st_mode))
+            bytes.reserve(static_cast<size_t>(info.st_size));
+        // Read to the end rather than trusting the size: the file may grow or shrink meanwhile.
+        uint8_t chunk[64 * 1024];
+        while (ok) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                ok = got == 0;
+                break;
+            }
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
+        ::close(fd);
+        if (!ok)
+            bytes.clear();
+        return ok;
+    }
+    bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
+        if (path.empty())
+            return false;
+        const int fd =
+            ::open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        const bool ok = WriteAll(fd, data, size);
+        return ::close(fd) == 0 && ok;
+    }
+    bool CreateFolder(const std::wstring& path) override {
+        return !path.empty() && ::mkdir(NativePath(path).c_str(), 0777) == 0;
+    }
+    std::wstring CurrentFolder() override {
+        std::string buffer(4096, '\0');
+        while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+            if (errno != ERANGE)
+                return {};
+            buffer.resize(buffer.size() * 2);
+        }
+        buffer.resize(buffer.find('\0'));
+        return CorePath(buffer);
+    }
+    bool SetCurrentFolder(const std::wstring& path) override {
+        return !path.empty() && ::chdir(NativePath(path).c_str()) == 0;
+    }
+    bool GetEnvironment(const std::wstring& name, std::wstring& value) override {
+        const char* text = name.empty() ? nullptr : std::getenv(ToUtf8(name).c_str());
+        if (text == nullptr)
+            return false;
+        value = FromUtf8(text);
+        return true;
+    }
+    std::wstring DisplayName(const std::wstring& path) override {
+        if (!Exists(path))
+            return {};
+        std::wstring name = path;
+        while (name.size() > 1 && (name.back() == L'\\' || name.back() == L'/'))
+            name.pop_back();
+        const size_t slash = name.find_last_of(L"\\/");
+        if (slash == std::wstring::npos || slash + 1 == name.size())
+            return name;
+        return name.substr(slash + 1);
+    }
+    bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        if (folder.empty())
+            return false;
+        const std::string native = NativePath(folder);
+        DIR* dir = ::opendir(native.c_str());
+        if (dir == nullptr)
+            return false;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            // Follow links, as a Windows listing reports what a link points to.
+            struct stat info {};
+            const bool isFolder =
+                ::stat((native + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+            entries.push_back({FromUtf8(name), isFolder});
+        }
+        ::closedir(dir);
+        return true;
+    }
+};
+
+} // namespace
+
+std::string NativePath(const std::wstring& path) {
+    std::string native = ToUtf8(path);
+    for (char& c : native) {
+        if (c == '\\')
+            c = '/';
+    }
+    return native;
+}
+
+void InstallPosixPlatform() {
+    static PosixFileSystem files;
+    Platform platform;
+    platform.files = &files;
+    InstallPlatform(platform);
+}

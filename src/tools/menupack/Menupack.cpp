@@ -1,0 +1,144 @@
+#include "tools/menupack/Menupack.h"
+
+namespace {
+
+int UsageError(ICommandOutput& output, const std::wstring& message) {
+    output.Err(L"menupack: " + message);
+    output.Err(L"Run \"menupack --help\" for usage.");
+    return kExitUsage;
+}
+
+struct CommandLine {
+    std::vector<std::wstring> positional;
+    std::wstring password;
+    bool hasPassword = false;
+    bool help = false;
+};
+
+// Options may stand anywhere; "--" ends them, so a path may start with "-".
+bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstring& error) {
+    bool options = true;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::wstring& arg = args[i];
+        if (!options || arg.empty() || arg[0] != L'-' || arg == L"-") {
+            line.positional.push_back(arg);
+        } else if (arg == L"--") {
+            options = false;
+        } else if (arg == L"--help" || arg == L"-h") {
+            line.help = true;
+        } else if (arg == L"--password" || arg.compare(0, 11, L"--password=") == 0) {
+            if (line.hasPassword) {
+                error = L"--password is given twice.";
+                return false;
+            }
+            if (arg.size() > 10) {
+                line.password = arg.substr(11);
+            } else if (i + 1 < args.size()) {
+                line.password = args[++i];
+            } else {
+                error = L"--password needs a value.";
+                return false;
+            }
+            line.hasPassword = true;
+        } else {
+            error = L"unknown option " + arg + L".";
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Command {
+    const wchar_t* name;
+    size_t minArgs;
+    size_t maxArgs;
+    bool takesPassword;
+    const wchar_t* synopsis;
+};
+
+const Command kCommands[] = {
+    {L"create", 2, 2, true, L"create FOLDER ARCHIVE [--password P]"},
+    {L"list", 1, 1, true, L"list ARCHIVE [--password P]"},
+    {L"extract", 2, 2, true, L"extract ARCHIVE FOLDER [--password P]"},
+    {L"verify", 1, 2, true, L"verify ARCHIVE [FOLDER] [--password P]"},
+    {L"embed", 3, 3, false, L"embed MENU.EXE ARCHIVE OUT.EXE"},
+};
+
+} // namespace
+
+std::wstring MenupackUsage() {
+    return L"Usage: menupack COMMAND ARGUMENTS...\n"
+           L"\n"
+           L"Packs a menu project into a resource archive (MENU.DAT or a .miroar file), lists,\n"
+           L"verifies and extracts archives, and builds a single-file menu.\n"
+           L"\n"
+           L"  menupack create FOLDER ARCHIVE [--password P]\n"
+           L"      Packs every file below FOLDER into ARCHIVE, named by its path relative to\n"
+           L"      FOLDER with \"\\\" between folders, in sorted order. At most 1000 files; a "
+           L"name\n"
+           L"      takes at most 239 bytes in the ANSI code page (Windows-1252). ARCHIVE itself\n"
+           L"      is left out when it lies inside FOLDER. With --password the archive is\n"
+           L"      protected and opens only with that password.\n"
+           L"  menupack list ARCHIVE [--password P]\n"
+           L"      Shows the size in bytes and the name of every entry.\n"
+           L"  menupack extract ARCHIVE FOLDER [--password P]\n"
+           L"      Writes every entry below FOLDER, creating folders as needed. Names that would\n"
+           L"      place a file outside FOLDER are skipped and reported.\n"
+           L"  menupack verify ARCHIVE [FOLDER] [--password P]\n"
+           L"      Reads every entry back. With FOLDER, also checks that the archive holds\n"
+           L"      exactly the files below FOLDER, byte for byte.\n"
+           L"  menupack embed MENU.EXE ARCHIVE OUT.EXE\n"
+           L"      Writes OUT.EXE, a copy of MENU.EXE whose built-in project (resource\n"
+           L"      \"PROJECTFILE\", \"FILE_1\") is ARCHIVE. ARCHIVE must hold START.MENU, have no\n"
+           L"      password and take 257 to 83,886,080 bytes; OUT.EXE must be a new name.\n"
+           L"  menupack --help\n"
+           L"      Shows this text.\n"
+           L"\n"
+           L"Options may stand anywhere after the command; \"--\" ends them.\n"
+           L"Exit status: 0 done, 1 failed, 2 wrong usage.";
+}
+
+int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
+    CommandLine line;
+    std::wstring error;
+    if (!Parse(args, line, error))
+        return UsageError(output, error);
+    if (line.help || (!line.positional.empty() && line.positional[0] == L"help")) {
+        output.Out(MenupackUsage());
+        return kExitOk;
+    }
+    if (line.positional.empty()) {
+        output.Err(MenupackUsage());
+        return kExitUsage;
+    }
+
+    const std::wstring& name = line.positional[0];
+    const Command* command = nullptr;
+    for (const auto& candidate : kCommands) {
+        if (name == candidate.name)
+            command = &candidate;
+    }
+    if (command == nullptr)
+        return UsageError(output, L"unknown command " + name + L".");
+    const std::vector<std::wstring> rest(line.positional.begin() + 1, line.positional.end());
+    if (rest.size() < command->minArgs || rest.size() > command->maxArgs)
+        return UsageError(output,
+                          L"wrong arguments; use: menupack " + std::wstring(command->synopsis));
+    if (line.hasPassword && !command->takesPassword)
+        return UsageError(output, std::wstring(command->name) + L" takes no password.");
+    for (const auto& arg : rest) {
+        if (arg.empty())
+            return UsageError(output, L"an empty path was given.");
+    }
+
+    const std::wstring& password = line.password;
+    if (name == L"create")
+        return CreateArchive(rest[0], rest[1], password, output);
+    if (name == L"list")
+        return ListArchive(rest[0], password, output);
+    if (name == L"extract")
+        return ExtractArchive(rest[0], rest[1], password, output);
+    if (name == L"verify")
+        return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
+    return EmbedArchive(rest[0], rest[1], rest[2], output);
+}
