@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-// Resource types and names are given as text; "#123" stands for the number 123 (as FindResource
-// takes it). New names are stored upper-cased, as the resource compiler stores them.
-//
-// type and name are resource names as strings ("PROJECTFILE", "FILE_1"); language is a
-// LANGID (0 = neutral). False with error set when the program is not a PE image this can handle.
+// type and name are resource names as strings ("PROJECTFILE", "FILE_1"); "#123" stands for the
+// number 123, as FindResource takes it. New names are stored upper-cased, as the resource compiler
+// stores them. language is a LANGID (0 = neutral). A section added by an earlier call is rebuilt
+// rather than another added. False with error set when the program is not a PE image this can
+// handle: malformed, signed (a certificate), or without room for another section header.
 bool EmbedResource(const std::vector<uint8_t>& program, const std::wstring& type,
                    const std::wstring& name, uint16_t language, const std::vector<uint8_t>& data,
                    std::vector<uint8_t>& result, std::wstring& error);
