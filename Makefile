@@ -66,8 +66,10 @@ test-fuzz: fuzz
 test: test-native test-win test-fuzz
 	@echo "All tests passed."
 
+# make demo [DEMO=loose|packed|single]
+DEMO ?= loose
 demo: dist
-	scripts/demo
+	scripts/demo $(DEMO)
 
 clean:
 	rm -rf $(BUILD) dist
