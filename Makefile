@@ -6,14 +6,14 @@ BUILD      := build
 NATIVE     := $(BUILD)/native
 WIN        := $(BUILD)/win
 FUZZ       := $(BUILD)/fuzz
-BENCH      := $(BUILD)/bench
+RELEASE    := $(BUILD)/release
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
 PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
             g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation
 
-.PHONY: setup native win fuzz bench dist test test-native test-win test-fuzz demo clean
+.PHONY: setup native win fuzz release bench dist test test-native test-win test-fuzz demo clean
 
 # Installs what is missing; returns at once when everything is there.
 setup:
@@ -40,17 +40,21 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -DMENU_FUZZ=ON >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS)
 
-# Benchmarks print ratios against a floor measured in the same run (see docs/performance.md).
-bench: setup
-	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DMENU_SANITIZE=OFF >/dev/null
-	cmake --build $(BENCH) -j $(JOBS)
-	@for b in $(BENCH)/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+# Native release build without sanitizers: the Linux tools for dist/ and the benchmarks.
+release: setup
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DMENU_SANITIZE=OFF >/dev/null
 
-dist: win native
+# Benchmarks print ratios against a floor measured in the same run (see docs/performance.md).
+bench: release
+	cmake --build $(RELEASE) -j $(JOBS)
+	@for b in $(RELEASE)/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+dist: win release
+	cmake --build $(RELEASE) -j $(JOBS) --target menupack
 	mkdir -p dist
 	cp $(WIN)/bin/Menu.exe dist/
 	cp $(WIN)/bin/menupack.exe dist/
-	cp $(NATIVE)/menupack dist/
+	cp $(RELEASE)/menupack dist/
 	@echo "Programs are in dist/"
 
 test-native: native
