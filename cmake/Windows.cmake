@@ -16,10 +16,20 @@ add_library(winlayer STATIC ${WIN_SOURCES})
 target_link_libraries(winlayer PUBLIC core comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
                       PRIVATE project_warnings)
 
+# Page objects, fonts, pictures and drawing (GDI).
+file(GLOB UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/*.cpp)
+if(UI_SOURCES)
+  add_library(ui STATIC ${UI_SOURCES})
+  target_link_libraries(ui PUBLIC winlayer msimg32 windowscodecs PRIVATE project_warnings)
+else()
+  add_library(ui INTERFACE)
+  target_link_libraries(ui INTERFACE winlayer)
+endif()
+
 # Menu.exe
 file(GLOB MENU_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/menu/*.cpp)
 add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
-target_link_libraries(Menu PRIVATE winlayer project_warnings)
+target_link_libraries(Menu PRIVATE ui project_warnings)
 target_link_options(Menu PRIVATE -municode -s)
 
 # Tests: GoogleTest programs run through Wine by ctest.
@@ -33,7 +43,7 @@ add_test(NAME core_tests_windows COMMAND core_tests)
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
 if(WIN_TEST_SOURCES)
   add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/win/win_tests.rc)
-  target_link_libraries(win_tests PRIVATE winlayer gtest_main)
+  target_link_libraries(win_tests PRIVATE ui gtest_main)
   add_test(NAME win_tests COMMAND win_tests)
 endif()
 
