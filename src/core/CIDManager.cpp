@@ -12,7 +12,9 @@ int CIDManager::BaseOf(Pool pool) {
     return 0;
 }
 
-int CIDManager::SizeOf(Pool pool) { return pool == Pool::ListBoxes ? 10 : 100; }
+int CIDManager::SizeOf(Pool pool) {
+    return pool == Pool::ListBoxes ? 10 : 100;
+}
 
 int32_t* CIDManager::Entries(Pool pool) {
     switch (pool) {

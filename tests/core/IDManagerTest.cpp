@@ -8,7 +8,8 @@ TEST(IDManager, PoolsHandOutDenseIdsUntilFull) {
     struct Case {
         Pool pool;
         int first, last;
-    } cases[] = {{Pool::Buttons, 5000, 5099}, {Pool::Objects, 5100, 5199}, {Pool::ListBoxes, 4910, 4919}};
+    } cases[] = {
+        {Pool::Buttons, 5000, 5099}, {Pool::Objects, 5100, 5199}, {Pool::ListBoxes, 4910, 4919}};
     for (const auto& c : cases) {
         CIDManager ids;
         for (int expected = c.first; expected <= c.last; ++expected)
