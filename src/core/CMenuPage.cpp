@@ -34,7 +34,8 @@ void CMenuPage::Reset() {
     name_.clear();
     pageType_.SetByIndex(pageType_.DefaultIndex());
     folder_.clear();
-    // The object manager is emptied here.
+    if (objects_)
+        objects_->Reset();
     width_ = kDefaultWidth;
     height_ = kDefaultHeight;
     title_.clear();

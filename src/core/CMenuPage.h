@@ -6,7 +6,9 @@
 #include "core/CEnumValue.h"
 #include "core/CProfile.h"
 #include "core/Geometry.h"
+#include "core/IPageObjects.h"
 
+#include <memory>
 #include <string>
 
 class CFileArchive;
@@ -66,6 +68,9 @@ public:
 
     // Every sub page name of the SUBMENUS section followed by "|".
     const std::wstring& SubmenuList() const { return submenuList_; }
+    // The page's object manager; the window attaches one on first use, the page owns it.
+    IPageObjects* Objects() const { return objects_.get(); }
+    void SetObjects(std::unique_ptr<IPageObjects> objects) { objects_ = std::move(objects); }
     // The object readers read the page's object sections through this profile.
     CProfile& Profile() { return profile_; }
     const CProfile& Profile() const { return profile_; }
@@ -82,7 +87,7 @@ private:
     CEnumValue pageType_;
     std::wstring folder_;
     std::wstring language_;
-    // The object manager (CObjManager) that owns the page's objects goes here.
+    std::unique_ptr<IPageObjects> objects_;
     int width_ = 0;
     int height_ = 0;
     std::wstring title_;

@@ -1,0 +1,74 @@
+#pragma once
+// The objects of one menu page: made from the page's numbered sections in a fixed order, placed
+// inside the page, given command ids, drawn in kind order and fed with the window's mouse events.
+#include "core/CGrid.h"
+#include "core/CIDManager.h"
+#include "core/IPageObjects.h"
+#include "ui/CUIBasisObj.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CProfile;
+
+class CObjManager final : public IPageObjects {
+public:
+    // How one kind of numbered section becomes an object.
+    struct KindReader {
+        const wchar_t* sectionPrefix; // "IMAGE-" for "IMAGE-%03d"
+        const wchar_t* presenceKey;   // the section counts when this key has a value
+        int missLimit;                // the scan ends after this many missing numbers
+        CIDManager::Pool pool;
+        bool placedByManager; // the manager reads and places "POSITION" for the kind
+        // Reads the kind's section record into a new object and binds it; null makes nothing.
+        std::unique_ptr<CUIBasisObj> (*make)(const CProfile& profile, const std::wstring& section,
+                                             const Rect& pageRect, HWND parent, int id,
+                                             const Rect& position, const CGrid& grid);
+    };
+
+    CObjManager() { Reset(); }
+
+    void Reset() override;
+    void RemoveAll();
+    // The window's client rectangle; the page rectangle leaves a 15-pixel strip at the bottom.
+    void Bind(HWND parent, const Rect& clientRect);
+    void SetBaseFolder(const std::wstring& folder) { baseFolder_ = folder; }
+    void LoadObjects(const CProfile& profile);
+    // Loads the numbered sections of the given kinds only (the page's kinds, or a test's).
+    void LoadKinds(const CProfile& profile, const std::vector<KindReader>& readers);
+
+    void DrawAll(HDC dc);
+    void OnLButtonDown(unsigned flags, int x, int y);
+    void OnLButtonUp(unsigned flags, int x, int y);
+    void OnMouseMove(unsigned flags, int x, int y);
+    // The index of the last object whose position holds the point, -1 if none.
+    int HitTest(int x, int y) const;
+    CUIBasisObj* GetTooltipObject();
+
+    const std::vector<std::unique_ptr<CUIBasisObj>>& Objects() const { return objects_; }
+    HWND Parent() const { return parent_; }
+    const Rect& PageRect() const { return pageRect_; }
+    const std::wstring& BaseFolder() const { return baseFolder_; }
+    const CGrid& Grid() const { return grid_; }
+
+    // The readers of the numbered sections in loading order.
+    static const std::vector<KindReader>& KindReaders();
+
+private:
+    void LoadKind(const CProfile& profile, const KindReader& reader);
+    void DrawKind(HDC dc, const wchar_t* kind);
+    void PassMouseDown(const wchar_t* kind, unsigned flags, int x, int y);
+
+    HWND parent_ = nullptr;
+    CUIBasisObj* tooltipObject_ = nullptr;
+    std::wstring baseFolder_;
+    std::vector<std::unique_ptr<CUIBasisObj>> objects_;
+    CIDManager ids_;
+    Rect pageRect_;
+    int selectedIndex_ = -1;
+    bool editMode_ = false;
+    CGrid grid_;
+};

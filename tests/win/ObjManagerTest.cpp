@@ -1,0 +1,119 @@
+// The object manager's rules that hold for every kind: which sections are read, ids, placement,
+// hit testing. The kinds here are plain base objects named after real kinds.
+#include "core/CProfile.h"
+#include "core/SectionRecord.h"
+#include "core/Text.h"
+#include "ui/CObjManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <const wchar_t* Kind>
+std::unique_ptr<CUIBasisObj> MakePlain(const CProfile& profile, const std::wstring& section,
+                                       const Rect& pageRect, HWND parent, int id,
+                                       const Rect& position, const CGrid&) {
+    auto object = std::make_unique<CUIBasisObj>();
+    std::wstring keys;
+    AppendKey(keys, L"TEXT");
+    object->ReadRecord(profile.ReadSection(section, keys));
+    object->Create(Kind, parent, id, pageRect, position);
+    return object;
+}
+
+constexpr wchar_t kImage[] = L"IMAGE";
+constexpr wchar_t kStatic[] = L"STATIC";
+constexpr wchar_t kButton[] = L"BUTTON";
+
+const std::vector<CObjManager::KindReader> kReaders = {
+    {L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects, true, &MakePlain<kImage>},
+    {L"TEXT-", L"TEXTCOLOR", 11, CIDManager::Pool::Objects, true, &MakePlain<kStatic>},
+    {L"BUTTON-", L"TYPE", 31, CIDManager::Pool::Buttons, true, &MakePlain<kButton>},
+};
+
+class ParentWindow {
+public:
+    ParentWindow()
+        : hwnd_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
+                                nullptr, nullptr)) {}
+    ~ParentWindow() { DestroyWindow(hwnd_); }
+    HWND Get() const { return hwnd_; }
+
+private:
+    HWND hwnd_;
+};
+
+class ObjManagerTest : public ::testing::Test {
+protected:
+    void Load(const std::wstring& text) {
+        ASSERT_TRUE(profile.OpenText(text));
+        manager.Bind(window.Get(), {0, 0, 640, 480});
+        manager.LoadKinds(profile, kReaders);
+    }
+    std::vector<std::wstring> Texts() const {
+        std::vector<std::wstring> texts;
+        for (const auto& object : manager.Objects())
+            texts.push_back(object->Text());
+        return texts;
+    }
+
+    ParentWindow window;
+    CProfile profile;
+    CObjManager manager;
+};
+
+std::wstring Section(const std::wstring& name, const std::wstring& lines) {
+    return L"[" + name + L"]\r\n" + lines;
+}
+
+} // namespace
+
+TEST_F(ObjManagerTest, ScanEndsAfterTheKindsNumberOfMisses) {
+    std::wstring text;
+    for (int n : {0, 1, 2, 3, 4, 30, 40})
+        text += Section(L"BUTTON-" + DecimalText(n, 3),
+                        L"TYPE=COLOR\r\nTEXT=B" + std::to_wstring(n) + L"\r\n");
+    text += Section(L"TEXT-000", L"TEXTCOLOR=(0,0,0)\r\nTEXT=T0\r\n");
+    text += Section(L"TEXT-012", L"TEXTCOLOR=(0,0,0)\r\nTEXT=T12\r\n");
+    text += Section(L"TEXT-005", L"TEXT=no presence key\r\n");
+    Load(text);
+    EXPECT_EQ(Texts(),
+              (std::vector<std::wstring>{L"T0", L"B0", L"B1", L"B2", L"B3", L"B4", L"B30"}));
+}
+
+TEST_F(ObjManagerTest, IdsAreDenseInCreationOrderAndTheSameWhenLoadedAgain) {
+    std::wstring text = Section(L"IMAGE-003", L"IMAGEFILE=a.png\r\n") +
+                        Section(L"TEXT-001", L"TEXTCOLOR=(0,0,0)\r\n") +
+                        Section(L"BUTTON-000", L"TYPE=COLOR\r\n");
+    for (int round = 0; round < 2; ++round) {
+        manager.RemoveAll();
+        Load(text);
+        ASSERT_EQ(manager.Objects().size(), 3u);
+        EXPECT_EQ(manager.Objects()[0]->Id(), 5100);
+        EXPECT_EQ(manager.Objects()[1]->Id(), 5101);
+        EXPECT_EQ(manager.Objects()[2]->Id(), 5000);
+    }
+}
+
+TEST_F(ObjManagerTest, FullPoolsMakeNoMoreObjects) {
+    std::wstring text;
+    for (int n = 0; n < 101; ++n)
+        text += Section(L"BUTTON-" + DecimalText(n, 3), L"TYPE=COLOR\r\n");
+    Load(text);
+    ASSERT_EQ(manager.Objects().size(), 100u);
+    EXPECT_EQ(manager.Objects().back()->Id(), 5099);
+}
+
+TEST_F(ObjManagerTest, PlacementAndHitTest) {
+    Load(Section(L"IMAGE-000", L"IMAGEFILE=a.png\r\nPOSITION=(10,10,110,60)\r\n") +
+         Section(L"TEXT-000", L"TEXTCOLOR=(0,0,0)\r\n") + // no POSITION: (0,0,100,20)
+         Section(L"BUTTON-000", L"TYPE=COLOR\r\nPOSITION=(700,10,800,40)\r\n"));
+    ASSERT_EQ(manager.Objects().size(), 3u);
+    EXPECT_EQ(manager.Objects()[1]->Position(), (Rect{0, 0, 100, 20}));
+    EXPECT_EQ(manager.Objects()[2]->Position(), (Rect{540, 10, 640, 40}));
+    EXPECT_EQ(manager.PageRect(), (Rect{0, 0, 640, 465}));
+    EXPECT_EQ(manager.HitTest(50, 15), 1) << "the later object of two";
+    EXPECT_EQ(manager.HitTest(50, 40), 0);
+    EXPECT_EQ(manager.HitTest(600, 20), 2);
+    EXPECT_EQ(manager.HitTest(300, 300), -1);
+}
