@@ -1,0 +1,291 @@
+#include "ui/CPicture.h"
+
+#include "core/PictureLayout.h"
+#include "core/Platform.h"
+#include "ui/ComApartment.h"
+
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const wchar_t kResourcePrefix[] = L"RESSOURCE:";
+constexpr size_t kResourcePrefixLength = 10;
+constexpr size_t kResourceNumberLength = 5;
+
+// What went wrong opening a file, in the words users know from other programs.
+std::wstring FileErrorText(DWORD error, const std::wstring& name) {
+    const std::wstring quoted = L"'" + name + L"'";
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_NOT_READY:
+        return quoted + L" was not found.\t";
+    case ERROR_ACCESS_DENIED:
+        return L"Access to " + quoted + L" was denied.\t";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return L"A sharing violation occurred while accessing " + quoted + L".\t";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return L"Too many open files while accessing " + quoted + L".\t";
+    default:
+        return L"An unexpected error occurred while accessing " + quoted + L".\t";
+    }
+}
+
+// The screen's logical resolution, or 96 when no screen can be asked.
+void ScreenPixelsPerInch(int32_t& x, int32_t& y) {
+    x = y = kDefaultPixelsPerInch;
+    if (HDC screen = GetDC(nullptr)) {
+        const int px = GetDeviceCaps(screen, LOGPIXELSX);
+        const int py = GetDeviceCaps(screen, LOGPIXELSY);
+        if (px > 0)
+            x = px;
+        if (py > 0)
+            y = py;
+        ReleaseDC(nullptr, screen);
+    }
+}
+
+} // namespace
+
+void CPicture::PictureRelease::operator()(IPicture* picture) const {
+    picture->Release();
+}
+
+CPicture::CPicture() = default;
+CPicture::~CPicture() = default;
+
+void CPicture::Clear() {
+    picture_.reset();
+    wic_ = WicBitmap{};
+    himetricWidth_ = himetricHeight_ = 0;
+    height_ = width_ = 0;
+    dataSize_ = 0;
+    valid_ = false;
+}
+
+void CPicture::SetError(const std::wstring& text, bool box) {
+    lastError_ = text;
+    if (box && reportErrors_)
+        MessageBoxes().Show(text, L"CPicture Error", kMbOk | kMbIconError);
+}
+
+bool CPicture::Load(const std::wstring& name) {
+    if (name.compare(0, kResourcePrefixLength, kResourcePrefix) == 0)
+        return LoadFromResource(name);
+    return LoadFromFile(name);
+}
+
+bool CPicture::LoadFromFile(const std::wstring& path) {
+    Clear();
+    std::wstring name = path;
+    if (!name.empty() && name.front() == L'"')
+        name.erase(0, 1);
+    if (!name.empty() && name.back() == L'"')
+        name.pop_back();
+
+    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        SetError(FileErrorText(GetLastError(), name), true);
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    LARGE_INTEGER size{};
+    bool complete = GetFileSizeEx(file, &size) && size.QuadPart <= 0x7FFFFFFF;
+    if (complete) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        complete = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                              &read, nullptr) &&
+                                     read == bytes.size());
+    }
+    CloseHandle(file);
+    if (!complete || !LoadFromMemory(bytes.data(), bytes.size()))
+        return false;
+    fileName_ = name;
+    return true;
+}
+
+bool CPicture::LoadFromMemory(const uint8_t* data, size_t size) {
+    return LoadBytes(data, size, true);
+}
+
+bool CPicture::LoadFromResource(const std::wstring& name, HMODULE module) {
+    Clear();
+    const size_t typeStart = kResourcePrefixLength + kResourceNumberLength + 1;
+    unsigned number = 0;
+    bool wellFormed =
+        name.compare(0, kResourcePrefixLength, kResourcePrefix) == 0 && name.size() > typeStart;
+    for (size_t i = 0; wellFormed && i < kResourceNumberLength; ++i) {
+        const wchar_t c = name[kResourcePrefixLength + i];
+        wellFormed = c >= L'0' && c <= L'9';
+        number = number * 10 + static_cast<unsigned>(c - L'0');
+    }
+    if (!module)
+        module = GetModuleHandleW(nullptr);
+    const std::wstring type = wellFormed ? name.substr(typeStart) : std::wstring();
+    // Resource numbers are 16 bits; a larger one would silently name another resource.
+    HRSRC info = wellFormed && number > 0 && number <= 0xFFFF
+                     ? FindResourceW(module, MAKEINTRESOURCEW(number), type.c_str())
+                     : nullptr;
+    if (!info) {
+        SetError(L"FindResource() Failed\t", true);
+        return false;
+    }
+    HGLOBAL handle = LoadResource(module, info);
+    if (!handle) {
+        SetError(L"LoadResource() Failed\t", true);
+        return false;
+    }
+    const auto* data = static_cast<const uint8_t*>(LockResource(handle));
+    if (!data) {
+        SetError(L"LockResource() Failed\t", true);
+        return false;
+    }
+    return LoadBytes(data, SizeofResource(module, info), false);
+}
+
+bool CPicture::LoadWithOle(const uint8_t* data, size_t size, HRESULT& result) {
+    // Stays E_ABORT unless the loader itself ran: without a copy or stream there is no point in
+    // asking the codecs either.
+    result = E_ABORT;
+    // The stream owns a movable copy of the bytes and frees it when released.
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    void* target = copy ? GlobalLock(copy) : nullptr;
+    if (!target) {
+        if (copy)
+            GlobalFree(copy);
+        SetError(L"Can not allocate enough memory\t", true);
+        return false;
+    }
+    std::memcpy(target, data, size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream)) || !stream) {
+        GlobalFree(copy);
+        if (reportErrors_)
+            lastError_ = L"CreateStreamOnHGlobal(...) failed";
+        return false;
+    }
+    IPicture* picture = nullptr;
+    result = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                            reinterpret_cast<void**>(&picture));
+    stream->Release();
+    if (SUCCEEDED(result) && picture) {
+        picture_.reset(picture);
+        return true;
+    }
+    if (picture)
+        picture->Release();
+    if (SUCCEEDED(result))
+        result = E_NOINTERFACE;
+    return false;
+}
+
+bool CPicture::LoadBytes(const uint8_t* data, size_t size, bool screenResolution) {
+    Clear();
+    // OleLoadPicture takes the size as a signed 32-bit count.
+    if (!data || size == 0 || size > 0x7FFFFFFF)
+        return false;
+    EnsureComApartment();
+
+    int32_t ppiX = kDefaultPixelsPerInch, ppiY = kDefaultPixelsPerInch;
+    if (screenResolution)
+        ScreenPixelsPerInch(ppiX, ppiY);
+
+    HRESULT oleResult = S_OK;
+    if (LoadWithOle(data, size, oleResult)) {
+        OLE_XSIZE_HIMETRIC himetricWidth = 0;
+        OLE_YSIZE_HIMETRIC himetricHeight = 0;
+        picture_->get_Width(&himetricWidth);
+        picture_->get_Height(&himetricHeight);
+        TakeSizes(himetricWidth, himetricHeight, ppiX, ppiY);
+    } else if (oleResult == E_ABORT) {
+        return false;
+    } else if (DecodeWithWic(data, size, wic_)) {
+        // The codecs know only pixels: count them at the resolution the sizes are taken at, as
+        // the OLE loader does for bitmaps, so the picture keeps its pixel size.
+        TakeSizes(PixelsToHimetric(wic_.width, ppiX), PixelsToHimetric(wic_.height, ppiY), ppiX,
+                  ppiY);
+    } else {
+        switch (oleResult) {
+        case E_NOINTERFACE:
+            SetError(L"IPicture interface is not supported\t", true);
+            break;
+        case E_POINTER:
+            SetError(L"The stream is not valid\t", true);
+            break;
+        default:
+            if (FAILED(oleResult))
+                SetError(L"OleLoadPicture failed\t", false);
+            break;
+        }
+        return false;
+    }
+    dataSize_ = static_cast<uint32_t>(size);
+    if (!valid_) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+void CPicture::TakeSizes(int32_t himetricWidth, int32_t himetricHeight, int32_t ppiX,
+                         int32_t ppiY) {
+    himetricWidth_ = himetricWidth;
+    himetricHeight_ = himetricHeight;
+    width_ = HimetricToPixels(himetricWidth, ppiX);
+    height_ = HimetricToPixels(himetricHeight, ppiY);
+    valid_ = (picture_ || wic_.bitmap) && width_ > 0 && height_ > 0;
+}
+
+bool CPicture::Draw(HDC dc, const RECT& rect) {
+    if (!dc || (!picture_ && !wic_.bitmap) || rect.right <= rect.left || rect.bottom <= rect.top)
+        return false;
+    bool drawn = false;
+    if (picture_) {
+        const HimetricSource source = WholePictureSource(himetricWidth_, himetricHeight_);
+        drawn = SUCCEEDED(picture_->Render(dc, rect.left, rect.top, rect.right - rect.left,
+                                           rect.bottom - rect.top, source.x, source.y, source.width,
+                                           source.height, nullptr));
+    } else {
+        drawn = DrawWicBitmap(dc, wic_, rect);
+    }
+    if (!drawn) {
+        SetError(L"Can not allocate enough memory\t", true);
+        return false;
+    }
+    drawnRect_ = rect;
+    return true;
+}
+
+bool CPicture::DrawFitted(HDC dc, const RECT& area) {
+    const Rect fitted =
+        FitPictureRect({area.left, area.top, area.right, area.bottom}, width_, height_);
+    return Draw(dc, RECT{fitted.left, fitted.top, fitted.right, fitted.bottom});
+}
+
+bool CPicture::MakeBitmap(HDC dc, UniqueBitmap& bitmap, int width, int height) {
+    bitmap.Reset();
+    if (!dc || width <= 0 || height <= 0)
+        return false;
+    bitmap.Reset(CreateCompatibleBitmap(dc, width, height));
+    HDC memory = bitmap ? CreateCompatibleDC(dc) : nullptr;
+    if (!memory)
+        return false;
+    bool drawn = false;
+    {
+        ScopedSelect select(memory, bitmap.Get());
+        drawn = Draw(memory, RECT{0, 0, width, height});
+    }
+    DeleteDC(memory);
+    return drawn;
+}

@@ -1,0 +1,99 @@
+#include "ui/WicBitmap.h"
+
+#include <wincodec.h>
+
+namespace {
+
+// Largest picture decoded: 16384 x 16384 pixels of 4 bytes is 1 GiB, far beyond any menu picture,
+// and keeps the byte count well inside 32 bits.
+constexpr uint32_t kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 64u * 1024u * 1024u;
+
+// Releases a COM pointer at the end of its scope.
+template <typename T> class ComPtr {
+public:
+    ComPtr() = default;
+    ~ComPtr() {
+        if (p_)
+            p_->Release();
+    }
+    ComPtr(const ComPtr&) = delete;
+    ComPtr& operator=(const ComPtr&) = delete;
+    T* operator->() const { return p_; }
+    T* Get() const { return p_; }
+    T** Out() { return &p_; }
+
+private:
+    T* p_ = nullptr;
+};
+
+} // namespace
+
+bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
+    result = WicBitmap{};
+    if (!data || size == 0 || size > 0x7FFFFFFF)
+        return false;
+    ComPtr<IWICImagingFactory> factory;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()))))
+        return false;
+    ComPtr<IWICStream> stream;
+    if (FAILED(factory->CreateStream(stream.Out())) ||
+        // The stream only reads from the memory.
+        FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
+        return false;
+    ComPtr<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnLoad,
+                                                decoder.Out())))
+        return false;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, frame.Out())))
+        return false;
+    ComPtr<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
+        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
+                                     WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
+        return false;
+    UINT width = 0, height = 0;
+    if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 ||
+        width > kMaxSide || height > kMaxSide || uint64_t{width} * height > kMaxPixels)
+        return false;
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = static_cast<LONG>(width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top-down, as WIC copies rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap || !bits)
+        return false;
+    const UINT stride = width * 4;
+    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits))))
+        return false;
+    GdiFlush();
+    result.bitmap = std::move(bitmap);
+    result.width = static_cast<int32_t>(width);
+    result.height = static_cast<int32_t>(height);
+    return true;
+}
+
+bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {
+    if (!dc || !picture.bitmap || rect.right <= rect.left || rect.bottom <= rect.top)
+        return false;
+    HDC source = CreateCompatibleDC(dc);
+    if (!source)
+        return false;
+    bool drawn = false;
+    {
+        ScopedSelect select(source, picture.bitmap.Get());
+        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        drawn = AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                           source, 0, 0, picture.width, picture.height, blend) != FALSE;
+    }
+    DeleteDC(source);
+    return drawn;
+}
