@@ -1,0 +1,187 @@
+// Icons made from a real icon file on disk: their sizes as GetIconInfo reports them, and which
+// image the screen depth chose, seen in the colour the icon draws.
+#include "ScratchFolder.h"
+#include "win/GdiHandles.h"
+#include "win/IconMaker.h"
+#include "win/WinPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Put16(std::string& out, uint32_t value) {
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void Put32(std::string& out, uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+// A square opaque DIB image in one colour (0xRRGGBB): palette images use entry 0 for every
+// pixel, 32-bit images carry the colour with full alpha.
+std::string SolidImage(int width, int bitsPerPixel, uint32_t rgb) {
+    std::string out;
+    Put32(out, 40);
+    Put32(out, static_cast<uint32_t>(width));
+    Put32(out, static_cast<uint32_t>(width * 2));
+    Put16(out, 1);
+    Put16(out, static_cast<uint32_t>(bitsPerPixel));
+    for (int i = 0; i < 6; ++i)
+        Put32(out, 0);
+    const size_t row = static_cast<size_t>((bitsPerPixel * width + 31) / 32 * 4);
+    if (bitsPerPixel <= 8) {
+        Put32(out, rgb);
+        out.append((size_t{4} << bitsPerPixel) - 4, '\0');
+        out.append(row * static_cast<size_t>(width), '\0');
+    } else {
+        for (int i = 0; i < width * width; ++i)
+            Put32(out, rgb | 0xFF000000u);
+    }
+    out.append(static_cast<size_t>((width + 31) / 32 * 4 * width), '\0'); // mask: all opaque
+    return out;
+}
+
+std::string IconFileBytes(const std::vector<std::string>& images) {
+    std::string out;
+    Put16(out, 0);
+    Put16(out, 1);
+    Put16(out, static_cast<uint32_t>(images.size()));
+    size_t offset = 6 + 16 * images.size();
+    for (const auto& image : images) {
+        out.append(8, '\0');
+        Put32(out, static_cast<uint32_t>(image.size()));
+        Put32(out, static_cast<uint32_t>(offset));
+        offset += image.size();
+    }
+    for (const auto& image : images)
+        out += image;
+    return out;
+}
+
+const uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
+
+// The icon's size from its bitmaps: the colour bitmap, or for a monochrome icon half the mask.
+bool IconSize(HICON icon, int& width, int& height) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info))
+        return false;
+    UniqueBitmap color(info.hbmColor), mask(info.hbmMask);
+    BITMAP bitmap{};
+    if (color) {
+        GetObjectW(color.Get(), sizeof(bitmap), &bitmap);
+        width = bitmap.bmWidth;
+        height = bitmap.bmHeight;
+    } else {
+        GetObjectW(mask.Get(), sizeof(bitmap), &bitmap);
+        width = bitmap.bmWidth;
+        height = bitmap.bmHeight / 2;
+    }
+    return info.fIcon != FALSE;
+}
+
+// The colour (0xRRGGBB) at the centre of the icon drawn on white at its own size.
+uint32_t CentreColour(HICON icon, int size) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size;
+    info.bmiHeader.biHeight = -size;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    uint32_t colour = 0xFFFFFFFF;
+    if (bitmap) {
+        HGDIOBJ previous = SelectObject(dc, bitmap.Get());
+        PatBlt(dc, 0, 0, size, size, WHITENESS);
+        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+        GdiFlush();
+        colour = static_cast<const uint32_t*>(bits)[size / 2 * size + size / 2] & 0xFFFFFF;
+        SelectObject(dc, previous);
+    }
+    DeleteDC(dc);
+    return colour;
+}
+
+class IconTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallWindowsPlatform();
+        ASSERT_FALSE(folder.Path().empty());
+        // 32 × 32 at 4, 8 and 32 bits, and one 16 × 16 image.
+        path = folder.Write(L"menu.ico",
+                            IconFileBytes({SolidImage(32, 4, kRed), SolidImage(32, 8, kGreen),
+                                           SolidImage(32, 32, kBlue), SolidImage(16, 8, kYellow)}));
+        ASSERT_FALSE(path.empty());
+    }
+    ScratchFolder folder;
+    std::wstring path;
+};
+
+TEST_F(IconTest, BigAndSmallIconsFromTheFileBySize) {
+    IconPair icons;
+    ASSERT_TRUE(LoadIconPair(path, 32, icons));
+    ASSERT_TRUE(icons.bigIcon.Get());
+    ASSERT_TRUE(icons.smallIcon.Get());
+    int width = 0, height = 0;
+    EXPECT_TRUE(IconSize(icons.bigIcon.Get(), width, height));
+    EXPECT_EQ(width, 32);
+    EXPECT_EQ(height, 32);
+    EXPECT_TRUE(IconSize(icons.smallIcon.Get(), width, height));
+    EXPECT_EQ(width, 16);
+    EXPECT_EQ(height, 16);
+    EXPECT_EQ(CentreColour(icons.smallIcon.Get(), 16), kYellow);
+}
+
+TEST_F(IconTest, ScreenDepthChoosesTheBigImage) {
+    struct Case {
+        int depth;
+        uint32_t colour;
+    };
+    const Case cases[] = {{32, kBlue}, {16, kGreen}, {8, kGreen}, {4, kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        IconPair icons;
+        ASSERT_TRUE(LoadIconPair(path, c.depth, icons));
+        ASSERT_TRUE(icons.bigIcon.Get());
+        EXPECT_EQ(CentreColour(icons.bigIcon.Get(), 32), c.colour);
+    }
+}
+
+TEST_F(IconTest, ScreenDepthOfTheScreen) {
+    const int depth = ScreenColorDepth(nullptr);
+    EXPECT_TRUE(depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32)
+        << depth;
+}
+
+TEST_F(IconTest, MissingFileAndUnusableImagesLeaveIconsEmpty) {
+    IconPair icons;
+    ASSERT_TRUE(LoadIconPair(path, 32, icons));
+    EXPECT_FALSE(LoadIconPair(folder.Path(L"missing.ico"), 32, icons));
+    EXPECT_FALSE(icons.bigIcon.Get());
+    EXPECT_FALSE(icons.smallIcon.Get());
+
+    // Image 0 is a PNG that the reader cannot describe: no 16-pixel image falls back to it.
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png.append(56, '\0');
+    const std::wstring pngFirst =
+        folder.Write(L"png.ico", IconFileBytes({png, SolidImage(32, 32, kBlue)}));
+    ASSERT_TRUE(LoadIconPair(pngFirst, 32, icons));
+    EXPECT_TRUE(icons.bigIcon.Get());
+    EXPECT_FALSE(icons.smallIcon.Get());
+
+    const auto record = ReadIconFile(pngFirst);
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(MakeIcon(*record, 0).Get());
+    EXPECT_FALSE(MakeIcon(*record, 2).Get());
+    EXPECT_FALSE(MakeIcon(*record, -1).Get());
+}
+
+} // namespace
