@@ -4,14 +4,30 @@
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
 
+#include <windowsx.h>
+
 namespace {
 
 const wchar_t kDefaultTitle[] = L"Kestrane Menu";
 const wchar_t kEmptyFramelessHint[] = L"press key \"ESC\" to exit menu!";
+// A frameless window is dragged by an image pressed in this top strip of the client area.
+constexpr int kDragStripHeight = 30;
 
 } // namespace
 
 CMenuDlg::CMenuDlg(CMenuPage* page) : CDialog(IDD_MENU), currentPage_(page) {}
+
+CMenuDlg::~CMenuDlg() = default;
+
+CObjManager& CMenuDlg::ManagerOf(CMenuPage& page) {
+    auto* manager = dynamic_cast<CObjManager*>(page.Objects());
+    if (!manager) {
+        auto created = std::make_unique<CObjManager>();
+        manager = created.get();
+        page.SetObjects(std::move(created));
+    }
+    return *manager;
+}
 
 bool CMenuDlg::HasValidPage() const {
     return currentPage_ && !currentPage_->PageType().IsName(L"UNDEF") &&
@@ -30,10 +46,15 @@ BOOL CMenuDlg::OnInitDialog() {
     }
     if (CMenuApp* app = CMenuApp::Current())
         app->SetMainWindow(Hwnd());
+    manager_ = &ManagerOf(*currentPage_);
+    manager_->SetBaseFolder(currentPage_->Folder());
     SetUpTitleAndIcons();
     bgColor_ = currentPage_->BgColor();
     bgBrush_.Reset(CreateSolidBrush(bgColor_));
+    LoadBackground();
     SizeAndPlace();
+    BindAndLoadObjects();
+    dragging_ = false;
     return TRUE;
 }
 
@@ -46,9 +67,21 @@ void CMenuDlg::SetUpTitleAndIcons() {
         app->SetCoverCaption(ICON_BIG, defaultIcon_, currentPage_->Title());
 }
 
-void CMenuDlg::SizeAndPlace() {
+// The background picture's size wins over the page's WIDTH and HEIGHT when it loads.
+void CMenuDlg::LoadBackground() {
     pageWidth_ = currentPage_->Width();
     pageHeight_ = currentPage_->Height();
+    useBgPicture_ = false;
+    CMenuDoc* document = CMenuDoc::Current();
+    if (currentPage_->UseBgImage() && document &&
+        document->LoadPicture(currentPage_->BgImageFile(), bgPicture_) && bgPicture_.IsValid()) {
+        pageWidth_ = bgPicture_.GetWidth();
+        pageHeight_ = bgPicture_.GetHeight();
+        useBgPicture_ = true;
+    }
+}
+
+void CMenuDlg::SizeAndPlace() {
     RECT window{}, client{};
     GetWindowRect(Hwnd(), &window);
     GetClientRect(Hwnd(), &client);
@@ -56,9 +89,17 @@ void CMenuDlg::SizeAndPlace() {
     int windowHeight = pageHeight_ + (window.bottom - window.top) - (client.bottom - client.top);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    Point origin = MenuWindowOrigin({work.left, work.top, work.right, work.bottom}, windowWidth,
-                                    windowHeight);
+    Point origin =
+        MenuWindowOrigin({work.left, work.top, work.right, work.bottom}, windowWidth, windowHeight);
     MoveWindow(Hwnd(), origin.x, origin.y, windowWidth, windowHeight, TRUE);
+}
+
+void CMenuDlg::BindAndLoadObjects() {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    manager_->Bind(Hwnd(), {client.left, client.top, client.right, client.bottom});
+    if (currentPage_->Profile().IsOpen())
+        manager_->LoadObjects(currentPage_->Profile());
 }
 
 bool CMenuDlg::PreTranslateMessage(MSG& msg) {
@@ -70,7 +111,7 @@ bool CMenuDlg::PreTranslateMessage(MSG& msg) {
     return false;
 }
 
-bool CMenuDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
+bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_ERASEBKGND:
         result = 0; // painting covers the whole client area
@@ -80,6 +121,18 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
         return true;
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<LRESULT>(defaultIcon_);
+        return true;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return true;
+    case WM_MOUSEMOVE:
+        OnMouseMove(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return true;
+    case WM_LBUTTONUP:
+        OnLButtonUp(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return true;
+    case WM_SETCURSOR:
+        result = OnSetCursor() ? TRUE : FALSE;
         return true;
     default:
         return false;
@@ -111,9 +164,71 @@ void CMenuDlg::DrawPage(HDC dc, const RECT& client) {
         return;
     }
     FillRect(dc, &client, bgBrush_.Get());
+    if (useBgPicture_)
+        bgPicture_.Draw(dc, client);
     // A frameless page without objects would be a window nobody knows how to close.
-    if (currentPage_->Frameless()) {
+    if (manager_ && manager_->Objects().empty() && currentPage_->Frameless()) {
         TextOutW(dc, 20, 40, kEmptyFramelessHint,
                  static_cast<int>(sizeof kEmptyFramelessHint / sizeof(wchar_t) - 1));
     }
+    if (manager_)
+        manager_->DrawAll(dc);
+}
+
+void CMenuDlg::OnLButtonDown(UINT flags, int x, int y) {
+    if (!manager_)
+        return;
+    manager_->OnLButtonDown(flags, x, y);
+    if (!currentPage_->Frameless())
+        return;
+    int hit = manager_->HitTest(x, y);
+    bool onImage = hit >= 0 && y < kDragStripHeight &&
+                   manager_->Objects()[static_cast<size_t>(hit)]->IsKind(L"IMAGE");
+    if (hit < 0 || onImage) {
+        SetCapture(Hwnd());
+        if (!dragCursor_)
+            dragCursor_ = LoadCursorW(nullptr, IDC_SIZEALL);
+        SetCursor(dragCursor_);
+        dragging_ = true;
+        dragStart_ = {x, y};
+    }
+}
+
+void CMenuDlg::OnMouseMove(UINT flags, int x, int y) {
+    if (dragging_) {
+        RECT window{};
+        GetWindowRect(Hwnd(), &window);
+        OffsetRect(&window, x - dragStart_.x, y - dragStart_.y);
+        MoveWindow(Hwnd(), window.left, window.top, window.right - window.left,
+                   window.bottom - window.top, TRUE);
+    } else if (manager_) {
+        manager_->OnMouseMove(flags, x, y);
+    }
+}
+
+void CMenuDlg::OnLButtonUp(UINT flags, int x, int y) {
+    ReleaseCapture();
+    dragging_ = false;
+    if (manager_)
+        manager_->OnLButtonUp(flags, x, y);
+}
+
+// Hover follows the cursor even when no mouse-move message comes; buttons show the hand.
+bool CMenuDlg::OnSetCursor() {
+    if (dragging_) {
+        SetCursor(dragCursor_);
+        return true;
+    }
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(Hwnd(), &point);
+    HCURSOR cursor = LoadCursorW(nullptr, IDC_ARROW);
+    if (manager_) {
+        manager_->OnMouseMove(0, point.x, point.y);
+        int hit = manager_->HitTest(point.x, point.y);
+        if (hit >= 0 && manager_->Objects()[static_cast<size_t>(hit)]->IsKind(L"BUTTON"))
+            cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_HAND_CURSOR));
+    }
+    SetCursor(cursor);
+    return true;
 }

@@ -1,13 +1,20 @@
 #pragma once
 // The one window of the menu program: shows a menu page sized, placed and coloured by the page,
-// framed or frameless, and closes on Escape.
+// framed or frameless, draws the page's objects through its object manager and hands them the
+// mouse. Escape closes it; a frameless page is dragged by its background.
 #include "core/CMenuPage.h"
+#include "ui/CObjManager.h"
+#include "ui/CPicture.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
 
 class CMenuDlg : public CDialog {
 public:
     explicit CMenuDlg(CMenuPage* page);
+    ~CMenuDlg() override;
+
+    // The object manager of a page, attached to the page on first use.
+    static CObjManager& ManagerOf(CMenuPage& page);
 
 protected:
     BOOL OnInitDialog() override;
@@ -17,14 +24,26 @@ protected:
 private:
     bool HasValidPage() const;
     void SetUpTitleAndIcons();
+    void LoadBackground();
     void SizeAndPlace();
+    void BindAndLoadObjects();
     void OnPaint();
     void DrawPage(HDC dc, const RECT& client);
+    void OnLButtonDown(UINT flags, int x, int y);
+    void OnMouseMove(UINT flags, int x, int y);
+    void OnLButtonUp(UINT flags, int x, int y);
+    bool OnSetCursor();
 
     CMenuPage* currentPage_;
+    CObjManager* manager_ = nullptr;
+    CPicture bgPicture_;
+    bool useBgPicture_ = false;
     Color bgColor_ = 0;
     UniqueBrush bgBrush_;
     int pageWidth_ = 0;
     int pageHeight_ = 0;
+    HCURSOR dragCursor_ = nullptr;
+    bool dragging_ = false;
+    POINT dragStart_{};
     HICON defaultIcon_ = nullptr;
 };

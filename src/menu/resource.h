@@ -4,3 +4,4 @@
 #define IDS_NO_PROJECT 104
 #define IDS_NO_MAIN_PAGE 120
 #define IDI_MENU 128
+#define IDC_HAND_CURSOR 132

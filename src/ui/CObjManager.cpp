@@ -3,6 +3,9 @@
 #include "core/CProfile.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
+#include "ui/CUIGroupBox.h"
+#include "ui/CUIImage.h"
+#include "ui/CUIStatic.h"
 
 namespace {
 
@@ -23,8 +26,10 @@ Rect PositionOf(const CProfile& profile, const std::wstring& section) {
 } // namespace
 
 const std::vector<CObjManager::KindReader>& CObjManager::KindReaders() {
-    // Kinds are added to this table as they are built; the order is the loading order.
-    static const std::vector<KindReader> readers = {};
+    // The loading order: images, group boxes, static texts (buttons, text viewers and the
+    // tooltip object follow them).
+    static const std::vector<KindReader> readers = {CUIImage::kReader, CUIGroupBox::kReader,
+                                                    CUIStatic::kReader};
     return readers;
 }
 

@@ -1,0 +1,139 @@
+#include "ui/CUIGroupBox.h"
+
+#include "core/CGrid.h"
+#include "core/CProfile.h"
+#include "core/ColorShade.h"
+#include "core/SectionRecord.h"
+#include "ui/CMIRO_Draw.h"
+#include "win/GdiHandles.h"
+
+#include <string>
+
+namespace {
+
+std::wstring RectText(const Rect& r) {
+    return L"(" + std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," +
+           std::to_wstring(r.right) + L"," + std::to_wstring(r.bottom) + L")";
+}
+
+std::wstring ColorText(Color c) {
+    return L"(" + std::to_wstring(RedOf(c)) + L"," + std::to_wstring(GreenOf(c)) + L"," +
+           std::to_wstring(BlueOf(c)) + L")";
+}
+
+std::wstring KeyList() {
+    std::wstring keys;
+    for (const wchar_t* key : {L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"BARHEIGHT",
+                               L"BARSTYLE", L"TEXTCOLOR", L"FRCOLOR", L"BARCOLOR", L"BKCOLOR",
+                               L"BKTRANSPARENT", L"ALIGNCENTER", L"FONT"})
+        AppendKey(keys, key);
+    return keys;
+}
+
+std::unique_ptr<CUIBasisObj> MakeGroupBox(const CProfile& profile, const std::wstring& section,
+                                          const Rect& pageRect, HWND parent, int id, const Rect&,
+                                          const CGrid& grid) {
+    auto box = std::make_unique<CUIGroupBox>();
+    box->SetGrid(&grid);
+    box->ReadRecord(profile.ReadSection(section, KeyList()));
+    box->Create(L"GROUPBOX", parent, id, pageRect, box->Bar());
+    return box;
+}
+
+void FrameOnePixel(HDC dc, const Rect& r, Color color) {
+    RECT rect{r.left, r.top, r.right, r.bottom};
+    UniqueBrush brush(CreateSolidBrush(color));
+    FrameRect(dc, &rect, brush.Get());
+}
+
+} // namespace
+
+const wchar_t CUIGroupBox::kBarStyleSpec[] = L"SOLID,WIN8,GRADIENT,|SOLID";
+
+const CObjManager::KindReader CUIGroupBox::kReader = {
+    L"GROUPBOX-", L"OBJECT", 11, CIDManager::Pool::Objects, false, &MakeGroupBox};
+
+CUIGroupBox::CUIGroupBox() {
+    barStyle_.Init(kBarStyleSpec);
+}
+
+void CUIGroupBox::ReadRecord(const std::wstring& record) {
+    box_ = GetRect(record, L"POSITION", {0, 0, 100, 100});
+    if (grid_)
+        box_ = grid_->Place(box_);
+    barHeight_ = GetInt(record, L"BARHEIGHT", 20);
+    barStyle_.SetByName(GetString(record, L"BARSTYLE", L""));
+    bar_ = {box_.left, box_.top, box_.right, box_.top + barHeight_};
+    CUIBasisObj::ReadRecord(record);
+    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
+    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
+    barColor_ = GetColor(record, L"BARCOLOR", MakeColor(0, 0, 128));
+    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
+    bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
+    alignCenter_ = GetBool(record, L"ALIGNCENTER", 1) != 0;
+    font_.ReadRecord(record);
+}
+
+void CUIGroupBox::SetTextFromRecord(const std::wstring& record) {
+    InvalidateAround(box_);
+    Rect oldBox = box_;
+    ReadRecord(record);
+    CUIBasisObj::SetTextFromRecord(record);
+    if (box_ != oldBox)
+        SetRect(bar_.left, bar_.top, bar_.right, bar_.bottom, true);
+    InvalidateAround(box_);
+}
+
+void CUIGroupBox::WriteRecord(std::wstring& record) const {
+    CUIBasisObj::WriteRecord(record);
+    AppendEntry(record, L"POSITION", RectText(box_));
+    AppendEntry(record, L"BARHEIGHT", std::to_wstring(barHeight_));
+    AppendEntry(record, L"BARSTYLE", barStyle_.CurrentName());
+    AppendEntry(record, L"TEXTCOLOR", ColorText(textColor_));
+    AppendEntry(record, L"FRCOLOR", ColorText(frameColor_));
+    AppendEntry(record, L"BARCOLOR", ColorText(barColor_));
+    AppendEntry(record, L"BKCOLOR", ColorText(bkColor_));
+    AppendEntry(record, L"BKTRANSPARENT", bkTransparent_ ? L"1" : L"0");
+    AppendEntry(record, L"ALIGNCENTER", alignCenter_ ? L"1" : L"0");
+    font_.WriteRecord(record);
+}
+
+void CUIGroupBox::Draw(HDC dc) {
+    if (!parent_)
+        return;
+    CUIBasisObj::Draw(dc);
+    ScopedDCState state(dc);
+    bool fontSelected = font_.Select(dc);
+    const bool win8 = barStyle_.CurrentName() == L"WIN8";
+    if (!bkTransparent_) {
+        RECT box{box_.left, box_.top, box_.right, box_.bottom};
+        UniqueBrush background(CreateSolidBrush(bkColor_));
+        FillRect(dc, &box, background.Get());
+    }
+    FrameOnePixel(dc, box_, frameColor_);
+    FrameOnePixel(dc, {box_.left, box_.top + barHeight_ - (win8 ? 0 : 1), box_.right, box_.bottom},
+                  frameColor_);
+    SetTextColor(dc, textColor_);
+
+    const int inset = win8 ? 2 : 1;
+    Rect fill{bar_.left + inset, bar_.top + inset, bar_.right - inset, bar_.bottom - inset};
+    if (barStyle_.CurrentName() == L"GRADIENT") {
+        CMIRO_Draw::VerticalGradient(Lighter(barColor_, 32), fill, dc, Darker(barColor_, 32));
+    } else if (!fill.IsEmpty()) {
+        RECT rect{fill.left, fill.top, fill.right, fill.bottom};
+        UniqueBrush bar(CreateSolidBrush(barColor_));
+        FillRect(dc, &rect, bar.Get());
+    }
+
+    RECT title{bar_.left + 2, bar_.top + 2, bar_.right - 2, bar_.bottom - 2};
+    SetBkMode(dc, TRANSPARENT);
+    if (alignCenter_) {
+        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &title,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    } else {
+        title.left += 2;
+        DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &title, DT_WORDBREAK);
+    }
+    if (fontSelected)
+        font_.Deselect(dc);
+}

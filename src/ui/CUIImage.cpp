@@ -1,0 +1,72 @@
+#include "ui/CUIImage.h"
+
+#include "core/CMenuDoc.h"
+#include "core/CProfile.h"
+#include "core/SectionRecord.h"
+#include "win/GdiHandles.h"
+
+namespace {
+
+std::unique_ptr<CUIBasisObj> MakeImage(const CProfile& profile, const std::wstring& section,
+                                       const Rect& pageRect, HWND parent, int id,
+                                       const Rect& position, const CGrid&) {
+    std::wstring keys;
+    for (const wchar_t* key : {L"POSITION", L"IMAGEFILE", L"BFRAME", L"FRCOLOR", L"TEXT", L"OBJECT",
+                               L"OPTION", L"POSLOCK"})
+        AppendKey(keys, key);
+    auto image = std::make_unique<CUIImage>();
+    image->ReadRecord(profile.ReadSection(section, keys));
+    image->Create(L"IMAGE", parent, id, pageRect, position);
+    image->LoadPicture();
+    return image;
+}
+
+} // namespace
+
+const CObjManager::KindReader CUIImage::kReader = {
+    L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects, true, &MakeImage};
+
+void CUIImage::ReadRecord(const std::wstring& record) {
+    imageFile_ = GetString(record, L"IMAGEFILE", L"");
+    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
+    frame_ = GetBool(record, L"BFRAME", 0) != 0;
+    CUIBasisObj::ReadRecord(record);
+}
+
+void CUIImage::WriteRecord(std::wstring& record) const {
+    AppendEntry(record, L"POSITION",
+                L"(" + std::to_wstring(position_.left) + L"," + std::to_wstring(position_.top) +
+                    L"," + std::to_wstring(position_.right) + L"," +
+                    std::to_wstring(position_.bottom) + L")");
+    AppendEntry(record, L"IMAGEFILE", imageFile_);
+    AppendEntry(record, L"BFRAME", frame_ ? L"1" : L"0");
+    AppendEntry(record, L"FRCOLOR",
+                L"(" + std::to_wstring(RedOf(frameColor_)) + L"," +
+                    std::to_wstring(GreenOf(frameColor_)) + L"," +
+                    std::to_wstring(BlueOf(frameColor_)) + L")");
+    CUIBasisObj::WriteRecord(record);
+}
+
+void CUIImage::LoadPicture() {
+    if (imageFile_.empty())
+        return;
+    if (const CMenuDoc* document = CMenuDoc::Current())
+        document->LoadPicture(imageFile_, picture_);
+    else
+        picture_.LoadFromFile(imageFile_);
+}
+
+void CUIImage::Draw(HDC dc) {
+    if (!parent_)
+        return;
+    CUIBasisObj::Draw(dc);
+    ScopedDCState state(dc);
+    RECT rect{position_.left, position_.top, position_.right, position_.bottom};
+    if (frame_) {
+        UniqueBrush frame(CreateSolidBrush(frameColor_));
+        FrameRect(dc, &rect, frame.Get());
+        InflateRect(&rect, -1, -1);
+    }
+    if (picture_.IsValid())
+        picture_.Draw(dc, rect);
+}

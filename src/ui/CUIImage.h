@@ -1,0 +1,28 @@
+#pragma once
+// An image: one picture stretched over its rectangle, optionally inside a one-pixel frame.
+#include "ui/CObjManager.h"
+#include "ui/CPicture.h"
+#include "ui/CUIBasisObj.h"
+
+class CUIImage : public CUIBasisObj {
+public:
+    static const CObjManager::KindReader kReader;
+
+    CUIImage() { position_ = {0, 0, 100, 100}; }
+    void Draw(HDC dc) override;
+    void WriteRecord(std::wstring& record) const override;
+    void ReadRecord(const std::wstring& record) override;
+    // The picture through the document: the project's archive first, then the disk.
+    void LoadPicture();
+
+    const std::wstring& ImageFile() const { return imageFile_; }
+    bool Frame() const { return frame_; }
+    Color FrameColor() const { return frameColor_; }
+    const CPicture& Picture() const { return picture_; }
+
+private:
+    std::wstring imageFile_;
+    bool frame_ = false;
+    Color frameColor_ = MakeColor(0, 0, 128);
+    CPicture picture_;
+};

@@ -1,0 +1,80 @@
+#include "ui/CUIStatic.h"
+
+#include "core/CProfile.h"
+#include "core/SectionRecord.h"
+#include "win/GdiHandles.h"
+
+#include <string>
+
+namespace {
+
+std::unique_ptr<CUIBasisObj> MakeStatic(const CProfile& profile, const std::wstring& section,
+                                        const Rect& pageRect, HWND parent, int id,
+                                        const Rect& position, const CGrid&) {
+    std::wstring keys;
+    for (const wchar_t* key : {L"POSITION", L"TEXTCOLOR", L"BKTRANSPARENT", L"BKCOLOR", L"BFRAME",
+                               L"FRCOLOR", L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"FONT"})
+        AppendKey(keys, key);
+    auto text = std::make_unique<CUIStatic>();
+    text->ReadRecord(profile.ReadSection(section, keys));
+    text->Create(L"STATIC", parent, id, pageRect, position);
+    return text;
+}
+
+std::wstring ColorText(Color color) {
+    return L"(" + std::to_wstring(RedOf(color)) + L"," + std::to_wstring(GreenOf(color)) + L"," +
+           std::to_wstring(BlueOf(color)) + L")";
+}
+
+} // namespace
+
+const CObjManager::KindReader CUIStatic::kReader = {
+    L"TEXT-", L"TEXTCOLOR", 11, CIDManager::Pool::Objects, true, &MakeStatic};
+
+void CUIStatic::ReadRecord(const std::wstring& record) {
+    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
+    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
+    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
+    frame_ = GetBool(record, L"BFRAME", 0) != 0;
+    bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
+    font_.ReadRecord(record);
+    CUIBasisObj::ReadRecord(record);
+}
+
+void CUIStatic::WriteRecord(std::wstring& record) const {
+    AppendEntry(record, L"POSITION",
+                L"(" + std::to_wstring(position_.left) + L"," + std::to_wstring(position_.top) +
+                    L"," + std::to_wstring(position_.right) + L"," +
+                    std::to_wstring(position_.bottom) + L")");
+    AppendEntry(record, L"TEXTCOLOR", ColorText(textColor_));
+    AppendEntry(record, L"BKTRANSPARENT", bkTransparent_ ? L"1" : L"0");
+    AppendEntry(record, L"BKCOLOR", ColorText(bkColor_));
+    AppendEntry(record, L"BFRAME", frame_ ? L"1" : L"0");
+    AppendEntry(record, L"FRCOLOR", ColorText(frameColor_));
+    font_.WriteRecord(record);
+    CUIBasisObj::WriteRecord(record);
+}
+
+void CUIStatic::Draw(HDC dc) {
+    if (!parent_)
+        return;
+    CUIBasisObj::Draw(dc);
+    ScopedDCState state(dc);
+    bool selected = font_.Select(dc);
+    RECT rect{position_.left, position_.top, position_.right, position_.bottom};
+    if (bkTransparent_) {
+        SetBkMode(dc, TRANSPARENT);
+    } else {
+        UniqueBrush background(CreateSolidBrush(bkColor_));
+        FillRect(dc, &rect, background.Get());
+    }
+    if (frame_) {
+        UniqueBrush frame(CreateSolidBrush(frameColor_));
+        FrameRect(dc, &rect, frame.Get());
+    }
+    SetTextColor(dc, textColor_);
+    RECT textRect{rect.left + 2, rect.top + 2, rect.right - 2, rect.bottom - 2};
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &textRect, DT_WORDBREAK);
+    if (selected)
+        font_.Deselect(dc);
+}
