@@ -1,5 +1,6 @@
 #include "ui/CPicture.h"
 
+#include "core/BitmapFileCheck.h"
 #include "core/PictureLayout.h"
 #include "core/Platform.h"
 #include "ui/ComApartment.h"
@@ -195,6 +196,11 @@ bool CPicture::LoadBytes(const uint8_t* data, size_t size, bool screenResolution
     // OleLoadPicture takes the size as a signed 32-bit count.
     if (!data || size == 0 || size > 0x7FFFFFFF)
         return false;
+    // The loader sizes a bitmap by its headers alone and takes a cut file as a whole one.
+    if (IsBitmapFile(data, size) && !IsCompleteBitmapFile(data, size)) {
+        SetError(L"OleLoadPicture failed\t", false);
+        return false;
+    }
     EnsureComApartment();
 
     int32_t ppiX = kDefaultPixelsPerInch, ppiY = kDefaultPixelsPerInch;

@@ -246,6 +246,10 @@ TEST(Picture, BadBytesLoadNothingAndDropThePreviousPicture) {
     for (const auto& format : kFormats)
         cases.push_back({std::string(format.name) + " cut",
                          std::vector<uint8_t>(format.data, format.data + 20)});
+    // A bitmap cut anywhere, even one byte short of its last row: the loader would take it.
+    for (size_t size : {size_t{8}, size_t{36}, size_t{300}, sizeof kBmp - 1})
+        cases.push_back(
+            {"BMP cut at " + std::to_string(size), std::vector<uint8_t>(kBmp, kBmp + size)});
     Dib dib(16, 16);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
