@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,47 @@ const Format kFormats[] = {
     {"BMP", kBmp, sizeof kBmp}, {"GIF", kGif, sizeof kGif},    {"JPEG", kJpeg, sizeof kJpeg},
     {"PNG", kPng, sizeof kPng}, {"TIFF", kTiff, sizeof kTiff},
 };
+
+// A 16 x 8 icon of 24-bit colour, left half red, right half blue, all opaque.
+std::vector<uint8_t> MakeIcon() {
+    std::vector<uint8_t> b;
+    auto put16 = [&](uint32_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto put32 = [&](uint32_t v) {
+        put16(v & 0xFFFF);
+        put16(v >> 16);
+    };
+    const uint32_t colourBytes = 16 * 3 * 8, maskBytes = 4 * 8;
+    put16(0); // reserved
+    put16(1); // icon
+    put16(1); // one image
+    b.push_back(16);
+    b.push_back(8);
+    b.push_back(0);
+    b.push_back(0);
+    put16(1);
+    put16(24);
+    put32(40 + colourBytes + maskBytes);
+    put32(22);
+    put32(40);
+    put32(16);
+    put32(16); // colour rows and mask rows
+    put16(1);
+    put16(24);
+    for (int i = 0; i < 6; ++i)
+        put32(0);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool red = x < 8;
+            b.push_back(red ? 0 : 255); // blue
+            b.push_back(0);
+            b.push_back(red ? 255 : 0);
+        }
+    b.insert(b.end(), maskBytes, 0);
+    return b;
+}
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -115,7 +157,10 @@ public:
 };
 
 TEST(Picture, EveryFormatLoadsAndDrawsStretched) {
-    for (const auto& format : kFormats) {
+    const std::vector<uint8_t> icon = MakeIcon();
+    std::vector<Format> formats(std::begin(kFormats), std::end(kFormats));
+    formats.push_back({"ICO", icon.data(), icon.size()});
+    for (const auto& format : formats) {
         SCOPED_TRACE(format.name);
         CPicture picture;
         ASSERT_TRUE(picture.LoadFromMemory(format.data, format.size));
@@ -246,6 +291,10 @@ TEST(Picture, BadBytesLoadNothingAndDropThePreviousPicture) {
     for (const auto& format : kFormats)
         cases.push_back({std::string(format.name) + " cut",
                          std::vector<uint8_t>(format.data, format.data + 20)});
+    const std::vector<uint8_t> icon = MakeIcon();
+    for (size_t size : {size_t{20}, size_t{100}, icon.size() - 1})
+        cases.push_back({"ICO cut at " + std::to_string(size),
+                         std::vector<uint8_t>(icon.begin(), icon.begin() + size)});
     // A bitmap cut anywhere, even one byte short of its last row: the loader would take it.
     for (size_t size : {size_t{8}, size_t{36}, size_t{300}, sizeof kBmp - 1})
         cases.push_back(
