@@ -18,6 +18,8 @@ public:
     explicit CMIRO_Font(const CMIRO_LogFont& description) : description_(description) {}
     CMIRO_Font(const CMIRO_Font&) = delete;
     CMIRO_Font& operator=(const CMIRO_Font&) = delete;
+    CMIRO_Font(CMIRO_Font&&) = default;
+    CMIRO_Font& operator=(CMIRO_Font&&) = default;
 
     const CMIRO_LogFont& LogFont() const { return description_; }
     // A new description; the system font is made anew on the next use.
