@@ -1,6 +1,7 @@
 #include "menu/CMenuDlg.h"
 
 #include "core/Layout.h"
+#include "core/Platform.h"
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
 
@@ -46,6 +47,9 @@ BOOL CMenuDlg::OnInitDialog() {
     }
     if (CMenuApp* app = CMenuApp::Current())
         app->SetMainWindow(Hwnd());
+    // What the window reads when it is created: the icons of the page's icon file on disk.
+    if (!currentPage_->IconFile().empty() && Files().Exists(currentPage_->IconFile()))
+        LoadIcons(currentPage_->IconFile());
     manager_ = &ManagerOf(*currentPage_);
     manager_->SetBaseFolder(currentPage_->Folder());
     SetUpTitleAndIcons();
@@ -58,12 +62,30 @@ BOOL CMenuDlg::OnInitDialog() {
     return TRUE;
 }
 
+void CMenuDlg::LoadIcons(const std::wstring& file) {
+    iconsLoaded_ = LoadIconPair(file, ScreenColorDepth(Hwnd()), icons_);
+}
+
 void CMenuDlg::SetUpTitleAndIcons() {
     if (currentPage_->Title().empty())
         currentPage_->SetTitle(kDefaultTitle);
     SetWindowTextW(Hwnd(), currentPage_->Title().c_str());
-    SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(defaultIcon_));
-    if (CMenuApp* app = CMenuApp::Current())
+    HICON small = icons_.smallIcon.Get();
+    HICON big = icons_.bigIcon.Get();
+    if (small)
+        SendMessageW(Hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    if (big)
+        SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (!small && !big)
+        SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(defaultIcon_));
+    CMenuApp* app = CMenuApp::Current();
+    if (!app)
+        return;
+    if (big)
+        app->SetCoverCaption(ICON_BIG, big, currentPage_->Title());
+    else if (small)
+        app->SetCoverCaption(ICON_SMALL, small, currentPage_->Title());
+    else
         app->SetCoverCaption(ICON_BIG, defaultIcon_, currentPage_->Title());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/CPicture.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
+#include "win/IconMaker.h"
 
 class CMenuDlg : public CDialog {
 public:
@@ -23,6 +24,7 @@ protected:
 
 private:
     bool HasValidPage() const;
+    void LoadIcons(const std::wstring& file);
     void SetUpTitleAndIcons();
     void LoadBackground();
     void SizeAndPlace();
@@ -46,4 +48,6 @@ private:
     bool dragging_ = false;
     POINT dragStart_{};
     HICON defaultIcon_ = nullptr;
+    IconPair icons_; // from the page's icon file; destroyed with the window
+    bool iconsLoaded_ = false;
 };

@@ -1,0 +1,158 @@
+// The menu window with its page: background picture, objects on screen, window icons, dragging.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+using driver::Process;
+using fixture::Medium;
+using fixture::ProjectText;
+
+namespace {
+
+// A 24-bit BMP of one colour.
+std::vector<uint8_t> PlainBmp(int width, int height, COLORREF color) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * height);
+    std::vector<uint8_t> bmp(54 + dataSize, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54 + dataSize);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    put32(34, dataSize);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            size_t at = 54 + static_cast<size_t>(y) * rowBytes + x * 3;
+            bmp[at] = GetBValue(color);
+            bmp[at + 1] = GetGValue(color);
+            bmp[at + 2] = GetRValue(color);
+        }
+    return bmp;
+}
+
+Process StartMenu(const Medium& medium) {
+    Process menu;
+    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+    EXPECT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
+    return menu;
+}
+
+} // namespace
+
+TEST(MenuWindow, BackgroundPictureSetsTheClientSize) {
+    Medium medium;
+    medium.AddFile(L"Menu\\RESOURCE\\bg.bmp", PlainBmp(800, 600, RGB(20, 140, 60)));
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Picture page", 640, 480, L"(0,0,0)",
+                                L"BGIMAGE=1\r\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\bg.bmp\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Picture page");
+    ASSERT_NE(window, nullptr);
+    SIZE client = driver::ClientSize(window);
+    EXPECT_EQ(client.cx, 800);
+    EXPECT_EQ(client.cy, 600);
+    Sleep(300);
+    EXPECT_EQ(driver::ClientPixel(window, 400, 300), RGB(20, 140, 60));
+}
+
+TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
+    Medium medium;
+    medium.AddFile(L"Menu\\RESOURCE\\red.bmp", PlainBmp(10, 10, RGB(255, 0, 0)));
+    medium.AddUtf16(
+        L"Menu\\RESOURCE\\START.MENU",
+        ProjectText(
+            L"Main", L"Objects page", 400, 300, L"(255,255,255)",
+            L"[IMAGE-000]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\red.bmp\r\n"
+            L"POSITION=(700,10,800,60)\r\n"
+            L"[GROUPBOX-000]\r\nOBJECT=GROUPBOX\r\nTEXT=Box\r\nPOSITION=(20,100,220,200)\r\n"
+            L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(20,220,220,250)\r\n"
+            L"BKTRANSPARENT=0\r\nBKCOLOR=(255,255,0)\r\nTEXT=Yellow\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Objects page");
+    ASSERT_NE(window, nullptr);
+    Sleep(300);
+    EXPECT_EQ(driver::ClientPixel(window, 350, 30), RGB(255, 0, 0))
+        << "the image at x 700 is moved in to 300";
+    EXPECT_EQ(driver::ClientPixel(window, 20, 150), RGB(0, 0, 128)) << "group box frame";
+    EXPECT_EQ(driver::ClientPixel(window, 120, 110), RGB(0, 0, 128)) << "group box bar";
+    EXPECT_EQ(driver::ClientPixel(window, 215, 245), RGB(255, 255, 0)) << "text background";
+}
+
+TEST(MenuWindow, IconsComeFromThePagesIconFile) {
+    Medium medium;
+    medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe");
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Icon page", 300, 200, L"(0,0,0)",
+                                L"ICONFILE=%CURRENTDIR%\\RESOURCE\\page.ico\r\n"));
+    // A 16 x 16 and a 32 x 32 icon, 32 bits each, all opaque green.
+    std::vector<uint8_t> ico{0, 0, 1, 0, 2, 0};
+    auto image = [](int size) {
+        std::vector<uint8_t> bytes(40, 0);
+        bytes[0] = 40;
+        bytes[4] = static_cast<uint8_t>(size);
+        bytes[8] = static_cast<uint8_t>(size * 2);
+        bytes[12] = 1;
+        bytes[14] = 32;
+        for (int i = 0; i < size * size; ++i)
+            bytes.insert(bytes.end(), {0, 200, 0, 255});
+        bytes.insert(bytes.end(), static_cast<size_t>(size * 4), 0); // mask rows of 32 bits
+        return bytes;
+    };
+    std::vector<uint8_t> small = image(16), big = image(32);
+    uint32_t offset = 6 + 2 * 16;
+    for (auto* img : {&small, &big}) {
+        uint8_t size = img == &small ? 16 : 32;
+        std::vector<uint8_t> entry{size, size, 0, 0, 1, 0, 32, 0};
+        for (uint32_t v : {static_cast<uint32_t>(img->size()), offset})
+            for (int i = 0; i < 4; ++i)
+                entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        ico.insert(ico.end(), entry.begin(), entry.end());
+        offset += static_cast<uint32_t>(img->size());
+    }
+    ico.insert(ico.end(), small.begin(), small.end());
+    ico.insert(ico.end(), big.begin(), big.end());
+    medium.AddFile(L"Menu\\RESOURCE\\page.ico", ico);
+
+    Process menu;
+    ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
+    HWND window = driver::WaitForWindow(menu.Id(), L"Icon page");
+    ASSERT_NE(window, nullptr);
+    // The caption shows the small icon: green pixels at its left end.
+    Sleep(300);
+    RECT outer = driver::WindowRect(window);
+    HDC screen = GetDC(nullptr);
+    int green = 0;
+    for (int y = outer.top; y < outer.top + 24; ++y)
+        for (int x = outer.left; x < outer.left + 24; ++x)
+            green += GetPixel(screen, x, y) == RGB(0, 200, 0);
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(green, 100);
+}
+
+TEST(MenuWindow, FramelessPageIsDraggedByItsBackground) {
+    Medium medium;
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Drag page", 300, 200, L"(0,0,0)", L"BFRAMELESS=1\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Drag page");
+    ASSERT_NE(window, nullptr);
+    RECT before = driver::WindowRect(window);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(80, 70));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(80, 70));
+    Sleep(500);
+    RECT after = driver::WindowRect(window);
+    EXPECT_EQ(after.left - before.left, 30);
+    EXPECT_EQ(after.top - before.top, 20);
+}
