@@ -1,5 +1,6 @@
 // Drawing primitives and fonts, drawn into a 32-bit DIB section and checked pixel by pixel.
 #include "core/CMIRO_LogFont.h"
+#include "Canvas.h"
 #include "core/ColorShade.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
@@ -13,81 +14,6 @@
 #include <string>
 
 namespace {
-
-std::string Rgb(Color c) {
-    return "(" + std::to_string(RedOf(c)) + "," + std::to_string(GreenOf(c)) + "," +
-           std::to_string(BlueOf(c)) + ")";
-}
-
-// A memory DC drawing into a top-down 32-bit DIB section filled with one colour.
-class Canvas {
-public:
-    Canvas(int width, int height, Color background)
-        : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<uint32_t*>(bits);
-        previous_ = SelectObject(dc_, bitmap_.Get());
-        Fill(background);
-    }
-    ~Canvas() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    bool Ok() const { return dc_ && bits_; }
-    HDC Dc() const { return dc_; }
-    void Fill(Color color) {
-        for (int i = 0; i < width_ * height_; ++i)
-            bits_[i] = ToPixel(color);
-    }
-    Color At(int x, int y) const {
-        GdiFlush();
-        const uint32_t p = bits_[y * width_ + x];
-        return MakeColor((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    // The bounding box of every pixel that differs from the colour; empty when there is none.
-    Rect BoundsOfAllBut(Color color) const {
-        Rect box{width_, height_, 0, 0};
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (At(x, y) != color) {
-                    box.left = std::min(box.left, x);
-                    box.top = std::min(box.top, y);
-                    box.right = std::max(box.right, x + 1);
-                    box.bottom = std::max(box.bottom, y + 1);
-                }
-        return box.IsEmpty() ? Rect{} : box;
-    }
-    // Compares every pixel with the expected colour; reports the first few that differ.
-    void ExpectPixels(const std::function<Color(int, int)>& expected) const {
-        int misses = 0;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (At(x, y) != expected(x, y) && ++misses <= 5)
-                    ADD_FAILURE() << "pixel (" << x << "," << y << ") is " << Rgb(At(x, y))
-                                  << ", expected " << Rgb(expected(x, y));
-        EXPECT_EQ(misses, 0);
-    }
-
-private:
-    static uint32_t ToPixel(Color c) { return (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c); }
-
-    int width_, height_;
-    HDC dc_;
-    UniqueBitmap bitmap_;
-    uint32_t* bits_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-};
 
 const Color kPaper = MakeColor(100, 150, 200);
 const Color kNavy = MakeColor(0, 0, 128);
