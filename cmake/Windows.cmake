@@ -89,3 +89,13 @@ add_test(NAME menupack_windows_embed
                  Z:${CMAKE_BINARY_DIR}/menupack-demo-single.exe)
 set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
+
+# A Windows program that dies under Wine can end with exit code 0 and no output: a GoogleTest
+# program passes only when it printed its final verdict and no failure.
+set_tests_properties(core_tests_windows e2e_tests e2e_tests_german PROPERTIES
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+if(WIN_TEST_SOURCES)
+  set_tests_properties(win_tests PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                       FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+endif()
