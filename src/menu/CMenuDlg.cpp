@@ -13,6 +13,8 @@ const wchar_t kDefaultTitle[] = L"Kestrane Menu";
 const wchar_t kEmptyFramelessHint[] = L"press key \"ESC\" to exit menu!";
 // A frameless window is dragged by an image pressed in this top strip of the client area.
 constexpr int kDragStripHeight = 30;
+constexpr UINT_PTR kTooltipTimer = 2;
+constexpr UINT kTooltipTimerMs = 1500;
 
 } // namespace
 
@@ -59,6 +61,9 @@ BOOL CMenuDlg::OnInitDialog() {
     SizeAndPlace();
     BindAndLoadObjects();
     dragging_ = false;
+    // Timer 2 clears the tooltip area once no button is hovered any more.
+    SetTimer(Hwnd(), kTooltipTimer, kTooltipTimerMs, nullptr);
+    tooltipText_.clear();
     return TRUE;
 }
 

@@ -50,4 +50,5 @@ private:
     HICON defaultIcon_ = nullptr;
     IconPair icons_; // from the page's icon file; destroyed with the window
     bool iconsLoaded_ = false;
+    std::wstring tooltipText_; // of the button hovered last
 };

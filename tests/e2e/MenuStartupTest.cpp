@@ -130,3 +130,14 @@ TEST(MenuStartup, ProjectWithoutMainPageIsReported) {
     EXPECT_NE(text.find(L"START.MENU"), std::wstring::npos) << text.c_str();
     EXPECT_NE(text.find(L"main page"), std::wstring::npos);
 }
+
+TEST(MenuStartup, ReturnWithoutAFocusedButtonClosesTheMenu) {
+    Medium medium;
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Return page", 300, 200, L"(0,0,0)"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Return page");
+    ASSERT_NE(window, nullptr);
+    driver::PostKey(window, VK_RETURN);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
