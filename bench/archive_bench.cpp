@@ -7,6 +7,8 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ namespace {
 
 const int kRuns = 15;
 
-// The whole file, as a platform's ReadFile hands it to the reader.
+// The whole file in one new buffer, as a platform's ReadFile hands it over: the floor.
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr)
@@ -39,9 +41,38 @@ bool ReadWhole(const std::string& path, std::vector<uint8_t>& bytes) {
     return ok;
 }
 
+// A file read as the POSIX platform streams it: read() into the caller's buffer.
+class FdStream final : public IReadStream {
+public:
+    FdStream(int fd, uint64_t size) : fd_(fd), size_(size) {}
+    ~FdStream() override { close(fd_); }
+    FdStream(const FdStream&) = delete;
+    FdStream& operator=(const FdStream&) = delete;
+    size_t Read(void* buffer, size_t size) override {
+        const ssize_t got = read(fd_, buffer, size);
+        return got > 0 ? static_cast<size_t>(got) : 0;
+    }
+    uint64_t Size() const override { return size_; }
+
+private:
+    int fd_;
+    uint64_t size_;
+};
+
 // Only what opening an archive needs: paths are UTF-8 on this side.
 class PosixReadOnlyFiles final : public IFileSystem {
 public:
+    std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
+        const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            if (fd >= 0)
+                close(fd);
+            return nullptr;
+        }
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        return std::make_unique<FdStream>(fd, static_cast<uint64_t>(info.st_size));
+    }
     bool Exists(const std::wstring& path) override {
         return access(ToUtf8(path).c_str(), F_OK) == 0;
     }

@@ -5,8 +5,10 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 
 using namespace archive;
@@ -18,6 +20,54 @@ std::wstring SlotName(const uint8_t* slot) {
     const void* nul = std::memchr(slot, 0, kNameField);
     const size_t length = nul ? static_cast<const uint8_t*>(nul) - slot : kNameField;
     return CodePage().ToWide(reinterpret_cast<const char*>(slot), length);
+}
+
+// An archive image in memory, read like a file.
+class ImageStream final : public IReadStream {
+public:
+    ImageStream(const uint8_t* bytes, size_t count) : bytes_(bytes), count_(count) {}
+    size_t Read(void* buffer, size_t size) override {
+        const size_t length = std::min(size, count_ - position_);
+        if (length > 0)
+            std::memcpy(buffer, bytes_ + position_, length);
+        position_ += length;
+        return length;
+    }
+    uint64_t Size() const override { return count_; }
+
+private:
+    const uint8_t* bytes_;
+    size_t count_;
+    size_t position_ = 0;
+};
+
+// Exactly length bytes, however the stream hands them out.
+bool ReadExactly(IReadStream& input, uint8_t* target, size_t length) {
+    while (length > 0) {
+        const size_t got = input.Read(target, length);
+        if (got == 0 || got > length)
+            return false;
+        target += got;
+        length -= got;
+    }
+    return true;
+}
+
+// A block is read in pieces of this length and unmasked while the piece is still in the cache;
+// a multiple of 32, so that every piece starts a new 32-byte pattern.
+constexpr size_t kReadPiece = 1024 * 1024;
+static_assert(kReadPiece % kPiece == 0, "pieces must keep the pattern aligned");
+
+// Reads a block into its buffer and undoes the mask there.
+bool ReadUnmasked(IReadStream& input, const Mask& mask, uint8_t* target, size_t length) {
+    for (size_t done = 0; done < length;) {
+        const size_t piece = std::min(kReadPiece, length - done);
+        if (!ReadExactly(input, target + done, piece))
+            return false;
+        ApplyMask(mask, target + done, piece);
+        done += piece;
+    }
+    return true;
 }
 
 bool IsSeparator(wchar_t c) {
@@ -69,14 +119,11 @@ bool CFileArchive::OpenFile(const std::wstring& path, const std::wstring& passwo
     Reset();
     if (!password.empty())
         SetPassword(password);
-    std::vector<uint8_t> bytes;
-    if (!Files().ReadFile(path, bytes) || bytes.size() < kHeaderSize)
-        return false;
-    std::memcpy(header_.data(), bytes.data(), kHeaderSize);
-    if (std::memcmp(header_.data(), kMagic, kMagicLength) != 0)
+    const std::unique_ptr<IReadStream> input = Files().OpenForRead(path);
+    if (!input || input->Size() < kHeaderSize || !ReadHeader(*input))
         return false;
     archivePath_ = path;
-    return Load(bytes.data(), bytes.size(), true);
+    return Load(*input, true);
 }
 
 bool CFileArchive::OpenResource() {
@@ -95,16 +142,26 @@ bool CFileArchive::OpenMemory(const uint8_t* bytes, size_t count) {
     const size_t kMinImageSize = 196;
     if (bytes == nullptr || count < kMinImageSize)
         return false;
-    std::memcpy(header_.data(), bytes, kHeaderSize);
-    if (std::memcmp(header_.data(), kMagic, kMagicLength) != 0)
+    ImageStream input(bytes, count);
+    if (!ReadHeader(input))
         return false;
-    return Load(bytes, count, false);
+    return Load(input, false);
 }
 
-bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
-    if (count < kDirectoryOffset)
+bool CFileArchive::ReadHeader(IReadStream& input) {
+    if (!ReadExactly(input, header_.data(), kHeaderSize)) {
+        header_.fill(0);
         return false;
-    std::memcpy(info_.data(), bytes + kHeaderSize, kInfoSize);
+    }
+    return std::memcmp(header_.data(), kMagic, kMagicLength) == 0;
+}
+
+bool CFileArchive::Load(IReadStream& input, bool fromFile) {
+    // Every length is checked against the size before anything is allocated for it, so that a
+    // few bytes of input cannot ask for large buffers.
+    const uint64_t count = input.Size();
+    if (count < kDirectoryOffset || !ReadExactly(input, info_.data(), kInfoSize))
+        return false;
 
     const int32_t n = ReadInt32(header_.data() + kCountOffset);
     if (n < 0 || n > kMaxEntries)
@@ -112,7 +169,11 @@ bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
     const size_t directoryEnd = kDirectoryOffset + static_cast<size_t>(n) * kEntrySize;
     if (count < directoryEnd)
         return false;
-    directory_.assign(bytes + kDirectoryOffset, bytes + directoryEnd);
+    directory_.resize(directoryEnd - kDirectoryOffset);
+    if (!ReadExactly(input, directory_.data(), directory_.size())) {
+        std::vector<uint8_t>().swap(directory_);
+        return false;
+    }
     entryCount_ = n;
     lowerNames_.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -133,7 +194,7 @@ bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
     // Descrambling and deciphering are both XOR patterns: one pass undoes both.
     const Mask mask = applyKey ? ScrambleMask() ^ KeyMask(key_) : ScrambleMask();
 
-    size_t offset = directoryEnd;
+    uint64_t offset = directoryEnd;
     for (int i = 0; i < n; ++i) {
         const uint8_t* slot = &directory_[static_cast<size_t>(i) * kEntrySize];
         const int32_t size = ReadInt32(slot + kSizeOffset);
@@ -149,10 +210,9 @@ bool CFileArchive::Load(const uint8_t* bytes, size_t count, bool fromFile) {
         if (block > std::numeric_limits<int32_t>::max())
             return false;
         uint8_t* data = buffers_[i].Allocate(static_cast<int32_t>(block), false);
-        if (data == nullptr)
+        if (data == nullptr || !ReadUnmasked(input, mask, data, static_cast<size_t>(block)))
             return false;
-        ApplyMask(mask, bytes + offset, data, static_cast<size_t>(block));
-        offset += static_cast<size_t>(block);
+        offset += static_cast<uint64_t>(block);
         totalSize_ += size;
     }
     loaded_ = true;
@@ -171,6 +231,12 @@ int CFileArchive::FindEntry(const std::wstring& name) const {
         if (lowerNames_[static_cast<size_t>(i)] == lower)
             return i;
     return -1;
+}
+
+std::wstring CFileArchive::EntryName(int index) const {
+    if (!loaded_ || index < 0 || index >= entryCount_)
+        return {};
+    return SlotName(&directory_[static_cast<size_t>(index) * kEntrySize]);
 }
 
 const uint8_t* CFileArchive::GetEntryData(const std::wstring& name, int32_t& size) const {

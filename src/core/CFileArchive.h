@@ -1,7 +1,8 @@
 #pragma once
 // Reader of resource archives ("MIRO-AR"): a header, an info block, a directory of up to 1000
 // entries and one scrambled data block per entry, optionally enciphered with a password key. An
-// open reads the whole archive into one buffer per entry; the bytes stay until the next open.
+// open reads the whole archive, each block straight from the file into a buffer of its own; the
+// bytes stay until the next open.
 #include "core/CByteBuffer2.h"
 
 #include <array>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class IReadStream;
 
 class CFileArchive {
 public:
@@ -37,6 +40,8 @@ public:
 
     // Index of the first entry with that name (letter case ignored), or -1.
     int FindEntry(const std::wstring& name) const;
+    // The entry's name as the archive stores it; empty for an index out of range.
+    std::wstring EntryName(int index) const;
     // The entry's bytes (owned by the archive) and its size, or null.
     const uint8_t* GetEntryData(const std::wstring& name, int32_t& size) const;
     // The entry as text: UTF-16 after a byte-order mark, otherwise the ANSI code page; it ends
@@ -68,10 +73,13 @@ public:
 private:
     // Everything but the password.
     void Clear();
-    // Reads an archive image. A file applies the password key when one is set and honours each
-    // entry's stored size; a memory image applies the key when the archive is protected and
-    // takes every block's length from the size.
-    bool Load(const uint8_t* bytes, size_t count, bool fromFile);
+    // Reads the header; false when it is cut short or lacks the magic.
+    bool ReadHeader(IReadStream& input);
+    // Reads the rest of an archive after its header, each block straight into its own buffer.
+    // A file applies the password key when one is set and honours each entry's stored size; a
+    // memory image applies the key when the archive is protected and takes every block's length
+    // from the size.
+    bool Load(IReadStream& input, bool fromFile);
     int32_t EntrySize(int index) const;
 
     int entryCount_ = 0;

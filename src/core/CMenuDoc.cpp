@@ -67,14 +67,27 @@ CMenuPage* CMenuDoc::LoadSubPage(const std::wstring& name, const std::wstring& f
 }
 
 const uint8_t* CMenuDoc::GetArchiveData(const std::wstring& name, int32_t& size) const {
+    int index = -1;
+    return FindArchiveData(name, size, index);
+}
+
+const uint8_t* CMenuDoc::FindArchiveData(const std::wstring& name, int32_t& size,
+                                         int& index) const {
     size = 0;
+    index = -1;
     if (!archive_)
         return nullptr;
-    const uint8_t* data = archive_->GetEntryData(name, size);
-    if (!data)
-        data = archive_->GetEntryData(GetFileName(name), size);
-    if (!data)
+    std::wstring found = name;
+    index = archive_->FindEntry(found);
+    if (index < 0) {
+        found = GetFileName(name);
+        index = archive_->FindEntry(found);
+    }
+    const uint8_t* data = index < 0 ? nullptr : archive_->GetEntryData(found, size);
+    if (!data) {
         size = 0;
+        index = -1;
+    }
     return data;
 }
 
@@ -114,7 +127,7 @@ bool CMenuDoc::LoadPicture(const std::wstring& name, IPictureTarget& picture) co
 
 namespace {
 
-// The last part of an entry name: what follows its last "", "/" or ":", so that the file
+// The last part of an entry name: what follows its last "\", "/" or ":", so that the file
 // written for it always lands in the folder it is meant for.
 std::wstring SafeFileName(const std::wstring& name) {
     auto cut = name.find_last_of(L"\\/:");
@@ -125,13 +138,16 @@ std::wstring SafeFileName(const std::wstring& name) {
 
 bool CMenuDoc::ExtractToTemp(std::wstring& name) const {
     int32_t size = 0;
-    const uint8_t* data = GetArchiveData(name, size);
+    int index = -1;
+    const uint8_t* data = FindArchiveData(name, size, index);
     if (!data || size <= 0)
         return false;
     std::wstring temp, longTemp;
     if (!GetTempFolder(temp, longTemp))
         return false;
-    std::wstring fileName = SafeFileName(name);
+    // Named as the archive stores the entry, so that every spelling of the name asks for the
+    // same file.
+    const std::wstring fileName = SafeFileName(archive_->EntryName(index));
     if (fileName.empty() || fileName == L"." || fileName == L"..")
         return false;
     std::wstring target = JoinPath(temp, L"TQV");

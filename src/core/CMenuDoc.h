@@ -44,8 +44,9 @@ public:
     // The picture from the archive entry, or else from the disk file of that name.
     bool LoadPicture(const std::wstring& name, IPictureTarget& picture) const;
     // Makes an archive entry a real file for outside programs: written once a day into the
-    // temporary folder's "TQV" folder as "RES-" + yymmdd + "_" + its file name. On success name
-    // becomes that file's path; otherwise it is left as it was.
+    // temporary folder's "TQV" folder as "RES-" + yymmdd + "_" + the file-name part of the
+    // entry's name as the archive stores it. On success name becomes that file's path;
+    // otherwise it is left as it was.
     bool ExtractToTemp(std::wstring& name) const;
 
     const std::wstring& Language() const { return language_; }
@@ -57,6 +58,9 @@ public:
     const CFileArchive* Archive() const { return archive_; }
 
 private:
+    // GetArchiveData that also tells the entry's index (-1 when there is none).
+    const uint8_t* FindArchiveData(const std::wstring& name, int32_t& size, int& index) const;
+
     std::wstring language_;
     CMenuPage mainPage_;
     CSubmenuManager submenus_;

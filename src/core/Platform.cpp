@@ -1,6 +1,27 @@
 #include "core/Platform.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace {
+
+class BufferedStream final : public IReadStream {
+public:
+    explicit BufferedStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+    size_t Read(void* buffer, size_t size) override {
+        const size_t count = std::min(size, bytes_.size() - position_);
+        if (count > 0)
+            std::memcpy(buffer, bytes_.data() + position_, count);
+        position_ += count;
+        return count;
+    }
+    uint64_t Size() const override { return bytes_.size(); }
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t position_ = 0;
+};
 
 class NoFileSystem final : public IFileSystem {
 public:
@@ -90,6 +111,17 @@ NoResources gNoResources;
 Platform gPlatform{&gNoFiles, &gNoProfiles, &gNoMessageBox, &gCp1252, &gNoResources};
 
 } // namespace
+
+std::unique_ptr<IReadStream> MakeMemoryStream(std::vector<uint8_t> bytes) {
+    return std::make_unique<BufferedStream>(std::move(bytes));
+}
+
+std::unique_ptr<IReadStream> IFileSystem::OpenForRead(const std::wstring& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes))
+        return nullptr;
+    return MakeMemoryStream(std::move(bytes));
+}
 
 IFileSystem& Files() { return *gPlatform.files; }
 IProfileStore& Profiles() { return *gPlatform.profiles; }

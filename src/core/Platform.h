@@ -5,6 +5,7 @@
 // answers: no file exists, no variable is set, nothing is shown.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,20 @@ struct FolderEntry {
     std::wstring name;
     bool isFolder = false;
 };
+
+// A file opened for reading, read in order from its start.
+class IReadStream {
+public:
+    virtual ~IReadStream() = default;
+    // Reads up to size bytes; the count read, which is 0 at the end of the file or after an
+    // error. A count short of size does not by itself mean the end: read again.
+    virtual size_t Read(void* buffer, size_t size) = 0;
+    // The file's size when it was opened.
+    virtual uint64_t Size() const = 0;
+};
+
+// A stream that serves these bytes.
+std::unique_ptr<IReadStream> MakeMemoryStream(std::vector<uint8_t> bytes);
 
 class IFileSystem {
 public:
@@ -21,6 +36,11 @@ public:
     virtual bool IsFolder(const std::wstring& path) = 0;
     // Whole file, opened for reading and shared. False when it cannot be opened.
     virtual bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) = 0;
+    // The file opened for reading, shared for reading and writing; null when it cannot be
+    // opened. This one reads the whole file with ReadFile and serves it from memory; real file
+    // systems read from the file as they are asked, so that a large file never sits in memory
+    // twice.
+    virtual std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path);
     // Creates or replaces the file.
     virtual bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) = 0;
     // Creates one folder whose parent exists.

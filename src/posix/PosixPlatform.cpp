@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,48 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// Reads to the end rather than trusting the size: the file may grow or shrink meanwhile.
+bool ReadToEnd(int fd, off_t expected, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    if (expected > 0)
+        bytes.reserve(static_cast<size_t>(expected));
+    uint8_t chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got < 0)
+                bytes.clear();
+            return got == 0;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+}
+
+class PosixReadStream final : public IReadStream {
+public:
+    PosixReadStream(int fd, uint64_t size) : fd_(fd), size_(size) {}
+    ~PosixReadStream() override { ::close(fd_); }
+    PosixReadStream(const PosixReadStream&) = delete;
+    PosixReadStream& operator=(const PosixReadStream&) = delete;
+
+    size_t Read(void* buffer, size_t size) override {
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, size);
+            if (got >= 0)
+                return static_cast<size_t>(got);
+            if (errno != EINTR)
+                return 0;
+        }
+    }
+    uint64_t Size() const override { return size_; }
+
+private:
+    int fd_;
+    uint64_t size_;
+};
+
 class PosixFileSystem final : public IFileSystem {
 public:
     bool Exists(const std::wstring& path) override {
@@ -57,25 +102,33 @@ public:
         if (fd < 0)
             return false;
         struct stat info {};
-        bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-        if (ok && S_ISREG(info.st_mode))
-            bytes.reserve(static_cast<size_t>(info.st_size));
-        // Read to the end rather than trusting the size: the file may grow or shrink meanwhile.
-        uint8_t chunk[64 * 1024];
-        while (ok) {
-            const ssize_t got = ::read(fd, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                ok = got == 0;
-                break;
-            }
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
+        const bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
+                        ReadToEnd(fd, S_ISREG(info.st_mode) ? info.st_size : 0, bytes);
         ::close(fd);
-        if (!ok)
-            bytes.clear();
         return ok;
+    }
+    std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
+        if (path.empty())
+            return nullptr;
+        const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return nullptr;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+            ::close(fd);
+            return nullptr;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            // A pipe or a device has no size to go by: it is read whole, as ReadFile does.
+            std::vector<uint8_t> bytes;
+            const bool ok = ReadToEnd(fd, 0, bytes);
+            ::close(fd);
+            return ok ? MakeMemoryStream(std::move(bytes)) : nullptr;
+        }
+#ifdef POSIX_FADV_SEQUENTIAL
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+        return std::make_unique<PosixReadStream>(fd, static_cast<uint64_t>(info.st_size));
     }
     bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
         if (path.empty())

@@ -2,9 +2,33 @@
 
 #include <shellapi.h>
 
+#include <memory>
+
 namespace {
 
 HWND gMessageBoxOwner = nullptr;
+
+class WinReadStream final : public IReadStream {
+public:
+    WinReadStream(HANDLE file, uint64_t size) : file_(file), size_(size) {}
+    ~WinReadStream() override { CloseHandle(file_); }
+    WinReadStream(const WinReadStream&) = delete;
+    WinReadStream& operator=(const WinReadStream&) = delete;
+
+    size_t Read(void* buffer, size_t size) override {
+        // One call reads at most what a DWORD counts; the caller reads again for the rest.
+        const DWORD ask = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+        DWORD read = 0;
+        if (!::ReadFile(file_, buffer, ask, &read, nullptr))
+            return 0;
+        return read;
+    }
+    uint64_t Size() const override { return size_; }
+
+private:
+    HANDLE file_;
+    uint64_t size_;
+};
 
 class WinFileSystem final : public IFileSystem {
 public:
@@ -32,16 +56,29 @@ public:
         CloseHandle(file);
         return ok;
     }
+    std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
+        HANDLE file =
+            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return nullptr;
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
+            CloseHandle(file);
+            return nullptr;
+        }
+        return std::make_unique<WinReadStream>(file, static_cast<uint64_t>(size.QuadPart));
+    }
     bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
         HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
             return false;
         DWORD written = 0;
-        bool ok = size <= 0xFFFFFFFFu &&
-                  (size == 0 || (::WriteFile(file, data, static_cast<DWORD>(size), &written,
-                                             nullptr) &&
-                                 written == size));
+        bool ok =
+            size <= 0xFFFFFFFFu &&
+            (size == 0 || (::WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
+                           written == size));
         ok = CloseHandle(file) && ok;
         return ok;
     }
@@ -130,9 +167,9 @@ public:
         if (text.empty())
             return true;
         BOOL lossy = FALSE;
-        int length = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
-                                         static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                         &lossy);
+        int length =
+            WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
+                                static_cast<int>(text.size()), nullptr, 0, nullptr, &lossy);
         bytes.resize(static_cast<size_t>(length));
         WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(),
                             static_cast<int>(text.size()), bytes.data(), length, nullptr, &lossy);
@@ -171,4 +208,6 @@ void InstallWindowsPlatform() {
     InstallPlatform(Platform{&gFiles, &gProfiles, &gMessageBox, &gCodePage, &gResources});
 }
 
-void SetMessageBoxOwner(HWND owner) { gMessageBoxOwner = owner; }
+void SetMessageBoxOwner(HWND owner) {
+    gMessageBoxOwner = owner;
+}

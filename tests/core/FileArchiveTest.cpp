@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -35,16 +37,47 @@ void PutInt32(std::vector<uint8_t>& bytes, size_t at, int32_t value) {
         bytes[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
-// Counts folder creations on top of the in-memory file system.
+// Serves the first kept bytes of a file, at most piece bytes a read, while reporting the size
+// the whole file had when it was opened.
+class PieceStream final : public IReadStream {
+public:
+    PieceStream(std::vector<uint8_t> bytes, size_t piece, size_t kept)
+        : bytes_(std::move(bytes)), piece_(piece), kept_(std::min(kept, bytes_.size())) {}
+    size_t Read(void* buffer, size_t size) override {
+        const size_t count = std::min({size, piece_, kept_ - position_});
+        std::copy_n(bytes_.data() + position_, count, static_cast<uint8_t*>(buffer));
+        position_ += count;
+        return count;
+    }
+    uint64_t Size() const override { return bytes_.size(); }
+
+private:
+    std::vector<uint8_t> bytes_;
+    size_t piece_, kept_;
+    size_t position_ = 0;
+};
+
+// The in-memory file system, counting folder creations, and with files that can be read in
+// uneven pieces or cut short while they are read.
 class CountingFileSystem final : public IFileSystem {
 public:
     MemoryFileSystem inner;
     int createdFolders = 0;
+    size_t piece = SIZE_MAX;
+    size_t kept = SIZE_MAX;
 
     bool Exists(const std::wstring& p) override { return inner.Exists(p); }
     bool IsFolder(const std::wstring& p) override { return inner.IsFolder(p); }
     bool ReadFile(const std::wstring& p, std::vector<uint8_t>& b) override {
         return inner.ReadFile(p, b);
+    }
+    std::unique_ptr<IReadStream> OpenForRead(const std::wstring& p) override {
+        if (piece == SIZE_MAX && kept == SIZE_MAX)
+            return IFileSystem::OpenForRead(p);
+        std::vector<uint8_t> bytes;
+        if (!inner.ReadFile(p, bytes))
+            return nullptr;
+        return std::make_unique<PieceStream>(std::move(bytes), piece, kept);
     }
     bool WriteFile(const std::wstring& p, const uint8_t* d, size_t s) override {
         return inner.WriteFile(p, d, s);
@@ -125,6 +158,7 @@ TEST_F(FileArchiveTest, ProtectedArchiveNeedsTheRightPassword) {
         EXPECT_EQ(archive.GetEntryData(L"START.MENU", size), nullptr);
         std::wstring names;
         EXPECT_EQ(archive.ListEntryNames(names), 0);
+        EXPECT_TRUE(archive.EntryName(0).empty());
     }
 
     ASSERT_TRUE(OpenImage(image, L"geheim"));
@@ -154,6 +188,9 @@ TEST_F(FileArchiveTest, FindsNamesInAnyLetterCase) {
     EXPECT_EQ(archive.FindEntry(L"bilder\\\u00E4RGER.BMP"), 1);
     EXPECT_EQ(archive.FindEntry(L"START"), -1);
     EXPECT_EQ(archive.FindEntry(L""), -1);
+    EXPECT_EQ(archive.EntryName(1), L"Bilder\\\u00C4rger.bmp") << "as stored";
+    for (int outside : {-1, 3, CFileArchive::kMaxEntries})
+        EXPECT_TRUE(archive.EntryName(outside).empty()) << outside;
     std::wstring text;
     EXPECT_TRUE(archive.GetEntryText(L"start.MENU", text));
     EXPECT_EQ(text, L"[WINDOW]");
@@ -233,6 +270,39 @@ TEST_F(FileArchiveTest, ExtractAllSkipsNamesThatLeaveTheTarget) {
     EXPECT_EQ(files.writes, 2);
     EXPECT_NE(files.FileBytes(L"D:\\out\\target\\ok\\fine.txt"), nullptr);
     EXPECT_NE(files.FileBytes(L"D:\\out\\target\\top.txt"), nullptr);
+}
+
+TEST_F(FileArchiveTest, ReadsAFileHandedOutInUnevenPieces) {
+    // Pieces of 1000 bytes never line up with the 32-byte pattern nor with the blocks.
+    const Entries entries{{L"a.bin", Pattern(5)},
+                          {L"big.bin", Pattern(2 * 1024 * 1024 + 77)},
+                          {L"b.bin", Pattern(64)}};
+    const std::vector<uint8_t> image = MakeArchive(entries, L"pw");
+    fs.piece = 1000;
+    ASSERT_TRUE(OpenImage(image, L"pw"));
+    for (const auto& entry : entries) {
+        int32_t size = -1;
+        const uint8_t* data = archive.GetEntryData(entry.first, size);
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(static_cast<size_t>(size), entry.second.size());
+        EXPECT_TRUE(std::equal(entry.second.begin(), entry.second.end(), data)) << entry.first;
+    }
+}
+
+TEST_F(FileArchiveTest, FailsOnAFileCutShortWhileItIsRead) {
+    const std::vector<uint8_t> image =
+        MakeArchive({{L"one.bin", Pattern(40)}, {L"two.bin", Pattern(100)}});
+    // Cut in the header, the info block, the directory, the first and the last block.
+    for (size_t kept :
+         {size_t{20}, size_t{60}, size_t{300}, size_t{96 + 512 + 10}, image.size() - 1}) {
+        fs.kept = kept;
+        EXPECT_FALSE(OpenImage(image)) << kept;
+        EXPECT_FALSE(archive.IsLoaded()) << kept;
+        EXPECT_EQ(archive.FindEntry(L"one.bin"), -1) << kept;
+        EXPECT_EQ(archive.LastError(), 0) << kept;
+    }
+    fs.kept = image.size();
+    EXPECT_TRUE(OpenImage(image));
 }
 
 TEST(FileArchiveNameTest, ContainedNames) {

@@ -13,7 +13,9 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
 
 class RecordingPicture final : public IPictureTarget {
 public:
@@ -112,10 +114,17 @@ TEST_F(MenuDocArchiveTest, ExtractToTempWritesOncePerDayAndName) {
     int writes = fs.writes;
     std::wstring again = L"%CURRENTDIR%\\doc\\manual.pdf";
     EXPECT_FALSE(doc.ExtractToTemp(again)) << "neither the name nor its file-name part is an entry";
-    again = L"doc\\manual.pdf";
-    ASSERT_TRUE(doc.ExtractToTemp(again));
-    EXPECT_EQ(again, name);
+    // The file is named after the entry as the archive stores it, whatever the spelling asked.
+    for (const wchar_t* asked : {L"doc\\manual.pdf", L"DOC\\Manual.PDF"}) {
+        again = asked;
+        ASSERT_TRUE(doc.ExtractToTemp(again)) << asked;
+        EXPECT_EQ(again, name) << asked;
+    }
     EXPECT_EQ(fs.writes, writes) << "the file of today is used as it is";
+
+    std::wstring byFileName = L"E:\\pics\\LOGO.PNG";
+    ASSERT_TRUE(doc.ExtractToTemp(byFileName));
+    EXPECT_EQ(byFileName, L"C:\\Temp\\TQV\\RES-" + TodayStamp() + L"_logo.png");
 
     std::wstring missing = L"none.pdf";
     EXPECT_FALSE(doc.ExtractToTemp(missing));
