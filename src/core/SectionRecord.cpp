@@ -97,3 +97,13 @@ Color GetColor(const std::wstring& record, const std::wstring& key, Color defaul
     return MakeColor(static_cast<uint32_t>(red), static_cast<uint32_t>(green),
                      static_cast<uint32_t>(blue));
 }
+
+std::wstring RectValue(const Rect& rect) {
+    return L"(" + std::to_wstring(rect.left) + L"," + std::to_wstring(rect.top) + L"," +
+           std::to_wstring(rect.right) + L"," + std::to_wstring(rect.bottom) + L")";
+}
+
+std::wstring ColorValue(Color color) {
+    return L"(" + std::to_wstring(RedOf(color)) + L"," + std::to_wstring(GreenOf(color)) + L"," +
+           std::to_wstring(BlueOf(color)) + L")";
+}

@@ -15,3 +15,7 @@ int32_t GetInt(const std::wstring& record, const std::wstring& key, int32_t defa
 int GetBool(const std::wstring& record, const std::wstring& key, int defaultValue);
 Rect GetRect(const std::wstring& record, const std::wstring& key, const Rect& defaultValue);
 Color GetColor(const std::wstring& record, const std::wstring& key, Color defaultValue);
+
+// The written forms that the getters read: "(left,top,right,bottom)" and "(red,green,blue)".
+std::wstring RectValue(const Rect& rect);
+std::wstring ColorValue(Color color);

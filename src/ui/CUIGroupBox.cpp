@@ -11,16 +11,6 @@
 
 namespace {
 
-std::wstring RectText(const Rect& r) {
-    return L"(" + std::to_wstring(r.left) + L"," + std::to_wstring(r.top) + L"," +
-           std::to_wstring(r.right) + L"," + std::to_wstring(r.bottom) + L")";
-}
-
-std::wstring ColorText(Color c) {
-    return L"(" + std::to_wstring(RedOf(c)) + L"," + std::to_wstring(GreenOf(c)) + L"," +
-           std::to_wstring(BlueOf(c)) + L")";
-}
-
 std::wstring KeyList() {
     std::wstring keys;
     for (const wchar_t* key : {L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"BARHEIGHT",
@@ -86,13 +76,13 @@ void CUIGroupBox::SetTextFromRecord(const std::wstring& record) {
 
 void CUIGroupBox::WriteRecord(std::wstring& record) const {
     CUIBasisObj::WriteRecord(record);
-    AppendEntry(record, L"POSITION", RectText(box_));
+    AppendEntry(record, L"POSITION", RectValue(box_));
     AppendEntry(record, L"BARHEIGHT", std::to_wstring(barHeight_));
     AppendEntry(record, L"BARSTYLE", barStyle_.CurrentName());
-    AppendEntry(record, L"TEXTCOLOR", ColorText(textColor_));
-    AppendEntry(record, L"FRCOLOR", ColorText(frameColor_));
-    AppendEntry(record, L"BARCOLOR", ColorText(barColor_));
-    AppendEntry(record, L"BKCOLOR", ColorText(bkColor_));
+    AppendEntry(record, L"TEXTCOLOR", ColorValue(textColor_));
+    AppendEntry(record, L"FRCOLOR", ColorValue(frameColor_));
+    AppendEntry(record, L"BARCOLOR", ColorValue(barColor_));
+    AppendEntry(record, L"BKCOLOR", ColorValue(bkColor_));
     AppendEntry(record, L"BKTRANSPARENT", bkTransparent_ ? L"1" : L"0");
     AppendEntry(record, L"ALIGNCENTER", alignCenter_ ? L"1" : L"0");
     font_.WriteRecord(record);

@@ -34,16 +34,10 @@ void CUIImage::ReadRecord(const std::wstring& record) {
 }
 
 void CUIImage::WriteRecord(std::wstring& record) const {
-    AppendEntry(record, L"POSITION",
-                L"(" + std::to_wstring(position_.left) + L"," + std::to_wstring(position_.top) +
-                    L"," + std::to_wstring(position_.right) + L"," +
-                    std::to_wstring(position_.bottom) + L")");
+    AppendEntry(record, L"POSITION", RectValue(position_));
     AppendEntry(record, L"IMAGEFILE", imageFile_);
     AppendEntry(record, L"BFRAME", frame_ ? L"1" : L"0");
-    AppendEntry(record, L"FRCOLOR",
-                L"(" + std::to_wstring(RedOf(frameColor_)) + L"," +
-                    std::to_wstring(GreenOf(frameColor_)) + L"," +
-                    std::to_wstring(BlueOf(frameColor_)) + L")");
+    AppendEntry(record, L"FRCOLOR", ColorValue(frameColor_));
     CUIBasisObj::WriteRecord(record);
 }
 

@@ -21,11 +21,6 @@ std::unique_ptr<CUIBasisObj> MakeStatic(const CProfile& profile, const std::wstr
     return text;
 }
 
-std::wstring ColorText(Color color) {
-    return L"(" + std::to_wstring(RedOf(color)) + L"," + std::to_wstring(GreenOf(color)) + L"," +
-           std::to_wstring(BlueOf(color)) + L")";
-}
-
 } // namespace
 
 const CObjManager::KindReader CUIStatic::kReader = {
@@ -42,15 +37,12 @@ void CUIStatic::ReadRecord(const std::wstring& record) {
 }
 
 void CUIStatic::WriteRecord(std::wstring& record) const {
-    AppendEntry(record, L"POSITION",
-                L"(" + std::to_wstring(position_.left) + L"," + std::to_wstring(position_.top) +
-                    L"," + std::to_wstring(position_.right) + L"," +
-                    std::to_wstring(position_.bottom) + L")");
-    AppendEntry(record, L"TEXTCOLOR", ColorText(textColor_));
+    AppendEntry(record, L"POSITION", RectValue(position_));
+    AppendEntry(record, L"TEXTCOLOR", ColorValue(textColor_));
     AppendEntry(record, L"BKTRANSPARENT", bkTransparent_ ? L"1" : L"0");
-    AppendEntry(record, L"BKCOLOR", ColorText(bkColor_));
+    AppendEntry(record, L"BKCOLOR", ColorValue(bkColor_));
     AppendEntry(record, L"BFRAME", frame_ ? L"1" : L"0");
-    AppendEntry(record, L"FRCOLOR", ColorText(frameColor_));
+    AppendEntry(record, L"FRCOLOR", ColorValue(frameColor_));
     font_.WriteRecord(record);
     CUIBasisObj::WriteRecord(record);
 }

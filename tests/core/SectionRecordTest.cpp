@@ -111,3 +111,12 @@ TEST(SectionRecord, GetColorCases) {
             << "value: " << ToUtf8(c.value);
     }
 }
+
+TEST(SectionRecordWrite, WrittenValuesReadBack) {
+    std::wstring record;
+    AppendEntry(record, L"POSITION", RectValue({-5, 10, 300, 40}));
+    AppendEntry(record, L"COLOR", ColorValue(MakeColor(255, 128, 0)));
+    EXPECT_EQ(GetString(record, L"POSITION", L""), L"(-5,10,300,40)");
+    EXPECT_EQ(GetRect(record, L"POSITION", {}), (Rect{0, 10, 300, 40})) << "left < 0 reads as 0";
+    EXPECT_EQ(GetColor(record, L"COLOR", 0), MakeColor(255, 128, 0));
+}

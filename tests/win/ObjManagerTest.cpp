@@ -5,6 +5,8 @@
 #include "core/Text.h"
 #include "ui/CObjManager.h"
 
+#include "ParentWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,18 +31,6 @@ const std::vector<CObjManager::KindReader> kReaders = {
     {L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects, true, &MakePlain<kImage>},
     {L"TEXT-", L"TEXTCOLOR", 11, CIDManager::Pool::Objects, true, &MakePlain<kStatic>},
     {L"BUTTON-", L"TYPE", 31, CIDManager::Pool::Buttons, true, &MakePlain<kButton>},
-};
-
-class ParentWindow {
-public:
-    ParentWindow()
-        : hwnd_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
-                                nullptr, nullptr)) {}
-    ~ParentWindow() { DestroyWindow(hwnd_); }
-    HWND Get() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
 };
 
 class ObjManagerTest : public ::testing::Test {

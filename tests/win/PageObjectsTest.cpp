@@ -7,6 +7,8 @@
 #include "ui/CUIImage.h"
 #include "ui/CUIStatic.h"
 
+#include "ParentWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,18 +16,6 @@ namespace {
 const Color kPaper = MakeColor(100, 150, 200);
 const Color kNavy = MakeColor(0, 0, 128);
 const Color kWhite = MakeColor(255, 255, 255);
-
-class ParentWindow {
-public:
-    ParentWindow()
-        : hwnd_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
-                                nullptr, nullptr)) {}
-    ~ParentWindow() { DestroyWindow(hwnd_); }
-    HWND Get() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
-};
 
 // A page of one project text, loaded by a real manager.
 class Page {

@@ -2,6 +2,8 @@
 #include "core/SectionRecord.h"
 #include "ui/CUIBasisObj.h"
 
+#include "ParentWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,19 +14,6 @@ std::wstring Record(std::initializer_list<std::pair<const wchar_t*, const wchar_
         AppendEntry(record, entry.first, entry.second);
     return record;
 }
-
-// A plain window to bind objects to.
-class ParentWindow {
-public:
-    ParentWindow()
-        : hwnd_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr,
-                                nullptr, nullptr)) {}
-    ~ParentWindow() { DestroyWindow(hwnd_); }
-    HWND Get() const { return hwnd_; }
-
-private:
-    HWND hwnd_;
-};
 
 } // namespace
 
