@@ -99,3 +99,18 @@ if(WIN_TEST_SOURCES)
   set_tests_properties(win_tests PROPERTIES PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
                        FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 endif()
+
+# Windows benchmarks (make bench-win): programs that print figures, not tests; built only on
+# request (target win_bench), into the bench folder of the build.
+set(WIN_BENCH_DIR ${CMAKE_BINARY_DIR}/bench)
+add_executable(floor_window WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/floor_window.cpp)
+target_link_options(floor_window PRIVATE -municode)
+add_executable(startpaint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/startpaint_bench.cpp)
+target_link_libraries(startpaint_bench PRIVATE user32 gdi32 winmm project_warnings)
+target_link_options(startpaint_bench PRIVATE -municode)
+add_executable(paint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/paint_bench.cpp)
+target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
+target_link_options(paint_bench PRIVATE -municode)
+set_target_properties(floor_window startpaint_bench paint_bench
+                      PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
+add_custom_target(win_bench DEPENDS floor_window startpaint_bench paint_bench Menu)

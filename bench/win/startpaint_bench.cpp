@@ -1,0 +1,250 @@
+// Start to first paint: the time from CreateProcess until a program's window shows its painted
+// client area, for the menu program against a floor program that opens an empty window of the
+// same size, taking turns in the same run.
+//
+// How "painted" is seen from outside the program: a first, untimed run of each program waits
+// until its window has settled and records the colours of nine points of its client area
+// (a 3 x 3 grid) read from the screen DC. Each timed run starts the program and polls every
+// millisecond for a visible top-level window of that process with the same client size whose
+// nine points show those colours. Both programs draw the page in one piece (the menu through an
+// off-screen buffer), so the nine points turn at once; what the window showed before (black, the
+// desktop behind it) differs from the recorded colours. The first run also warms the file cache
+// and Wine's loader for both.
+//
+//   startpaint_bench MENU.EXE FLOOR.EXE [RUNS]
+#include <windows.h>
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kWindowTimeoutMs = 30000;
+constexpr DWORD kSettleMs = 1500;
+constexpr DWORD kExitTimeoutMs = 10000;
+constexpr int kGrid = 3;
+
+struct Target {
+    const char* name;
+    std::wstring program;
+    std::wstring folder; // the program's own folder, where the menu looks for its project
+};
+
+struct Reference {
+    SIZE client{};
+    std::vector<COLORREF> colours;
+};
+
+double Now() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+}
+
+std::wstring FullPath(const wchar_t* path) {
+    wchar_t full[MAX_PATH];
+    DWORD length = GetFullPathNameW(path, MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? std::wstring(full, length) : std::wstring(path);
+}
+
+SIZE ClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right, client.bottom};
+}
+
+struct FindState {
+    DWORD processId;
+    SIZE wanted; // {0, 0}: the largest client area
+    HWND found;
+    long area;
+};
+
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
+    auto* state = reinterpret_cast<FindState*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != state->processId || !IsWindowVisible(window) || IsIconic(window))
+        return TRUE;
+    SIZE size = ClientSize(window);
+    if (state->wanted.cx > 0) {
+        if (size.cx == state->wanted.cx && size.cy == state->wanted.cy) {
+            state->found = window;
+            return FALSE;
+        }
+    } else if (static_cast<long>(size.cx) * size.cy > state->area) {
+        state->area = static_cast<long>(size.cx) * size.cy;
+        state->found = window;
+    }
+    return TRUE;
+}
+
+HWND VisibleWindowOf(DWORD processId, SIZE wanted) {
+    FindState state{processId, wanted, nullptr, 0};
+    EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&state));
+    return state.found;
+}
+
+// The colours on screen at the grid points of the window's client area.
+std::vector<COLORREF> Sample(HDC screen, HWND window, SIZE client) {
+    std::vector<COLORREF> colours;
+    for (int row = 1; row <= kGrid; ++row)
+        for (int column = 1; column <= kGrid; ++column) {
+            POINT point{client.cx * column / (kGrid + 1), client.cy * row / (kGrid + 1)};
+            ClientToScreen(window, &point);
+            colours.push_back(GetPixel(screen, point.x, point.y));
+        }
+    return colours;
+}
+
+class Run {
+public:
+    ~Run() { Stop(); }
+    bool Start(const Target& target) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + target.program + L"\"";
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessW(target.program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                            nullptr, target.folder.c_str(), &startup, &info))
+            return false;
+        CloseHandle(info.hThread);
+        process_ = info.hProcess;
+        id_ = info.dwProcessId;
+        return true;
+    }
+    DWORD Id() const { return id_; }
+    // Asks every window of the process to close; kills it when it does not end in time.
+    void Stop() {
+        if (!process_)
+            return;
+        if (HWND window = VisibleWindowOf(id_, {0, 0}))
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_, kExitTimeoutMs) != WAIT_OBJECT_0) {
+            std::printf("  (the program did not close; killed)\n");
+            TerminateProcess(process_, 1);
+            WaitForSingleObject(process_, kExitTimeoutMs);
+        }
+        CloseHandle(process_);
+        process_ = nullptr;
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    DWORD id_ = 0;
+};
+
+bool Calibrate(HDC screen, const Target& target, Reference& reference) {
+    Run run;
+    if (!run.Start(target))
+        return false;
+    const double start = Now();
+    HWND window = nullptr;
+    while (!window && Now() - start < kWindowTimeoutMs) {
+        Sleep(10);
+        window = VisibleWindowOf(run.Id(), {0, 0});
+    }
+    if (!window)
+        return false;
+    Sleep(kSettleMs);
+    window = VisibleWindowOf(run.Id(), {0, 0});
+    if (!window)
+        return false;
+    reference.client = ClientSize(window);
+    reference.colours = Sample(screen, window, reference.client);
+    return reference.client.cx > 0 && reference.client.cy > 0;
+}
+
+// Milliseconds from CreateProcess to the painted window; -1 when it did not come.
+double Measure(HDC screen, const Target& target, const Reference& reference) {
+    Run run;
+    const double start = Now();
+    if (!run.Start(target))
+        return -1;
+    while (Now() - start < kWindowTimeoutMs) {
+        HWND window = VisibleWindowOf(run.Id(), reference.client);
+        if (window && Sample(screen, window, reference.client) == reference.colours)
+            return Now() - start;
+        Sleep(1);
+    }
+    return -1;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::printf("usage: startpaint_bench MENU.EXE FLOOR.EXE [RUNS]\n");
+        return 2;
+    }
+    const int runs = argc > 3 ? std::max(1, _wtoi(argv[3])) : 10;
+    timeBeginPeriod(1);
+    Target targets[2] = {{"Menu.exe", FullPath(argv[1]), L""}, {"floor", FullPath(argv[2]), L""}};
+    for (Target& target : targets)
+        target.folder = FolderOf(target.program);
+
+    HDC screen = GetDC(nullptr);
+    Reference references[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!Calibrate(screen, targets[i], references[i])) {
+            std::printf("%s: no window appeared\n", targets[i].name);
+            ReleaseDC(nullptr, screen);
+            return 1;
+        }
+        std::printf("%-9s client area %ld x %ld\n", targets[i].name, references[i].client.cx,
+                    references[i].client.cy);
+    }
+
+    std::vector<double> times[2];
+    for (int n = 0; n < runs; ++n) {
+        for (int i = 0; i < 2; ++i) {
+            // Turns alternate which program goes first, so neither always follows the other.
+            int which = (n % 2) ? 1 - i : i;
+            double ms = Measure(screen, targets[which], references[which]);
+            if (ms < 0) {
+                std::printf("%s: run %d did not paint within %lu ms\n", targets[which].name, n + 1,
+                            static_cast<unsigned long>(kWindowTimeoutMs));
+                ReleaseDC(nullptr, screen);
+                return 1;
+            }
+            times[which].push_back(ms);
+            Sleep(200); // let the display settle after the window closed
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    timeEndPeriod(1);
+
+    std::printf("start to first paint, %d runs each (ms):\n", runs);
+    double best[2], median[2];
+    for (int i = 0; i < 2; ++i) {
+        best[i] = *std::min_element(times[i].begin(), times[i].end());
+        median[i] = Median(times[i]);
+        std::printf("  %-9s best %7.1f  median %7.1f  runs:", targets[i].name, best[i], median[i]);
+        for (double t : times[i])
+            std::printf(" %.0f", t);
+        std::printf("\n");
+    }
+    std::printf("  Menu.exe/floor: best %.2f, median %.2f (target <= 1.30)\n", best[0] / best[1],
+                median[0] / median[1]);
+    return 0;
+}
