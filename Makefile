@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
             g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation
 
-.PHONY: setup native win fuzz release bench dist test test-native test-win test-fuzz demo clean
+.PHONY: setup native win fuzz release bench bench-win dist test test-native test-win test-fuzz demo clean
 
 # Installs what is missing; returns at once when everything is there.
 setup:
@@ -48,6 +48,20 @@ release: setup
 bench: release
 	cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+# Windows benchmarks under Wine in one Xvfb: start to first paint of Menu.exe on the demo medium
+# (assembled loose in build/bench-medium) against an empty window, and painting a busy page.
+BENCH_MEDIUM := $(BUILD)/bench-medium
+bench-win: setup
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN) -j $(JOBS) --target win_bench
+	rm -rf $(BENCH_MEDIUM)
+	cp -r examples/demo $(BENCH_MEDIUM)
+	cp $(WIN)/bin/Menu.exe $(BENCH_MEDIUM)/Menu/Menu.exe
+	scripts/with-display bash -c 'scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
+	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 10 && \
+	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
 
 dist: win release
 	cmake --build $(RELEASE) -j $(JOBS) --target menupack
