@@ -275,6 +275,22 @@ TEST(Button, BitmapStripsWithKeyColour) {
     DeleteFileW(path.c_str());
 }
 
+TEST(Button, ImageTakesThePictureSizeAndStretchesIt) {
+    ParentWindow window;
+    const std::wstring path = WriteTemp(L"menu-button-image.bmp", StripBmp(MakeColor(255, 0, 255)));
+    auto button = MakeButton(window.Get(),
+                             L"TYPE=IMAGE\u00B6FRAMETYPE=NULL\u00B6IMAGEFILE=" + path + L"\u00B6",
+                             {10, 10, 30, 30});
+    ASSERT_TRUE(button->Style().IsName(L"IMAGE"));
+    EXPECT_EQ(button->Position(), (Rect{10, 10, 110, 71}));
+    Canvas canvas(130, 80, kPaper);
+    button->Draw(canvas.Dc());
+    EXPECT_EQ(canvas.At(60, 15), MakeColor(255, 0, 0));
+    EXPECT_EQ(canvas.At(60, 60), MakeColor(0, 0, 255));
+    EXPECT_EQ(canvas.At(12, 15), MakeColor(255, 0, 255)) << "no key colour for IMAGE";
+    DeleteFileW(path.c_str());
+}
+
 TEST(Button, LinkTextLinesCentredAsABlock) {
     ParentWindow window;
     const std::wstring record =
