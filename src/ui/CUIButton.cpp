@@ -153,6 +153,11 @@ bool CUIButton::InOuter(int x, int y) const {
     return x >= outer.left && x < outer.right && y >= outer.top && y < outer.bottom;
 }
 
+void CUIButton::Select(bool on) {
+    CUIBasisObj::Select(on);
+    Enable(!on);
+}
+
 void CUIButton::SetFocused(bool on) {
     if (focused_ == on)
         return;

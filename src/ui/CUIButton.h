@@ -33,6 +33,8 @@ public:
               const Rect& position);
     virtual void ReadButtonRecord(const std::wstring& record);
 
+    // Editing only: a selected button is shown disabled.
+    void Select(bool on) override;
     void Draw(HDC dc) override;
     void OnLButtonDown(unsigned flags, int x, int y) override;
     void OnLButtonUp(unsigned flags, int x, int y) override;

@@ -166,6 +166,24 @@ TEST(Button, HypertextColoursPerState) {
     }
 }
 
+TEST(Button, KeyboardFocusLooksLikeHoverButShowsNoFocusFrame) {
+    ParentWindow window;
+    auto colour =
+        MakeButton(window.Get(), L"TYPE=COLOR\u00B6BKCOLOR=(200,100,50)\u00B6", {10, 10, 70, 40});
+    colour->SetFocused(true);
+    Canvas canvas(100, 60, kPaper);
+    colour->Draw(canvas.Dc());
+    EXPECT_EQ(canvas.At(40, 25), Lighter(kBk, 24));
+
+    auto focusFrame = MakeButton(window.Get(), L"TYPE=TRANSPARENT\u00B6FRAMETYPE=FRAMEFOCUS\u00B6",
+                                 {10, 10, 70, 40});
+    focusFrame->SetFocused(true);
+    Canvas second(100, 60, kPaper);
+    focusFrame->Draw(second.Dc());
+    EXPECT_EQ(second.At(10, 10), kPaper);
+    EXPECT_TRUE(Near(second.At(40, 25), Blend(kPaper, 0, 16)));
+}
+
 TEST(Button, FrameThicknessGrowsTheOuterRectangle) {
     ParentWindow window;
     const std::pair<const wchar_t*, int> frames[] = {
