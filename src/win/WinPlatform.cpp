@@ -1,5 +1,7 @@
 #include "win/WinPlatform.h"
 
+#include "win/WinProfileStore.h"
+
 #include <shellapi.h>
 
 #include <memory>
@@ -124,24 +126,6 @@ public:
         } while (FindNextFileW(search, &found));
         FindClose(search);
         return true;
-    }
-};
-
-class WinProfileStore final : public IProfileStore {
-public:
-    std::wstring ReadString(const std::wstring& path, const std::wstring& section,
-                            const std::wstring& key, const std::wstring& defaultValue) override {
-        std::wstring value(4094, L'\0');
-        DWORD length =
-            GetPrivateProfileStringW(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                     value.data(), static_cast<DWORD>(value.size()), path.c_str());
-        value.resize(length);
-        return value;
-    }
-    int ReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
-                int defaultValue) override {
-        return static_cast<int>(
-            GetPrivateProfileIntW(section.c_str(), key.c_str(), defaultValue, path.c_str()));
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// Project files on disk read through the platform's private-profile functions. A page asks for
+// about a thousand keys, most of which the file does not have, and every call of those functions
+// reads the file again; so the store first lists the file's sections and each section's keys
+// once, answers absent keys at once and asks the platform only for keys that are there.
+#include "core/Platform.h"
+
+#include <windows.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+class WinProfileStore final : public IProfileStore {
+public:
+    std::wstring ReadString(const std::wstring& path, const std::wstring& section,
+                            const std::wstring& key, const std::wstring& defaultValue) override;
+    int ReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                int defaultValue) override;
+
+private:
+    struct FileIndex {
+        std::wstring path;
+        FILETIME written{};
+        ULONGLONG size = 0;
+        bool valid = false;
+        std::set<std::wstring> sections;                     // upper case
+        std::map<std::wstring, std::set<std::wstring>> keys; // section -> keys, upper case
+    };
+    // False when the key is certainly not in the file; true when the platform must be asked.
+    bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);
+    void Refresh(const std::wstring& path);
+
+    FileIndex index_;
+};
