@@ -3,6 +3,7 @@
 #include "core/CProfile.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
+#include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
 #include "ui/CUIStatic.h"
@@ -26,10 +27,10 @@ Rect PositionOf(const CProfile& profile, const std::wstring& section) {
 } // namespace
 
 const std::vector<CObjManager::KindReader>& CObjManager::KindReaders() {
-    // The loading order: images, group boxes, static texts (buttons, text viewers and the
+    // The loading order: images, group boxes, static texts, buttons (text viewers and the
     // tooltip object follow them).
     static const std::vector<KindReader> readers = {CUIImage::kReader, CUIGroupBox::kReader,
-                                                    CUIStatic::kReader};
+                                                    CUIStatic::kReader, CUIButton::kReader};
     return readers;
 }
 
