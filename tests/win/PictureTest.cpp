@@ -12,6 +12,8 @@
 #include "ui/ComApartment.h"
 #include "ui/WicBitmap.h"
 
+#include "Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,45 +82,6 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-// A white 32-bit top-down DIB selected into a memory DC.
-class Dib {
-public:
-    Dib(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<const uint32_t*>(bits);
-        previous_ = SelectObject(dc_, bitmap_.Get());
-        PatBlt(dc_, 0, 0, width, height, WHITENESS);
-    }
-    ~Dib() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
-    Dib(const Dib&) = delete;
-    Dib& operator=(const Dib&) = delete;
-
-    HDC Dc() const { return dc_; }
-    COLORREF Pixel(int x, int y) const {
-        GdiFlush();
-        const uint32_t p = bits_[y * width_ + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-
-private:
-    int width_;
-    HDC dc_;
-    UniqueBitmap bitmap_;
-    const uint32_t* bits_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-};
-
 // Lossy formats (JPEG) come back near, not exactly at, their colours.
 ::testing::AssertionResult Near(COLORREF expected, COLORREF actual) {
     auto off = [](int a, int b) { return std::abs(a - b) > 24; };
@@ -169,18 +132,18 @@ TEST(Picture, EveryFormatLoadsAndDrawsStretched) {
         EXPECT_EQ(8, picture.GetHeight());
         EXPECT_EQ(format.size, picture.GetDataSize());
 
-        Dib dib(80, 40);
+        Canvas dib(80, 40, kWhite);
         const RECT rect{8, 4, 72, 36}; // four times the picture's size
         ASSERT_TRUE(picture.Draw(dib.Dc(), rect));
         EXPECT_TRUE(SameRect(rect, picture.GetDrawnRect()));
-        EXPECT_TRUE(Near(kRed, dib.Pixel(12, 6)));
-        EXPECT_TRUE(Near(kRed, dib.Pixel(36, 33)));
-        EXPECT_TRUE(Near(kBlue, dib.Pixel(44, 6)));
-        EXPECT_TRUE(Near(kBlue, dib.Pixel(70, 33)));
-        EXPECT_EQ(kWhite, dib.Pixel(7, 20)); // nothing outside the rectangle
-        EXPECT_EQ(kWhite, dib.Pixel(72, 20));
-        EXPECT_EQ(kWhite, dib.Pixel(40, 3));
-        EXPECT_EQ(kWhite, dib.Pixel(40, 36));
+        EXPECT_TRUE(Near(kRed, dib.At(12, 6)));
+        EXPECT_TRUE(Near(kRed, dib.At(36, 33)));
+        EXPECT_TRUE(Near(kBlue, dib.At(44, 6)));
+        EXPECT_TRUE(Near(kBlue, dib.At(70, 33)));
+        EXPECT_EQ(kWhite, dib.At(7, 20)); // nothing outside the rectangle
+        EXPECT_EQ(kWhite, dib.At(72, 20));
+        EXPECT_EQ(kWhite, dib.At(40, 3));
+        EXPECT_EQ(kWhite, dib.At(40, 36));
     }
 }
 
@@ -188,30 +151,30 @@ TEST(Picture, DrawFittedCentresSmallPicturesAndScalesLargeOnes) {
     CPicture picture;
     ASSERT_TRUE(picture.LoadFromMemory(kBmp, sizeof kBmp));
     {
-        Dib dib(100, 100);
+        Canvas dib(100, 100, kWhite);
         ASSERT_TRUE(picture.DrawFitted(dib.Dc(), RECT{0, 0, 100, 100}));
         EXPECT_TRUE(SameRect(RECT{42, 46, 58, 54}, picture.GetDrawnRect()));
-        EXPECT_EQ(kRed, dib.Pixel(42, 46));
-        EXPECT_EQ(kBlue, dib.Pixel(57, 53));
-        EXPECT_EQ(kWhite, dib.Pixel(41, 50));
-        EXPECT_EQ(kWhite, dib.Pixel(58, 50));
-        EXPECT_EQ(kWhite, dib.Pixel(50, 45));
-        EXPECT_EQ(kWhite, dib.Pixel(50, 54));
+        EXPECT_EQ(kRed, dib.At(42, 46));
+        EXPECT_EQ(kBlue, dib.At(57, 53));
+        EXPECT_EQ(kWhite, dib.At(41, 50));
+        EXPECT_EQ(kWhite, dib.At(58, 50));
+        EXPECT_EQ(kWhite, dib.At(50, 45));
+        EXPECT_EQ(kWhite, dib.At(50, 54));
     }
     {
         // Twice as wide as tall into a square of the picture's height: full width, centred.
-        Dib dib(20, 20);
+        Canvas dib(20, 20, kWhite);
         ASSERT_TRUE(picture.DrawFitted(dib.Dc(), RECT{2, 2, 10, 10}));
         EXPECT_TRUE(SameRect(RECT{2, 4, 10, 8}, picture.GetDrawnRect()));
-        EXPECT_EQ(kRed, dib.Pixel(2, 4));
-        EXPECT_EQ(kBlue, dib.Pixel(9, 7));
-        EXPECT_EQ(kWhite, dib.Pixel(5, 3));
-        EXPECT_EQ(kWhite, dib.Pixel(5, 8));
+        EXPECT_EQ(kRed, dib.At(2, 4));
+        EXPECT_EQ(kBlue, dib.At(9, 7));
+        EXPECT_EQ(kWhite, dib.At(5, 3));
+        EXPECT_EQ(kWhite, dib.At(5, 8));
     }
 }
 
 TEST(Picture, DrawingNeedsAPictureADcAndAnArea) {
-    Dib dib(20, 20);
+    Canvas dib(20, 20, kWhite);
     CPicture picture;
     EXPECT_FALSE(picture.Draw(dib.Dc(), RECT{0, 0, 10, 10}));
     ASSERT_TRUE(picture.LoadFromMemory(kBmp, sizeof kBmp));
@@ -220,13 +183,13 @@ TEST(Picture, DrawingNeedsAPictureADcAndAnArea) {
     EXPECT_FALSE(picture.Draw(dib.Dc(), RECT{5, 5, 10, 4}));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
-            ASSERT_EQ(kWhite, dib.Pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(kWhite, dib.At(x, y)) << x << "," << y;
 }
 
 TEST(Picture, MakeBitmapHoldsThePictureStretched) {
     CPicture picture;
     ASSERT_TRUE(picture.LoadFromMemory(kGif, sizeof kGif));
-    Dib dib(40, 10);
+    Canvas dib(40, 10, kWhite);
     UniqueBitmap bitmap;
     ASSERT_TRUE(picture.MakeBitmap(dib.Dc(), bitmap, 32, 4));
     ASSERT_TRUE(bitmap);
@@ -240,10 +203,10 @@ TEST(Picture, MakeBitmapHoldsThePictureStretched) {
         BitBlt(dib.Dc(), 0, 0, 32, 4, source, 0, 0, SRCCOPY);
     }
     DeleteDC(source);
-    EXPECT_EQ(kRed, dib.Pixel(1, 1));
-    EXPECT_EQ(kRed, dib.Pixel(14, 3));
-    EXPECT_EQ(kBlue, dib.Pixel(17, 0));
-    EXPECT_EQ(kBlue, dib.Pixel(31, 3));
+    EXPECT_EQ(kRed, dib.At(1, 1));
+    EXPECT_EQ(kRed, dib.At(14, 3));
+    EXPECT_EQ(kBlue, dib.At(17, 0));
+    EXPECT_EQ(kBlue, dib.At(31, 3));
 }
 
 // The imaging codecs keep transparency: premultiplied, blended over what is there.
@@ -260,10 +223,10 @@ TEST(Picture, CodecsDecodeToPremultipliedBgraAndBlend) {
     EXPECT_EQ(0xFFFF0000u, bits[0]);      // opaque red
     EXPECT_EQ(0x00000000u, bits[8 + 16]); // transparent blue premultiplies to nothing
 
-    Dib dib(32, 16);
+    Canvas dib(32, 16, kWhite);
     ASSERT_TRUE(DrawWicBitmap(dib.Dc(), decoded, RECT{0, 0, 32, 16}));
-    EXPECT_EQ(kRed, dib.Pixel(2, 2));
-    EXPECT_EQ(kWhite, dib.Pixel(24, 8));
+    EXPECT_EQ(kRed, dib.At(2, 2));
+    EXPECT_EQ(kWhite, dib.At(24, 8));
 
     EXPECT_FALSE(DecodeWithWic(kPngAlpha, 20, decoded));
     EXPECT_FALSE(decoded.bitmap);
@@ -272,10 +235,10 @@ TEST(Picture, CodecsDecodeToPremultipliedBgraAndBlend) {
 TEST(Picture, TransparentPartsOfAPngLeaveTheBackground) {
     CPicture picture;
     ASSERT_TRUE(picture.LoadFromMemory(kPngAlpha, sizeof kPngAlpha));
-    Dib dib(32, 16);
+    Canvas dib(32, 16, kWhite);
     ASSERT_TRUE(picture.Draw(dib.Dc(), RECT{0, 0, 32, 16}));
-    EXPECT_TRUE(Near(kRed, dib.Pixel(4, 8)));
-    EXPECT_EQ(kWhite, dib.Pixel(24, 8));
+    EXPECT_TRUE(Near(kRed, dib.At(4, 8)));
+    EXPECT_EQ(kWhite, dib.At(24, 8));
 }
 
 TEST(Picture, BadBytesLoadNothingAndDropThePreviousPicture) {
@@ -299,7 +262,7 @@ TEST(Picture, BadBytesLoadNothingAndDropThePreviousPicture) {
     for (size_t size : {size_t{8}, size_t{36}, size_t{300}, sizeof kBmp - 1})
         cases.push_back(
             {"BMP cut at " + std::to_string(size), std::vector<uint8_t>(kBmp, kBmp + size)});
-    Dib dib(16, 16);
+    Canvas dib(16, 16, kWhite);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         CPicture picture;
@@ -432,10 +395,10 @@ TEST(Picture, TheDocumentLoadsPicturesFromItsArchive) {
     CPicture picture;
     ASSERT_TRUE(doc.LoadPicture(L"pics\\logo.png", picture));
     EXPECT_EQ(16, picture.GetWidth());
-    Dib dib(16, 8);
+    Canvas dib(16, 8, kWhite);
     ASSERT_TRUE(picture.Draw(dib.Dc(), RECT{0, 0, 16, 8}));
-    EXPECT_EQ(kRed, dib.Pixel(0, 0));
-    EXPECT_EQ(kBlue, dib.Pixel(15, 7));
+    EXPECT_EQ(kRed, dib.At(0, 0));
+    EXPECT_EQ(kBlue, dib.At(15, 7));
 
     // A broken entry or one the archive lacks falls back to the disk, where there is nothing.
     EXPECT_FALSE(doc.LoadPicture(L"Z:\\nowhere\\broken.png", picture));
