@@ -5,6 +5,8 @@
 #include "win/IconMaker.h"
 #include "win/WinPlatform.h"
 
+#include "Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -87,27 +89,12 @@ bool IconSize(HICON icon, int& width, int& height) {
 
 // The colour (0xRRGGBB) at the centre of the icon drawn on white at its own size.
 uint32_t CentreColour(HICON icon, int size) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size;
-    info.bmiHeader.biHeight = -size;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    uint32_t colour = 0xFFFFFFFF;
-    if (bitmap) {
-        HGDIOBJ previous = SelectObject(dc, bitmap.Get());
-        PatBlt(dc, 0, 0, size, size, WHITENESS);
-        DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-        GdiFlush();
-        colour = static_cast<const uint32_t*>(bits)[size / 2 * size + size / 2] & 0xFFFFFF;
-        SelectObject(dc, previous);
-    }
-    DeleteDC(dc);
-    return colour;
+    Canvas canvas(size, size, MakeColor(255, 255, 255));
+    if (!canvas.Ok())
+        return 0xFFFFFFFF;
+    DrawIconEx(canvas.Dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    const Color c = canvas.At(size / 2, size / 2);
+    return (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c);
 }
 
 class IconTest : public ::testing::Test {
