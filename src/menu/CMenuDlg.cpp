@@ -1,7 +1,9 @@
 #include "menu/CMenuDlg.h"
 
 #include "core/Layout.h"
+#include "core/PathUtil.h"
 #include "core/Platform.h"
+#include "core/Text.h"
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
 
@@ -15,6 +17,10 @@ const wchar_t kEmptyFramelessHint[] = L"press key \"ESC\" to exit menu!";
 constexpr int kDragStripHeight = 30;
 constexpr UINT_PTR kTooltipTimer = 2;
 constexpr UINT kTooltipTimerMs = 1500;
+constexpr UINT kShowPendingPage = 103;
+constexpr UINT kCleanUpTooltip = 109;
+constexpr UINT kFirstButtonCommand = 5000;
+constexpr UINT kLastButtonCommand = 5100;
 
 } // namespace
 
@@ -60,6 +66,7 @@ BOOL CMenuDlg::OnInitDialog() {
     LoadBackground();
     SizeAndPlace();
     BindAndLoadObjects();
+    manager_->TooltipWindow().Create(Hwnd(), ClientRect());
     dragging_ = false;
     // Timer 2 clears the tooltip area once no button is hovered any more.
     SetTimer(Hwnd(), kTooltipTimer, kTooltipTimerMs, nullptr);
@@ -130,12 +137,161 @@ void CMenuDlg::BindAndLoadObjects() {
 }
 
 bool CMenuDlg::PreTranslateMessage(MSG& msg) {
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE &&
-        (msg.hwnd == Hwnd() || IsChild(Hwnd(), msg.hwnd))) {
+    if (msg.message != WM_KEYDOWN || !(msg.hwnd == Hwnd() || IsChild(Hwnd(), msg.hwnd)))
+        return false;
+    switch (msg.wParam) {
+    case VK_ESCAPE:
         SendMessageW(Hwnd(), WM_COMMAND, IDCANCEL, 0);
         return true;
+    case VK_TAB:
+        if (manager_)
+            manager_->FocusNextButton();
+        return true;
+    case VK_RETURN:
+        // Without a focused button the dialog manager turns Return into OK.
+        if (CUIButton* button = manager_ ? manager_->GetFocusedButton() : nullptr) {
+            RunButton(button->Link(), button->Id(), button->Option());
+            return true;
+        }
+        return false;
+    default:
+        return false;
     }
-    return false;
+}
+
+bool CMenuDlg::OnCommand(UINT id, UINT code, HWND control) {
+    if (id == kShowPendingPage) {
+        if (runningButton_)
+            showPendingAfterButton_ = true; // the button that asked is still on the stack
+        else if (pendingPage_ && !pendingPage_->PageType().IsName(L"UNDEF") &&
+                 !pendingPage_->Name().empty())
+            ShowPage(pendingPage_);
+        return true;
+    }
+    if (id == kCleanUpTooltip) {
+        CleanUpTooltip();
+        return true;
+    }
+    if (id >= kFirstButtonCommand && id <= kLastButtonCommand) {
+        OnButtonCommand(static_cast<int>(id));
+        return true;
+    }
+    return CDialog::OnCommand(id, code, control);
+}
+
+void CMenuDlg::OnOK() {
+    if (manager_)
+        manager_->TooltipWindow().Hide();
+    CDialog::OnOK();
+}
+
+void CMenuDlg::OnButtonCommand(int id) {
+    if (!manager_)
+        return;
+    manager_->TooltipWindow().Hide();
+    CUIBasisObj* object = manager_->FindById(id);
+    if (!object || !object->IsKind(L"BUTTON"))
+        return;
+    currentButton_ = static_cast<CUIButton*>(object);
+    RunButton(currentButton_->Link(), id, currentButton_->Option());
+}
+
+void CMenuDlg::RunButton(const CLink& link, int id, const std::wstring& option) {
+    (void)id; // the popup menu of this button comes with the popup menus
+    if (option.rfind(L"POPUPMENU", 0) == 0 || option.rfind(L"LISTBOX", 0) == 0)
+        return; // performed by the popup menus and list boxes
+    if (!link.Function().IsName(L"SUBMENU")) {
+        ExecuteLink(link);
+        return;
+    }
+    OpenSubPage(link.DocFile());
+}
+
+// A sub page is the file of that name in the resource folder, read on first use.
+void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
+    const size_t dot = docFile.rfind(L'.');
+    const size_t slash = docFile.rfind(L'\\');
+    if (docFile.empty() || dot == std::wstring::npos ||
+        (slash != std::wstring::npos && dot < slash) || ToUpper(docFile.substr(dot)) != L".MENU")
+        return;
+    CMenuDoc* document = CMenuDoc::Current();
+    CMenuApp* app = CMenuApp::Current();
+    if (!document || !app)
+        return;
+    const std::wstring file = app->ResourceFolder() + L"\\" + GetBaseName(docFile) + L".MENU";
+    CMenuPage* page = document->LoadSubPage(docFile, file);
+    if (!page || !page->IsValid())
+        return;
+    pendingPage_ = page;
+    PostMessageW(Hwnd(), WM_COMMAND, kShowPendingPage, 0);
+}
+
+void CMenuDlg::ExecuteLink(const CLink& link) {
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const bool exit = link.FunctionName() == L"EXIT";
+    RunFunction(link);
+    if (exit)
+        return; // the window is closing
+    Sleep(500);
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+}
+
+void CMenuDlg::RunFunction(const CLink& link) {
+    (void)link;
+}
+
+RECT CMenuDlg::ClientRect() const {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    return client;
+}
+
+void CMenuDlg::ShowPage(CMenuPage* page) {
+    if (!page || !manager_)
+        return;
+    manager_->RemoveAll();
+    currentButton_ = nullptr;
+    useBgPicture_ = false;
+    currentPage_ = page;
+    manager_ = &ManagerOf(*page);
+    manager_->TooltipWindow().Destroy();
+    manager_->SetBaseFolder(page->Folder());
+    bgColor_ = page->BgColor();
+    bgBrush_.Reset(CreateSolidBrush(bgColor_));
+    // The window keeps its size: a background picture is stretched into it.
+    CMenuDoc* document = CMenuDoc::Current();
+    if (page->UseBgImage() && document && document->LoadPicture(page->BgImageFile(), bgPicture_) &&
+        bgPicture_.IsValid())
+        useBgPicture_ = true;
+    BindAndLoadObjects();
+    manager_->TooltipWindow().Create(Hwnd(), ClientRect());
+    std::wstring title = document ? document->MainPage().Title() : currentPage_->Title();
+    if (!page->IsMainPage())
+        title += L" - " + page->Name();
+    SetWindowTextW(Hwnd(), title.c_str());
+    InvalidateRect(Hwnd(), nullptr, TRUE);
+    UpdateWindow(Hwnd());
+}
+
+void CMenuDlg::OnButtonHover(const CUIButtonHover& hover) {
+    tooltipText_ = hover.tooltip ? hover.tooltip : L"";
+    if (!manager_)
+        return;
+    if (!tooltipText_.empty()) {
+        const RECT& r = hover.position;
+        manager_->TooltipWindow().Show(tooltipText_, {r.left, r.top, r.right, r.bottom},
+                                       static_cast<int>(hover.header.idFrom));
+    }
+    manager_->SetTooltipText(tooltipText_);
+}
+
+// Once no button is hovered any more, the tooltip area goes back to its default text.
+void CMenuDlg::CleanUpTooltip() {
+    if (tooltipText_.empty() || !manager_ || !manager_->GetTooltipObject() ||
+        manager_->GetHoveredButton())
+        return;
+    tooltipText_.clear();
+    manager_->SetTooltipText(tooltipText_);
 }
 
 bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -160,6 +316,15 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         return true;
     case WM_SETCURSOR:
         result = OnSetCursor() ? TRUE : FALSE;
+        return true;
+    case WM_TIMER:
+        if (wParam == kTooltipTimer)
+            CleanUpTooltip();
+        return false;
+    case CUIButton::kHoverMessage:
+        if (lParam)
+            OnButtonHover(*reinterpret_cast<const CUIButtonHover*>(lParam));
+        result = 0;
         return true;
     default:
         return false;
@@ -236,8 +401,17 @@ void CMenuDlg::OnMouseMove(UINT flags, int x, int y) {
 void CMenuDlg::OnLButtonUp(UINT flags, int x, int y) {
     ReleaseCapture();
     dragging_ = false;
-    if (manager_)
-        manager_->OnLButtonUp(flags, x, y);
+    if (!manager_)
+        return;
+    // A button runs its function from inside this call; a page switch it asks for waits until
+    // the manager has finished with its objects.
+    runningButton_ = true;
+    manager_->OnLButtonUp(flags, x, y);
+    runningButton_ = false;
+    if (showPendingAfterButton_) {
+        showPendingAfterButton_ = false;
+        PostMessageW(Hwnd(), WM_COMMAND, kShowPendingPage, 0);
+    }
 }
 
 // Hover follows the cursor even when no mouse-move message comes; buttons show the hand.

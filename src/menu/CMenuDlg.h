@@ -5,6 +5,7 @@
 #include "core/CMenuPage.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
+#include "ui/CUIButton.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
 #include "win/IconMaker.h"
@@ -17,8 +18,17 @@ public:
     // The object manager of a page, attached to the page on first use.
     static CObjManager& ManagerOf(CMenuPage& page);
 
+    // Switches the window to another page of the document.
+    void ShowPage(CMenuPage* page);
+    // What a button (or the Return key on a focused one) asks for.
+    void RunButton(const CLink& link, int id, const std::wstring& option);
+    // Runs a function link under the wait cursor.
+    void ExecuteLink(const CLink& link);
+
 protected:
     BOOL OnInitDialog() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnOK() override;
     bool PreTranslateMessage(MSG& msg) override;
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -35,9 +45,19 @@ private:
     void OnMouseMove(UINT flags, int x, int y);
     void OnLButtonUp(UINT flags, int x, int y);
     bool OnSetCursor();
+    void OnButtonCommand(int id);
+    void OnButtonHover(const CUIButtonHover& hover);
+    void CleanUpTooltip();
+    void OpenSubPage(const std::wstring& docFile);
+    void RunFunction(const CLink& link);
+    RECT ClientRect() const;
 
     CMenuPage* currentPage_;
+    CMenuPage* pendingPage_ = nullptr;
     CObjManager* manager_ = nullptr;
+    CUIButton* currentButton_ = nullptr; // whose command came last
+    bool runningButton_ = false;         // a button's release is being handled
+    bool showPendingAfterButton_ = false;
     CPicture bgPicture_;
     bool useBgPicture_ = false;
     Color bgColor_ = 0;

@@ -7,10 +7,12 @@
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
 #include "ui/CUIStatic.h"
+#include "ui/CUITooltip.h"
 
 namespace {
 
 constexpr int kLastSectionNumber = 999;
+constexpr size_t kMaxButtons = 100;
 const Rect kDefaultPosition{0, 0, 100, 20};
 
 // A section without "POSITION" gets the default; a value that is there reads as rectangles do
@@ -40,11 +42,15 @@ void CObjManager::Reset() {
     editMode_ = false;
     baseFolder_.clear();
     tooltipObject_ = nullptr;
+    buttonOrder_.clear();
     selectedIndex_ = -1;
 }
 
 void CObjManager::RemoveAll() {
+    // The keyboard order points into the list: it goes with it and is built afresh.
+    buttonOrder_.clear();
     objects_.clear();
+    buttonCount_ = 0;
     tooltipObject_ = nullptr;
     ids_.Refill();
     selectedIndex_ = -1;
@@ -61,6 +67,7 @@ void CObjManager::Bind(HWND parent, const Rect& clientRect) {
 
 void CObjManager::LoadObjects(const CProfile& profile) {
     LoadKinds(profile, KindReaders());
+    LoadTooltipObject(profile);
 }
 
 void CObjManager::LoadKinds(const CProfile& profile, const std::vector<KindReader>& readers) {
@@ -77,23 +84,37 @@ void CObjManager::LoadKind(const CProfile& profile, const KindReader& reader) {
                 return;
             continue;
         }
-        int id = ids_.Allocate(reader.pool);
-        if (id == CIDManager::kNoId)
-            continue;
-        Rect position;
-        if (reader.placedByManager) {
-            position = grid_.Place(PositionOf(profile, section));
-        }
-        std::unique_ptr<CUIBasisObj> object =
-            reader.make(profile, section, pageRect_, parent_, id, position, grid_);
-        if (!object) {
-            ids_.Release(reader.pool, id);
-            continue;
-        }
-        object->SetGrid(&grid_);
-        object->SetEditMode(editMode_);
-        objects_.push_back(std::move(object));
+        Add(reader, profile, section);
     }
+}
+
+// Every page has one tooltip object, whether or not it has a "TOOLTIP" section.
+void CObjManager::LoadTooltipObject(const CProfile& profile) {
+    static const KindReader kTooltip = {L"TOOLTIP", nullptr,          0, CIDManager::Pool::Objects,
+                                        true,       &CUITooltip::Make};
+    Add(kTooltip, profile, L"TOOLTIP");
+}
+
+bool CObjManager::Add(const KindReader& reader, const CProfile& profile,
+                      const std::wstring& section) {
+    int id = ids_.Allocate(reader.pool);
+    if (id == CIDManager::kNoId)
+        return false;
+    Rect position;
+    if (reader.placedByManager)
+        position = grid_.Place(PositionOf(profile, section));
+    std::unique_ptr<CUIBasisObj> object =
+        reader.make(profile, section, pageRect_, parent_, id, position, grid_);
+    if (!object) {
+        ids_.Release(reader.pool, id);
+        return false;
+    }
+    object->SetGrid(&grid_);
+    object->SetEditMode(editMode_);
+    if (object->IsKind(L"BUTTON"))
+        ++buttonCount_;
+    objects_.push_back(std::move(object));
+    return true;
 }
 
 void CObjManager::DrawAll(HDC dc) {
@@ -158,4 +179,75 @@ CUIBasisObj* CObjManager::GetTooltipObject() {
         }
     }
     return tooltipObject_;
+}
+
+CUIButton* CObjManager::GetHoveredButton() const {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+        if ((*it)->IsKind(L"BUTTON") && (*it)->Status().Has(CMIRO_ObjStatus::kHover))
+            return static_cast<CUIButton*>(it->get());
+    return nullptr;
+}
+
+CUIBasisObj* CObjManager::FindById(int id) const {
+    for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
+        if ((*it)->Id() == id)
+            return it->get();
+    return nullptr;
+}
+
+void CObjManager::BuildButtonOrder() {
+    if (!buttonOrder_.empty())
+        return;
+    for (const auto& object : objects_) {
+        if (!object->IsKind(L"BUTTON") || buttonOrder_.size() >= kMaxButtons)
+            continue;
+        auto* button = static_cast<CUIButton*>(object.get());
+        buttonOrder_.push_back(button);
+        button->SetTabNumber(static_cast<int>(buttonOrder_.size()));
+    }
+}
+
+void CObjManager::FocusNextButton() {
+    if (buttonCount_ == 0)
+        return;
+    BuildButtonOrder();
+    if (buttonOrder_.empty())
+        return;
+    if (buttonOrder_.size() == 1) {
+        buttonOrder_[0]->SetFocused(true);
+    } else {
+        size_t next = 0;
+        for (size_t i = 0; i < buttonOrder_.size(); ++i) {
+            if (buttonOrder_[i]->Focused()) {
+                buttonOrder_[i]->SetFocused(false);
+                next = (i + 1) % buttonOrder_.size();
+                break;
+            }
+        }
+        buttonOrder_[next]->SetFocused(true);
+    }
+    if (parent_)
+        UpdateWindow(parent_);
+}
+
+CUIButton* CObjManager::GetFocusedButton() {
+    if (buttonOrder_.empty()) {
+        BuildButtonOrder();
+        return nullptr;
+    }
+    for (CUIButton* button : buttonOrder_)
+        if (button->Focused())
+            return button;
+    return nullptr;
+}
+
+void CObjManager::SetTooltipText(const std::wstring& text) {
+    auto* tooltip = static_cast<CUITooltip*>(GetTooltipObject());
+    if (!tooltip || !parent_)
+        return;
+    HDC dc = GetDC(parent_);
+    if (!dc)
+        return;
+    tooltip->SetHoverText(dc, text);
+    ReleaseDC(parent_, dc);
 }

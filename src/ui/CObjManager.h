@@ -4,6 +4,7 @@
 #include "core/CGrid.h"
 #include "core/CIDManager.h"
 #include "core/IPageObjects.h"
+#include "ui/CMIRO_TooltipWnd.h"
 #include "ui/CUIBasisObj.h"
 
 #include <windows.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CProfile;
+class CUIButton;
 
 class CObjManager final : public IPageObjects {
 public:
@@ -47,6 +49,17 @@ public:
     // The index of the last object whose position holds the point, -1 if none.
     int HitTest(int x, int y) const;
     CUIBasisObj* GetTooltipObject();
+    // Shows the hovered button's tooltip text (or the default text) in the page's tooltip area.
+    void SetTooltipText(const std::wstring& text);
+    CMIRO_TooltipWnd& TooltipWindow() { return tooltipWindow_; }
+    // The last button in the list that the mouse is over, or null.
+    CUIButton* GetHoveredButton() const;
+
+    // Keyboard focus: the buttons in list order, the first one after the last.
+    void FocusNextButton();
+    CUIButton* GetFocusedButton();
+    // The last object in the list with that command id, or null.
+    CUIBasisObj* FindById(int id) const;
 
     const std::vector<std::unique_ptr<CUIBasisObj>>& Objects() const { return objects_; }
     HWND Parent() const { return parent_; }
@@ -59,13 +72,22 @@ public:
 
 private:
     void LoadKind(const CProfile& profile, const KindReader& reader);
+    void LoadTooltipObject(const CProfile& profile);
+    // Gives the object an id, the grid and the edit mode and appends it; false when the pool is
+    // full or nothing was made.
+    bool Add(const KindReader& reader, const CProfile& profile, const std::wstring& section);
     void DrawKind(HDC dc, const wchar_t* kind);
     void PassMouseDown(const wchar_t* kind, unsigned flags, int x, int y);
+    // Builds the keyboard order of the buttons when it is still empty.
+    void BuildButtonOrder();
 
     HWND parent_ = nullptr;
+    CMIRO_TooltipWnd tooltipWindow_;
     CUIBasisObj* tooltipObject_ = nullptr;
     std::wstring baseFolder_;
     std::vector<std::unique_ptr<CUIBasisObj>> objects_;
+    int buttonCount_ = 0;
+    std::vector<CUIButton*> buttonOrder_; // at most kMaxButtons
     CIDManager ids_;
     Rect pageRect_;
     int selectedIndex_ = -1;

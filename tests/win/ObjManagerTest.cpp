@@ -4,6 +4,7 @@
 #include "core/SectionRecord.h"
 #include "core/Text.h"
 #include "ui/CObjManager.h"
+#include "ui/CUIButton.h"
 
 #include "ParentWindow.h"
 
@@ -106,4 +107,47 @@ TEST_F(ObjManagerTest, PlacementAndHitTest) {
     EXPECT_EQ(manager.HitTest(50, 40), 0);
     EXPECT_EQ(manager.HitTest(600, 20), 2);
     EXPECT_EQ(manager.HitTest(300, 300), -1);
+}
+
+TEST_F(ObjManagerTest, TabOrderFollowsTheButtonsAndWrapsRound) {
+    ASSERT_TRUE(
+        profile.OpenText(Section(L"BUTTON-000", L"TYPE=COLOR\r\nPOSITION=(0,0,50,20)\r\n") +
+                         Section(L"TEXT-000", L"TEXTCOLOR=(0,0,0)\r\n") +
+                         Section(L"BUTTON-002", L"TYPE=COLOR\r\nPOSITION=(0,40,50,60)\r\n") +
+                         Section(L"BUTTON-005", L"TYPE=COLOR\r\nPOSITION=(0,80,50,99)\r\n")));
+    manager.Bind(window.Get(), {0, 0, 640, 480});
+    manager.LoadObjects(profile);
+    EXPECT_EQ(manager.GetFocusedButton(), nullptr);
+    std::vector<int> focused;
+    for (int i = 0; i < 4; ++i) {
+        manager.FocusNextButton();
+        CUIButton* button = manager.GetFocusedButton();
+        ASSERT_NE(button, nullptr);
+        focused.push_back(button->TabNumber());
+    }
+    EXPECT_EQ(focused, (std::vector<int>{1, 2, 3, 1}));
+    int focusedCount = 0;
+    for (const auto& object : manager.Objects())
+        if (object->IsKind(L"BUTTON") && static_cast<CUIButton*>(object.get())->Focused())
+            ++focusedCount;
+    EXPECT_EQ(focusedCount, 1);
+
+    manager.OnMouseMove(0, 10, 50);
+    ASSERT_NE(manager.GetHoveredButton(), nullptr);
+    EXPECT_EQ(manager.GetHoveredButton()->TabNumber(), 2);
+    manager.OnMouseMove(0, 300, 300);
+    EXPECT_EQ(manager.GetHoveredButton(), nullptr);
+}
+
+TEST_F(ObjManagerTest, EveryPageHasOneTooltipObjectFromTheObjectPool) {
+    ASSERT_TRUE(profile.OpenText(Section(L"TEXT-000", L"TEXTCOLOR=(0,0,0)\r\n")));
+    manager.Bind(window.Get(), {0, 0, 640, 480});
+    for (int round = 0; round < 2; ++round) {
+        manager.RemoveAll();
+        manager.LoadObjects(profile);
+        ASSERT_EQ(manager.Objects().size(), 2u);
+        ASSERT_NE(manager.GetTooltipObject(), nullptr);
+        EXPECT_EQ(manager.GetTooltipObject(), manager.Objects()[1].get());
+        EXPECT_EQ(manager.GetTooltipObject()->Id(), 5101);
+    }
 }
