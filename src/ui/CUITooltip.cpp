@@ -25,7 +25,11 @@ std::unique_ptr<CUIBasisObj> CUITooltip::Make(const CProfile& profile, const std
 }
 
 void CUITooltip::ReadRecord(const std::wstring& record) {
-    area_ = GetRect(record, L"POSITION", kDefaultArea);
+    // A missing value takes the default; one that is there reads as every rectangle does (a
+    // short one is the empty rectangle).
+    area_ = GetString(record, L"POSITION", L"").empty()
+                ? kDefaultArea
+                : GetRect(record, L"POSITION", kDefaultArea);
     if (grid_)
         area_ = grid_->Place(area_);
     CUIBasisObj::ReadRecord(record);
