@@ -118,3 +118,38 @@ TEST(MenuButtons, TabWrapsRoundAndReturnRunsTheFocusedButton) {
     driver::PostKey(window, VK_RETURN);
     EXPECT_TRUE(menu.WaitForExit(10000));
 }
+
+TEST(MenuButtons, HoveringShowsTheFloatingTooltipBelowTheButtonForAWhile) {
+    Medium medium;
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Tooltips", 400, 300, L"(255,255,255)",
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(20,20,120,50)\r\n"
+                                L"LINK=LINKTEXT=Hover me\u00A6FUNC=SUBMENU\u00A6"
+                                L"TOOLTIP=Opens<BR>the manual\u00A6\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Tooltips");
+    ASSERT_NE(window, nullptr);
+    Sleep(300);
+    const COLORREF tooltipColour = RGB(255, 255, 225);
+    driver::PostMouseMove(window, 60, 35);
+    Sleep(400);
+    EXPECT_NE(driver::ClientPixel(window, 21, 51), tooltipColour) << "not before a second";
+    bool shown = false;
+    for (int i = 0; i < 40 && !shown; ++i) {
+        Sleep(50);
+        shown = driver::ClientPixel(window, 21, 51) == tooltipColour;
+    }
+    EXPECT_TRUE(shown) << "below the button, from its left edge";
+    // Leaving the button repaints around it; the tooltip stays on top until its time is up.
+    driver::PostMouseMove(window, 300, 200);
+    Sleep(200);
+    EXPECT_EQ(driver::ClientPixel(window, 21, 51), tooltipColour);
+    bool hidden = false;
+    for (int i = 0; i < 80 && shown && !hidden; ++i) {
+        Sleep(50);
+        hidden = driver::ClientPixel(window, 21, 51) == RGB(255, 255, 255);
+    }
+    EXPECT_TRUE(hidden) << "gone about two seconds later";
+    driver::PostKey(window, VK_ESCAPE);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}

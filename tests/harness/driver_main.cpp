@@ -3,6 +3,7 @@
 //   driver text TITLE ID              prints a control's text (65535: a message box's text)
 //   driver key TITLE VK               posts a key (decimal virtual-key code)
 //   driver click TITLE X Y            posts a left click at a client point
+//   driver move TITLE X Y             posts a mouse move to a client point
 //   driver pixel TITLE X Y            prints the colour at a client point as RRGGBB
 //   driver size TITLE                 prints the client size as WIDTHxHEIGHT
 //   driver screenshot TITLE|- FILE    saves the window (or, with -, the screen) as PNG
@@ -15,7 +16,7 @@
 namespace {
 
 int Usage() {
-    fwprintf(stderr, L"usage: driver wait|text|key|click|pixel|size|screenshot TITLE ...\n");
+    fwprintf(stderr, L"usage: driver wait|text|key|click|move|pixel|size|screenshot TITLE ...\n");
     return 2;
 }
 
@@ -52,6 +53,8 @@ int wmain(int argc, wchar_t** argv) {
         driver::PostKey(window, static_cast<UINT>(number(3)));
     } else if (command == L"click" && argc >= 5) {
         driver::PostClick(window, number(3), number(4));
+    } else if (command == L"move" && argc >= 5) {
+        driver::PostMouseMove(window, number(3), number(4));
     } else if (command == L"pixel" && argc >= 5) {
         COLORREF color = driver::ClientPixel(window, number(3), number(4));
         wprintf(L"%02X%02X%02X\n", GetRValue(color), GetGValue(color), GetBValue(color));
