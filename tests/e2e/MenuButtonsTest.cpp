@@ -153,3 +153,46 @@ TEST(MenuButtons, HoveringShowsTheFloatingTooltipBelowTheButtonForAWhile) {
     driver::PostKey(window, VK_ESCAPE);
     EXPECT_TRUE(menu.WaitForExit(10000));
 }
+
+namespace {
+
+// Dark pixels on a row of the tooltip area: text drawn there.
+int DarkPixelsInRow(HWND window, int left, int right, int y) {
+    int dark = 0;
+    for (int x = left; x < right; ++x)
+        if (GetGValue(driver::ClientPixel(window, x, y)) < 128)
+            ++dark;
+    return dark;
+}
+
+} // namespace
+
+TEST(MenuButtons, TheTooltipAreaFollowsTheHoveredButtonAndFallsBack) {
+    Medium medium;
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Tooltip area", 400, 300, L"(255,255,255)",
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(20,20,120,50)\r\n"
+                                L"LINK=LINKTEXT=Hover me\u00A6FUNC=SUBMENU\u00A6"
+                                L"TOOLTIP=WWWWWWWWWW\u00A6\r\n"
+                                L"[TOOLTIP]\r\nTOOLTIPEN=1\r\nPOSITION=(200,100,380,140)\r\n"
+                                L"TEXT=\r\nTEXTCOLOR=(0,0,0)\r\n"
+                                L"FONT=(Arial,-20,0,0,0,700,0,0,0,0,0,0,0,0)\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Tooltip area");
+    ASSERT_NE(window, nullptr);
+    Sleep(300);
+    const int row = 112; // through the first line of text
+    EXPECT_EQ(DarkPixelsInRow(window, 200, 380, row), 0) << "an empty default text";
+    driver::PostMouseMove(window, 60, 35);
+    Sleep(300);
+    EXPECT_GT(DarkPixelsInRow(window, 200, 380, row), 10) << "the hovered button's tooltip";
+    driver::PostMouseMove(window, 300, 250);
+    bool cleared = false;
+    for (int i = 0; i < 40 && !cleared; ++i) {
+        Sleep(100);
+        cleared = DarkPixelsInRow(window, 200, 380, row) == 0;
+    }
+    EXPECT_TRUE(cleared) << "back to the default text once no button is hovered";
+    driver::PostKey(window, VK_ESCAPE);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
