@@ -1,0 +1,39 @@
+#pragma once
+// What the function dispatcher needs from the shell, the menu window and the dialogs around a
+// request. The Windows layer implements it over the menu window; tests record the calls.
+#include <string>
+
+class IExecuteHost {
+public:
+    virtual ~IExecuteHost() = default;
+
+    // The shell's ShellExecute with no owner window and the normal show state. A null pointer
+    // is an absent argument (which differs from an empty text). Returns the shell's value:
+    // above 32 on success, an error number otherwise.
+    virtual int ShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                             const wchar_t* directory) = 0;
+    // The program associated with a document (empty default folder); false when the shell
+    // knows none. Whether the answer names an existing file is checked by the caller.
+    virtual bool FindExecutable(const std::wstring& document, std::wstring& program) = 0;
+    virtual void Sleep(unsigned milliseconds) = 0;
+    virtual void WaitCursor(bool on) = 0;
+
+    // A modal message box with an OK button and the application title.
+    virtual void ShowMessage(const std::wstring& text) = 0;
+    // The password dialog of a protected archive; false when cancelled.
+    virtual bool AskPassword(std::wstring& password) = 0;
+    // The unpack target folder dialog, opened with an empty folder; false when cancelled.
+    virtual bool AskTargetFolder(std::wstring& folder) = 0;
+    // The copy-application dialog filled from the link's parameters. On OK: the destination
+    // folder the user confirmed and the command line for the copy program.
+    virtual bool CopyAppDialog(const std::wstring& parameters, std::wstring& destination,
+                               std::wstring& commandLine) = 0;
+    // The modal image viewer with a picture and its sizing text.
+    virtual void ShowImageViewer(const std::wstring& picture, const std::wstring& sizing) = 0;
+
+    // Posts the menu window the request to play a sound file; the characters stay valid until
+    // the next request. Nothing without a menu window.
+    virtual void PostPlaySound(const wchar_t* file) = 0;
+    // Closes the menu window synchronously. Nothing without a menu window.
+    virtual void CloseMenu() = 0;
+};
