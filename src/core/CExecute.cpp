@@ -31,10 +31,10 @@ const wchar_t kIntern[] = L"%INTERN%";
 // Stands in while no menu window is set: shows, starts and posts nothing.
 class NullExecuteHost final : public IExecuteHost {
 public:
-    int ShellExecute(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override {
+    int RunShell(const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*) override {
         return 0;
     }
-    bool FindExecutable(const std::wstring&, std::wstring&) override { return false; }
+    bool FindProgramFor(const std::wstring&, std::wstring&) override { return false; }
     void Sleep(unsigned) override {}
     void WaitCursor(bool) override {}
     void ShowMessage(const std::wstring&) override {}
@@ -391,7 +391,7 @@ void CExecute::Execute() {
 
 bool CExecute::ShellRun(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                         const wchar_t* directory) {
-    const int value = host_->ShellExecute(verb, file, parameters, directory);
+    const int value = host_->RunShell(verb, file, parameters, directory);
     lastShellResult_ = value;
     shellStatus_ = value;
     if (value > 32) {
@@ -419,7 +419,7 @@ bool CExecute::StartProgram(const std::wstring& program, const std::wstring& par
 
 bool CExecute::FindAssociatedProgram(const std::wstring& document, std::wstring& program) {
     std::wstring found;
-    if (!host_->FindExecutable(Quoted(document), found) || !FileExists(found))
+    if (!host_->FindProgramFor(Quoted(document), found) || !FileExists(found))
         return false;
     program = found;
     return true;

@@ -1,20 +1,21 @@
 #pragma once
 // What the function dispatcher needs from the shell, the menu window and the dialogs around a
-// request. The Windows layer implements it over the menu window; tests record the calls.
+// request. The Windows layer implements it over the menu window; tests record the calls. The
+// names keep clear of the Win32 macros (ShellExecute, FindExecutable).
 #include <string>
 
 class IExecuteHost {
 public:
     virtual ~IExecuteHost() = default;
 
-    // The shell's ShellExecute with no owner window and the normal show state. A null pointer
-    // is an absent argument (which differs from an empty text). Returns the shell's value:
-    // above 32 on success, an error number otherwise.
-    virtual int ShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
-                             const wchar_t* directory) = 0;
-    // The program associated with a document (empty default folder); false when the shell
-    // knows none. Whether the answer names an existing file is checked by the caller.
-    virtual bool FindExecutable(const std::wstring& document, std::wstring& program) = 0;
+    // ShellExecute with no owner window and the normal show state. A null pointer is an absent
+    // argument (which differs from an empty text). Returns the shell's value: above 32 on
+    // success, an error number otherwise.
+    virtual int RunShell(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                         const wchar_t* directory) = 0;
+    // FindExecutable: the program associated with a document (empty default folder); false
+    // when the shell knows none. Whether it names an existing file is the caller's check.
+    virtual bool FindProgramFor(const std::wstring& document, std::wstring& program) = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
     virtual void WaitCursor(bool on) = 0;
 

@@ -102,14 +102,14 @@ public:
     std::wstring copyCommandLine;
     const wchar_t* postedSound = nullptr;
 
-    int ShellExecute(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
-                     const wchar_t* directory) override {
+    int RunShell(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                 const wchar_t* directory) override {
         events.push_back(Arg(verb) + L"|" + Arg(file) + L"|" + Arg(parameters) + L"|" +
                          Arg(directory));
         auto it = shellResults.find(Arg(file));
         return it == shellResults.end() ? 42 : it->second;
     }
-    bool FindExecutable(const std::wstring& document, std::wstring& program) override {
+    bool FindProgramFor(const std::wstring& document, std::wstring& program) override {
         events.push_back(L"associated " + document);
         auto it = associations.find(document);
         if (it == associations.end())
