@@ -66,6 +66,14 @@ BOOL CMenuDlg::OnInitDialog() {
     LoadBackground();
     SizeAndPlace();
     BindAndLoadObjects();
+    if (CMenuApp* app = CMenuApp::Current()) {
+        host_ = std::make_unique<WinExecuteHost>(Hwnd(), app->Messages().Caption());
+        dispatcher_.SetHtmlViewer(app->HtmlViewerPath());
+        dispatcher_.SetMessageManager(&app->Messages());
+    } else {
+        host_ = std::make_unique<WinExecuteHost>(Hwnd(), kDefaultTitle);
+    }
+    dispatcher_.SetHost(host_.get());
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
     dragging_ = false;
     // Timer 2 clears the tooltip area once no button is hovered any more.
@@ -229,15 +237,12 @@ void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
 void CMenuDlg::ExecuteLink(const CLink& link) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     const bool exit = link.FunctionName() == L"EXIT";
-    RunFunction(link);
+    dispatcher_.Prepare(link, currentPage_ ? currentPage_->Folder() : std::wstring());
+    dispatcher_.Execute();
     if (exit)
         return; // the window is closing
     Sleep(500);
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-}
-
-void CMenuDlg::RunFunction(const CLink& link) {
-    (void)link;
 }
 
 RECT CMenuDlg::ClientRect() const {

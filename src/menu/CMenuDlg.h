@@ -2,6 +2,7 @@
 // The one window of the menu program: shows a menu page sized, placed and coloured by the page,
 // framed or frameless, draws the page's objects through its object manager and hands them the
 // mouse. Escape closes it; a frameless page is dragged by its background.
+#include "core/CExecute.h"
 #include "core/CMenuPage.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
@@ -9,6 +10,9 @@
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
 #include "win/IconMaker.h"
+#include "win/WinExecuteHost.h"
+
+#include <memory>
 
 class CMenuDlg : public CDialog {
 public:
@@ -49,7 +53,6 @@ private:
     void OnButtonHover(const CUIButtonHover& hover);
     void CleanUpTooltip();
     void OpenSubPage(const std::wstring& docFile);
-    void RunFunction(const CLink& link);
     RECT ClientRect() const;
 
     CMenuPage* currentPage_;
@@ -70,5 +73,7 @@ private:
     HICON defaultIcon_ = nullptr;
     IconPair icons_; // from the page's icon file; destroyed with the window
     bool iconsLoaded_ = false;
-    std::wstring tooltipText_; // of the button hovered last
+    std::wstring tooltipText_;             // of the button hovered last
+    std::unique_ptr<WinExecuteHost> host_; // the shell and the dialogs, over this window
+    CExecute dispatcher_;
 };

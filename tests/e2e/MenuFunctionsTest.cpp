@@ -1,0 +1,169 @@
+// Buttons that run functions in the real menu: programs really started through the shell (the
+// probe records how), messages really shown, the menu really ended.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+using driver::Process;
+using fixture::Medium;
+using fixture::ProjectText;
+
+namespace {
+
+// A page with one button per link, 40 pixels apart; button n is clicked at (100, 25 + 40 n).
+std::wstring PageWithButtons(const std::wstring& title, const std::vector<std::wstring>& links,
+                             const std::wstring& language = L"ENGLISH") {
+    std::wstring buttons;
+    for (size_t n = 0; n < links.size(); ++n) {
+        const int top = 10 + 40 * static_cast<int>(n);
+        buttons += L"[BUTTON-00" + std::to_wstring(n) + L"]\r\nTYPE=COLOR\r\nPOSITION=(10," +
+                   std::to_wstring(top) + L",200," + std::to_wstring(top + 30) +
+                   L")\r\nLINK=LINKTEXT=Button\u00A6" + links[n] + L"\r\n";
+    }
+    std::wstring text = ProjectText(L"Main", title, 400, 300, L"(255,255,255)", buttons);
+    text.replace(text.find(L"[MENU]"), 6, L"LANGUAGE=" + language + L"\r\n[MENU]");
+    return text;
+}
+
+struct RunningMenu {
+    Process process;
+    HWND window = nullptr;
+};
+
+RunningMenu StartMenu(const Medium& medium, const std::wstring& page, const wchar_t* title) {
+    RunningMenu menu;
+    EXPECT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", page));
+    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+    EXPECT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
+    menu.window = driver::WaitForWindow(menu.process.Id(), title);
+    EXPECT_NE(menu.window, nullptr);
+    return menu;
+}
+
+void ClickButton(const RunningMenu& menu, int n) {
+    driver::PostClick(menu.window, 100, 25 + 40 * n);
+}
+
+std::string ReadBytes(const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+// The probe's record (UTF-16 with byte-order mark) once it is there; empty after the wait.
+std::wstring WaitForProbeLog(const std::wstring& path, DWORD milliseconds = 15000) {
+    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+        const std::string bytes = ReadBytes(path);
+        if (bytes.size() > 2 && bytes.find("c\0w\0d\0=\0", 0) != std::string::npos &&
+            bytes.size() % 2 == 0 && bytes.substr(bytes.size() - 4) == std::string("\r\0\n\0", 4))
+            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2),
+                                (bytes.size() - 2) / 2);
+        Sleep(100);
+    }
+    return L"";
+}
+
+// The text of the message box the menu shows next; the box is closed with OK.
+std::wstring NextMessageText(const RunningMenu& menu) {
+    HWND box = driver::WaitForMessageBox(menu.process.Id());
+    if (!box)
+        return L"(no message box)";
+    std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    for (int i = 0; i < 100 && IsWindow(box); ++i)
+        Sleep(50); // gone before the next one is looked for
+    return text;
+}
+
+void CloseMenu(RunningMenu& menu) {
+    driver::PostKey(menu.window, VK_ESCAPE);
+    EXPECT_TRUE(menu.process.WaitForExit(10000));
+}
+
+} // namespace
+
+TEST(MenuFunctions, StartExeQuotesAngleBracketsAndStartsInTheProgramsFolder) {
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\Tools\\probe.exe"));
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Start", {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\Tools\\probe.exe"
+                                   L"\u00A6PARAM_FILE=/open <%CURRENTDIR%\\Docs\\read me.txt>"
+                                   L" /note=a<BR>b\u00A6"}),
+        L"Start");
+    ClickButton(menu, 0);
+    const std::wstring log = WaitForProbeLog(medium.Path(L"Menu\\Tools\\probe.exe.log"));
+    EXPECT_NE(log.find(L"/open \"" + medium.Path(L"Menu\\Docs\\read me.txt") + L"\" /note=a<BR>b"),
+              std::wstring::npos)
+        << log;
+    EXPECT_NE(log.find(L"cwd=" + medium.Path(L"Menu\\Tools") + L"\r\n"), std::wstring::npos) << log;
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, ExitStartsItsProgramAndEndsTheMenu) {
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\probe.exe"));
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Exit", {L"FUNC=EXIT\u00A6EXE_FILE=%CURRENTDIR%\\probe.exe\u00A6"}),
+        L"Exit");
+    ClickButton(menu, 0);
+    EXPECT_TRUE(menu.process.WaitForExit(15000));
+    EXPECT_NE(WaitForProbeLog(medium.Path(L"Menu\\probe.exe.log")), L"");
+}
+
+TEST(MenuFunctions, MessagesOfTheDispatcher) {
+    Medium medium;
+    medium.AddAnsi(L"Menu\\odd.unknownext", "no program opens this");
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Messages",
+                        {L"FUNC=MESSAGEBOX\u00A6PARAM_FILE=First line<BR>Second line\u00A6",
+                         L"FUNC=MINIMIZE\u00A6",
+                         L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\missing.pdf\u00A6"
+                         L"ERROR_FILE=%INTERN%\u00A6",
+                         L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\odd.unknownext\u00A6"
+                         L"ERROR_FILE=%INTERN%\u00A6"}),
+        L"Messages");
+    ClickButton(menu, 0);
+    EXPECT_EQ(NextMessageText(menu), L"First line\nSecond line");
+    ClickButton(menu, 1);
+    EXPECT_EQ(NextMessageText(menu),
+              L"This button is not linked to a function.\n"
+              L"Die Schaltfl\u00E4che ist mit keiner Funktion verkn\u00FCpft.");
+    ClickButton(menu, 2);
+    EXPECT_EQ(NextMessageText(menu),
+              L"Error\n\nThe file: \n\"" + medium.Path(L"Menu\\missing.pdf") + L"\"\ndo not exist");
+    ClickButton(menu, 3);
+    EXPECT_EQ(NextMessageText(menu),
+              L"Error\n\nFile: \n\"" + medium.Path(L"Menu\\odd.unknownext") +
+                  L"\"\n cannot be opened.\nSystem error:\n\"There is no application associated "
+                  L"with the given file name extension\"");
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, GermanProjectShowsTheGermanFileMessages) {
+    Medium medium;
+    RunningMenu menu =
+        StartMenu(medium,
+                  PageWithButtons(L"Meldungen",
+                                  {L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\fehlt.pdf\u00A6"
+                                   L"ERROR_FILE=%INTERN%\u00A6"},
+                                  L"GERMAN"),
+                  L"Meldungen");
+    ClickButton(menu, 0);
+    EXPECT_EQ(NextMessageText(menu), L"Fehler\n\nDie Datei: \n\"" +
+                                         medium.Path(L"Menu\\fehlt.pdf") + L"\"\n existiert nicht");
+    CloseMenu(menu);
+}
