@@ -2,6 +2,7 @@
 // probe records how), messages really shown, the menu really ended.
 #include "Driver.h"
 #include "Fixture.h"
+#include "core/CArchiveWriter.h"
 
 #include <windows.h>
 
@@ -165,5 +166,38 @@ TEST(MenuFunctions, GermanProjectShowsTheGermanFileMessages) {
     ClickButton(menu, 0);
     EXPECT_EQ(NextMessageText(menu), L"Fehler\n\nDie Datei: \n\"" +
                                          medium.Path(L"Menu\\fehlt.pdf") + L"\"\n existiert nicht");
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, UnpackToTheTemporaryFolderStartsTheUnpackedSetup) {
+    Medium medium;
+    const std::string probe = ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    ASSERT_FALSE(probe.empty());
+    CArchiveWriter writer;
+    writer.AddEntry(L"setup.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
+    writer.AddEntry(L"readme.txt", std::vector<uint8_t>(400, 'x'));
+    ASSERT_TRUE(medium.AddFile(L"Menu\\Setup.miroar", writer.Write()));
+    const std::wstring log = medium.Path(L"setup-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str()); // inherited by the menu and the probe
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Unpack", {L"FUNC=UNPACK\u00A6DOC_FILE=%CURRENTDIR%\\Setup.miroar\u00A6"
+                                    L"PARAM_FILE=/Target=TMP <%CURRENTDIR%\\Setup.miroar?setup.exe>"
+                                    L"\u00A6"}),
+        L"Unpack");
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    ClickButton(menu, 0);
+    const std::wstring record = WaitForProbeLog(log);
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    wchar_t longTemp[MAX_PATH];
+    GetLongPathNameW(temp, longTemp, MAX_PATH);
+    const std::wstring tqv = std::wstring(longTemp) + L"TQV";
+    EXPECT_NE(record.find(L"cwd=" + tqv + L"\r\n"), std::wstring::npos) << record;
+    EXPECT_NE(record.find(L"setup.exe"), std::wstring::npos) << record;
+    EXPECT_NE(GetFileAttributesW((tqv + L"\\readme.txt").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "the whole archive is unpacked";
+    DeleteFileW((tqv + L"\\setup.exe").c_str());
+    DeleteFileW((tqv + L"\\readme.txt").c_str());
     CloseMenu(menu);
 }
