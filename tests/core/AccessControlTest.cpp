@@ -1,0 +1,47 @@
+#include "core/CAccessControl.h"
+#include "core/CProfile.h"
+
+#include <gtest/gtest.h>
+
+TEST(AccessControl, PasswordCodes) {
+    struct Case {
+        std::wstring text;
+        std::wstring code;
+    };
+    const Case cases[] = {
+        {L"", L""},
+        {L"abcd", L""}, // four characters or fewer have no code
+        {L"abcde", L"05-0000000495-2240272485"},
+        {L"abc     ", L"08-0000000454-0478059972"}, // a short entry padded by the dialog
+        {L"secret password that", L"20-0000002026-3419532706"},
+        {L"secret password that is long", L"20-0000002026-3419532706"}, // first 20 only
+        // Same low bytes as "abcde", but another character sum.
+        {L"abcd\u0165", L"05-0000000751-2240272485"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CAccessControl::PasswordCode(c.text), c.code) << c.text.size();
+}
+
+TEST(AccessControl, ReadsTheAccessSectionAndComparesCodes) {
+    CProfile profile;
+    ASSERT_TRUE(
+        profile.OpenText(L"[ACCESS]\r\nLICENSE_EN=1\r\nLICENSEFILE=terms.rtf\r\nNOTE_EN=0\r\n"
+                         L"PASSWORD_EN=1\r\nPASSWORD=05-0000000495-2240272485\r\n"));
+    CAccessControl access;
+    access.Read(profile);
+    EXPECT_TRUE(access.AgreementOn());
+    EXPECT_FALSE(access.NoteOn());
+    EXPECT_TRUE(access.PasswordOn());
+    EXPECT_EQ(access.AgreementFile(), L"terms.rtf");
+    EXPECT_TRUE(access.PasswordMatches(L"abcde"));
+    EXPECT_FALSE(access.PasswordMatches(L"abcdf"));
+
+    // Without a stored code, no padded entry ever matches.
+    CProfile empty;
+    ASSERT_TRUE(empty.OpenText(L"[ACCESS]\r\nPASSWORD_EN=1\r\n"));
+    access.Read(empty);
+    EXPECT_TRUE(access.PasswordOn());
+    EXPECT_FALSE(access.AgreementOn());
+    EXPECT_FALSE(access.PasswordMatches(L"a    "));
+    EXPECT_TRUE(access.PasswordMatches(L"abc")); // the empty code, which the dialog never sends
+}
