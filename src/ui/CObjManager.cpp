@@ -68,6 +68,7 @@ void CObjManager::Bind(HWND parent, const Rect& clientRect) {
 void CObjManager::LoadObjects(const CProfile& profile) {
     LoadKinds(profile, KindReaders());
     LoadTooltipObject(profile);
+    access_.Read(profile);
 }
 
 void CObjManager::LoadKinds(const CProfile& profile, const std::vector<KindReader>& readers) {

@@ -1,6 +1,7 @@
 #pragma once
 // The objects of one menu page: made from the page's numbered sections in a fixed order, placed
 // inside the page, given command ids, drawn in kind order and fed with the window's mouse events.
+#include "core/CAccessControl.h"
 #include "core/CGrid.h"
 #include "core/CIDManager.h"
 #include "core/IPageObjects.h"
@@ -52,6 +53,7 @@ public:
     // Shows the hovered button's tooltip text (or the default text) in the page's tooltip area.
     void SetTooltipText(const std::wstring& text);
     CMIRO_TooltipWnd& TooltipWindow() { return tooltipWindow_; }
+    const CAccessControl& Access() const { return access_; }
     // The last button in the list that the mouse is over, or null.
     CUIButton* GetHoveredButton() const;
 
@@ -89,6 +91,7 @@ private:
     int buttonCount_ = 0;
     std::vector<CUIButton*> buttonOrder_; // at most kMaxButtons
     CIDManager ids_;
+    CAccessControl access_;
     Rect pageRect_;
     int selectedIndex_ = -1;
     bool editMode_ = false;
