@@ -1,0 +1,49 @@
+#include "ui/CCopyAppDlg.h"
+
+#include "ui/DialogIds.h"
+#include "ui/DialogText.h"
+#include "win/Resources.h"
+
+CCopyAppDlg::CCopyAppDlg() : CDialog(IDD_COPY_APP), picker_(&BrowseForFolder) {}
+
+void CCopyAppDlg::ParseCopyParameters(const std::wstring& parameters) {
+    parameters_ = ::ParseCopyParameters(parameters);
+    confirmed_ = false;
+}
+
+std::wstring CCopyAppDlg::BuildCopyCommandLine() const {
+    return ::BuildCopyCommandLine(parameters_);
+}
+
+BOOL CCopyAppDlg::OnInitDialog() {
+    confirmed_ = false;
+    SetItemText(Hwnd(), IDC_COPY_SOURCE, parameters_.source);
+    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+    return TRUE;
+}
+
+bool CCopyAppDlg::OnCommand(UINT id, UINT code, HWND control) {
+    if (id == IDC_BROWSE && code == BN_CLICKED) {
+        OnBrowse();
+        return true;
+    }
+    return CDialog::OnCommand(id, code, control);
+}
+
+void CCopyAppDlg::OnBrowse() {
+    std::wstring folder;
+    if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
+        return;
+    // The picked folder is the destination as it is: the source name is not appended.
+    parameters_.destination = folder;
+    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+}
+
+void CCopyAppDlg::OnOK() {
+    if (parameters_.destination.empty()) {
+        ShowStringBox(Hwnd(), IDS_SELECT_TARGET_FOLDER);
+        return;
+    }
+    confirmed_ = true;
+    CDialog::OnOK();
+}

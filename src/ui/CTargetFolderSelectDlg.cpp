@@ -1,0 +1,37 @@
+#include "ui/CTargetFolderSelectDlg.h"
+
+#include "ui/DialogIds.h"
+#include "ui/DialogText.h"
+#include "win/Resources.h"
+
+CTargetFolderSelectDlg::CTargetFolderSelectDlg()
+    : CDialog(IDD_TARGET_FOLDER), picker_(&BrowseForFolder) {}
+
+BOOL CTargetFolderSelectDlg::OnInitDialog() {
+    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    return TRUE;
+}
+
+bool CTargetFolderSelectDlg::OnCommand(UINT id, UINT code, HWND control) {
+    if (id == IDC_BROWSE && code == BN_CLICKED) {
+        OnBrowse();
+        return true;
+    }
+    return CDialog::OnCommand(id, code, control);
+}
+
+void CTargetFolderSelectDlg::OnBrowse() {
+    std::wstring folder;
+    if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
+        return;
+    folder_ = folder;
+    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+}
+
+void CTargetFolderSelectDlg::OnOK() {
+    if (folder_.empty()) {
+        ShowStringBox(Hwnd(), IDS_SELECT_TARGET_FOLDER);
+        return;
+    }
+    CDialog::OnOK();
+}
