@@ -3,7 +3,9 @@
 #include "core/PathUtil.h"
 #include "core/ProjectSearch.h"
 #include "core/Text.h"
+#include "menu/CDesktopCoverDlg.h"
 #include "menu/CMenuDlg.h"
+#include "menu/CSplashScreen.h"
 #include "menu/resource.h"
 #include "win/Resources.h"
 #include "win/WinPlatform.h"
@@ -77,7 +79,9 @@ CMenuApp::~CMenuApp() {
         gApp = nullptr;
 }
 
-CMenuApp* CMenuApp::Current() { return gApp; }
+CMenuApp* CMenuApp::Current() {
+    return gApp;
+}
 
 bool CMenuApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
@@ -104,7 +108,14 @@ bool CMenuApp::InitInstance() {
     }
     messages_.SetLanguage(document_.Language());
     messages_.RegisterAll();
-    RunMenu();
+    if (mainPage_->DesktopCoverOn()) {
+        CDesktopCoverDlg cover(mainPage_->DesktopCoverColor());
+        cover_ = &cover;
+        cover.DoModal(); // runs the menu from its first paint
+        cover_ = nullptr;
+    } else {
+        RunMenu();
+    }
     return false;
 }
 
@@ -170,10 +181,21 @@ void CMenuApp::RunMenu() {
     htmlViewerPath_ = FileExists(viewer) ? viewer : L"iexplore.exe";
 
     CMenuPage* page = mainPage_ && mainPage_->IsValid() ? mainPage_ : nullptr;
+    if (page && page->SplashOn()) {
+        CSplashScreen splash(page->SplashFile(), page->SplashAutoClose(), page->SplashDuration());
+        splash.DoModal(cover_ ? cover_->Hwnd() : nullptr);
+    }
     CMenuDlg dialog(page);
-    dialog.DoModal();
+    dialog.DoModal(cover_ ? cover_->Hwnd() : nullptr);
+    if (cover_)
+        PostMessageW(cover_->Hwnd(), WM_COMMAND, CDesktopCoverDlg::kAppExitCommand, 0);
 }
 
-void CMenuApp::SetCoverCaption(int, HICON, const std::wstring&) {
-    // The desktop cover is not shown yet, so there is nothing to mirror.
+// The taskbar shows the cover with the menu's title and icon.
+void CMenuApp::SetCoverCaption(int iconKind, HICON icon, const std::wstring& title) {
+    if (!cover_ || !cover_->Hwnd())
+        return;
+    SetWindowTextW(cover_->Hwnd(), title.c_str());
+    SendMessageW(cover_->Hwnd(), WM_SETICON, static_cast<WPARAM>(iconKind),
+                 reinterpret_cast<LPARAM>(icon));
 }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class CDesktopCoverDlg;
+
 class CMenuApp {
 public:
     CMenuApp();
@@ -37,6 +39,7 @@ public:
     const std::wstring& HtmlViewerPath() const { return htmlViewerPath_; }
     HWND MainWindow() const { return mainWindow_; }
     void SetMainWindow(HWND window) { mainWindow_ = window; }
+    bool HasCover() const { return cover_ != nullptr; }
 
 private:
     bool OpenBuiltInProject();
@@ -55,4 +58,5 @@ private:
     std::wstring htmlViewerPath_;
     bool archiveMode_ = false;
     HWND mainWindow_ = nullptr;
+    CDesktopCoverDlg* cover_ = nullptr; // while the desktop cover runs
 };

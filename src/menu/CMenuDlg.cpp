@@ -53,7 +53,8 @@ BOOL CMenuDlg::OnInitDialog() {
         SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     }
-    if (CMenuApp* app = CMenuApp::Current())
+    // Behind a desktop cover the cover stays the main window.
+    if (CMenuApp* app = CMenuApp::Current(); app && !app->HasCover())
         app->SetMainWindow(Hwnd());
     // What the window reads when it is created: the icons of the page's icon file on disk.
     if (!currentPage_->IconFile().empty() && Files().Exists(currentPage_->IconFile()))

@@ -12,35 +12,6 @@ using fixture::ProjectText;
 
 namespace {
 
-// A 24-bit BMP of one colour.
-std::vector<uint8_t> PlainBmp(int width, int height, COLORREF color) {
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * height);
-    std::vector<uint8_t> bmp(54 + dataSize, 0);
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
-    bmp[0] = 'B';
-    bmp[1] = 'M';
-    put32(2, 54 + dataSize);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<uint32_t>(width));
-    put32(22, static_cast<uint32_t>(height));
-    bmp[26] = 1;
-    bmp[28] = 24;
-    put32(34, dataSize);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            size_t at = 54 + static_cast<size_t>(y) * rowBytes + x * 3;
-            bmp[at] = GetBValue(color);
-            bmp[at + 1] = GetGValue(color);
-            bmp[at + 2] = GetRValue(color);
-        }
-    return bmp;
-}
-
 Process StartMenu(const Medium& medium) {
     Process menu;
     EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
@@ -52,7 +23,7 @@ Process StartMenu(const Medium& medium) {
 
 TEST(MenuWindow, BackgroundPictureSetsTheClientSize) {
     Medium medium;
-    medium.AddFile(L"Menu\\RESOURCE\\bg.bmp", PlainBmp(800, 600, RGB(20, 140, 60)));
+    medium.AddFile(L"Menu\\RESOURCE\\bg.bmp", fixture::PlainBmp(800, 600, RGB(20, 140, 60)));
     medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
                     ProjectText(L"Main", L"Picture page", 640, 480, L"(0,0,0)",
                                 L"BGIMAGE=1\r\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\bg.bmp\r\n"));
@@ -68,7 +39,7 @@ TEST(MenuWindow, BackgroundPictureSetsTheClientSize) {
 
 TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
     Medium medium;
-    medium.AddFile(L"Menu\\RESOURCE\\red.bmp", PlainBmp(10, 10, RGB(255, 0, 0)));
+    medium.AddFile(L"Menu\\RESOURCE\\red.bmp", fixture::PlainBmp(10, 10, RGB(255, 0, 0)));
     medium.AddUtf16(
         L"Menu\\RESOURCE\\START.MENU",
         ProjectText(

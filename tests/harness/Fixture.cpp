@@ -54,7 +54,9 @@ Medium::Medium() {
     CreateFolderChain(root_);
 }
 
-Medium::~Medium() { RemoveTree(root_); }
+Medium::~Medium() {
+    RemoveTree(root_);
+}
 
 bool Medium::AddFile(const std::wstring& relative, const std::vector<uint8_t>& bytes) const {
     std::wstring path = Path(relative);
@@ -65,8 +67,8 @@ bool Medium::AddFile(const std::wstring& relative, const std::vector<uint8_t>& b
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    bool ok = bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                         &written, nullptr);
+    bool ok = bytes.empty() ||
+              WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
     return ok;
 }
@@ -90,10 +92,39 @@ bool Medium::CopyProgram(const std::wstring& program, const std::wstring& relati
     return CopyFileW((BinFolder() + L"\\" + program).c_str(), target.c_str(), FALSE) != 0;
 }
 
-std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width,
-                         int height, const std::wstring& color, const std::wstring& extra) {
-    return L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n[MENU]\r\nNAME=" + name +
-           L"\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nWIDTH=" + std::to_wstring(width) +
+// A 24-bit BMP of one colour.
+std::vector<uint8_t> PlainBmp(int width, int height, uint32_t color) {
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const uint32_t dataSize = static_cast<uint32_t>(rowBytes * height);
+    std::vector<uint8_t> bmp(54 + dataSize, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54 + dataSize);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    put32(34, dataSize);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            size_t at = 54 + static_cast<size_t>(y) * rowBytes + x * 3;
+            bmp[at] = GetBValue(color);
+            bmp[at + 1] = GetGValue(color);
+            bmp[at + 2] = GetRValue(color);
+        }
+    return bmp;
+}
+
+std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width, int height,
+                         const std::wstring& color, const std::wstring& extra) {
+    return L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n[MENU]\r\nNAME=" +
+           name + L"\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nWIDTH=" + std::to_wstring(width) +
            L"\r\nHEIGHT=" + std::to_wstring(height) + L"\r\nTITLE=" + title + L"\r\nBGCOLOR=" +
            color + L"\r\n" + extra;
 }

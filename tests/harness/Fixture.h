@@ -33,8 +33,11 @@ private:
     std::wstring root_;
 };
 
+// A 24-bit BMP of one colour.
+std::vector<uint8_t> PlainBmp(int width, int height, uint32_t colorref);
+
 // A small project text with a [MENU] and [WINDOW] section; extra lines are appended as given.
-std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width,
-                         int height, const std::wstring& color, const std::wstring& extra = L"");
+std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width, int height,
+                         const std::wstring& color, const std::wstring& extra = L"");
 
 } // namespace fixture
