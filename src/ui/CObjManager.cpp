@@ -7,6 +7,7 @@
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
 #include "ui/CUIStatic.h"
+#include "ui/CUITextViewer.h"
 #include "ui/CUITooltip.h"
 
 namespace {
@@ -29,10 +30,11 @@ Rect PositionOf(const CProfile& profile, const std::wstring& section) {
 } // namespace
 
 const std::vector<CObjManager::KindReader>& CObjManager::KindReaders() {
-    // The loading order: images, group boxes, static texts, buttons (text viewers and the
-    // tooltip object follow them).
+    // The loading order: images, group boxes, static texts, buttons, text viewers (the tooltip
+    // object follows them).
     static const std::vector<KindReader> readers = {CUIImage::kReader, CUIGroupBox::kReader,
-                                                    CUIStatic::kReader, CUIButton::kReader};
+                                                    CUIStatic::kReader, CUIButton::kReader,
+                                                    CUITextViewer::kReader};
     return readers;
 }
 

@@ -1,0 +1,165 @@
+#include "ui/CUITextViewer.h"
+
+#include "core/CByteBuffer2.h"
+#include "core/CMenuDoc.h"
+#include "core/CProfile.h"
+#include "core/PathUtil.h"
+#include "core/SectionRecord.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+std::wstring KeyList() {
+    std::wstring keys;
+    for (const wchar_t* key : {L"POSITION", L"BHSCROLL", L"BVSCROLL", L"BKCOLOR", L"BFRAME",
+                               L"TEXTFILE", L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK"})
+        AppendKey(keys, key);
+    return keys;
+}
+
+// The viewer places itself from its own record; the manager's position and grid are not used.
+std::unique_ptr<CUIBasisObj> MakeTextViewer(const CProfile& profile, const std::wstring& section,
+                                            const Rect& pageRect, HWND parent, int id, const Rect&,
+                                            const CGrid&) {
+    const std::wstring record = profile.ReadSection(section, KeyList());
+    if (record.empty())
+        return nullptr;
+    auto viewer = std::make_unique<CUITextViewer>();
+    viewer->Create(record, parent, id, pageRect);
+    return viewer;
+}
+
+// The whole disk file followed by two zero bytes, as the document reads it; used when there is
+// no document.
+bool ReadDiskFile(const std::wstring& path, CByteBuffer2& buffer) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size{};
+    bool ok = GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+              size.QuadPart <= std::numeric_limits<int32_t>::max() - 2;
+    uint8_t* data = ok ? buffer.Allocate(static_cast<int32_t>(size.QuadPart) + 2, false) : nullptr;
+    ok = data != nullptr;
+    int64_t read = 0;
+    while (ok && read < size.QuadPart) {
+        DWORD chunk = 0;
+        const auto wanted = static_cast<DWORD>(std::min<int64_t>(size.QuadPart - read, 1 << 20));
+        ok = ReadFile(file, data + read, wanted, &chunk, nullptr) && chunk > 0;
+        read += chunk;
+    }
+    CloseHandle(file);
+    if (!ok)
+        return false;
+    data[read] = 0;
+    data[read + 1] = 0;
+    return true;
+}
+
+} // namespace
+
+const CObjManager::KindReader CUITextViewer::kReader = {
+    L"TEXTAREA-", L"TEXTFILE", 11, CIDManager::Pool::Objects, false, &MakeTextViewer};
+
+const Rect CUITextViewer::kDefaultPosition{0, 0, 200, 200};
+
+CUITextViewer::CUITextViewer() = default;
+CUITextViewer::~CUITextViewer() = default;
+
+void CUITextViewer::ReadRecord(const std::wstring& record) {
+    position_ = GetRect(record, L"POSITION", kDefaultPosition);
+    hScroll_ = GetBool(record, L"BHSCROLL", 1) != 0;
+    vScroll_ = GetBool(record, L"BVSCROLL", 1) != 0;
+    frame_ = GetBool(record, L"BFRAME", 1) != 0;
+    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
+    textFile_ = GetString(record, L"TEXTFILE", L"");
+    CUIBasisObj::ReadRecord(record);
+}
+
+bool CUITextViewer::Create(const std::wstring& record, HWND parent, int id, const Rect& pageRect) {
+    if (parent_)
+        return false;
+    ReadRecord(record);
+    CUIBasisObj::Create(L"TEXTVIEWER", parent, id, pageRect, position_);
+
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY;
+    if (frame_)
+        style |= WS_BORDER;
+    // Either scroll bar brings a border with it.
+    if (vScroll_)
+        style |= WS_VSCROLL | WS_BORDER;
+    if (hScroll_)
+        style |= WS_HSCROLL | WS_BORDER;
+
+    auto control = std::make_unique<CMIRO_RichEditCtrl>();
+    if (!control->Create(style, position_, parent, id))
+        return false;
+    control_ = std::move(control);
+    HWND hwnd = control_->Get();
+    SendMessageW(hwnd, EM_SETREADONLY, TRUE, 0);
+    EnableWindow(hwnd, FALSE);
+    SendMessageW(hwnd, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(bkColor_));
+    if (!textFile_.empty())
+        LoadTextFile(textFile_);
+    enabledOnce_ = false;
+    return true;
+}
+
+bool CUITextViewer::LoadTextFile(const std::wstring& path) {
+    if (!control_)
+        return false;
+    CByteBuffer2 bytes;
+    const CMenuDoc* document = CMenuDoc::Current();
+    const bool read = document ? document->ReadFileBytes(path, bytes) : ReadDiskFile(path, bytes);
+    if (!read || bytes.Size() <= 0)
+        return false;
+    return control_->StreamIn(bytes.Data(), bytes.Size(), HasExtension(path, L"rtf"));
+}
+
+HWND CUITextViewer::Control() const {
+    return control_ ? control_->Get() : nullptr;
+}
+
+void CUITextViewer::Draw(HDC dc) {
+    if (!parent_)
+        return;
+    CUIBasisObj::Draw(dc);
+    if (!enabledOnce_) {
+        enabledOnce_ = true;
+        if (control_)
+            EnableWindow(control_->Get(), editMode_ ? FALSE : TRUE);
+    }
+}
+
+void CUITextViewer::SetRect(int left, int top, int right, int bottom, bool) {
+    if (!parent_)
+        return;
+    const bool wasSelected = selected_;
+    Select(false);
+    if (right - left < 100)
+        right = left + 100;
+    if (bottom - top < 100)
+        bottom = top + 100;
+    position_ = {left, top, right, bottom};
+    width_ = position_.Width();
+    height_ = position_.Height();
+    if (control_)
+        MoveWindow(control_->Get(), left, top, right - left, bottom - top, TRUE);
+    Select(wasSelected);
+    UpdateWindow(parent_);
+}
+
+void CUITextViewer::WriteRecord(std::wstring& record) const {
+    AppendEntry(record, L"POSITION", RectValue(position_));
+    AppendEntry(record, L"BHSCROLL", hScroll_ ? L"1" : L"0");
+    AppendEntry(record, L"BVSCROLL", vScroll_ ? L"1" : L"0");
+    AppendEntry(record, L"BKCOLOR", ColorValue(bkColor_));
+    AppendEntry(record, L"BFRAME", frame_ ? L"1" : L"0");
+    AppendEntry(record, L"TEXTFILE", textFile_);
+    CUIBasisObj::WriteRecord(record);
+}
