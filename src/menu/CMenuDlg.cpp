@@ -6,6 +6,10 @@
 #include "core/Text.h"
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
+#include "ui/CPasswordDlg.h"
+#include "ui/CTextFileDlg.h"
+#include "ui/DialogIds.h"
+#include "win/Resources.h"
 
 #include <windowsx.h>
 
@@ -19,6 +23,7 @@ constexpr UINT_PTR kTooltipTimer = 2;
 constexpr UINT kTooltipTimerMs = 1500;
 constexpr UINT kShowPendingPage = 103;
 constexpr UINT kCleanUpTooltip = 109;
+constexpr int kPasswordTries = 6;
 constexpr UINT kFirstButtonCommand = 5000;
 constexpr UINT kLastButtonCommand = 5100;
 
@@ -67,12 +72,14 @@ BOOL CMenuDlg::OnInitDialog() {
     LoadBackground();
     SizeAndPlace();
     BindAndLoadObjects();
+    if (!PassAccessChecks())
+        return TRUE;
     if (CMenuApp* app = CMenuApp::Current()) {
-        host_ = std::make_unique<WinExecuteHost>(Hwnd(), app->Messages().Caption());
+        host_ = std::make_unique<MenuExecuteHost>(Hwnd(), app->Messages().Caption());
         dispatcher_.SetHtmlViewer(app->HtmlViewerPath());
         dispatcher_.SetMessageManager(&app->Messages());
     } else {
-        host_ = std::make_unique<WinExecuteHost>(Hwnd(), kDefaultTitle);
+        host_ = std::make_unique<MenuExecuteHost>(Hwnd(), kDefaultTitle);
     }
     dispatcher_.SetHost(host_.get());
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
@@ -143,6 +150,44 @@ void CMenuDlg::BindAndLoadObjects() {
     manager_->Bind(Hwnd(), {client.left, client.top, client.right, client.bottom});
     if (currentPage_->Profile().IsOpen())
         manager_->LoadObjects(currentPage_->Profile());
+}
+
+bool CMenuDlg::PassAccessChecks() {
+    const CAccessControl& access = manager_->Access();
+    if (access.AgreementOn()) {
+        CAgreementDlg agreement(access.AgreementFile());
+        if (agreement.DoModal(Hwnd()) != IDOK) {
+            PostMessageW(Hwnd(), WM_COMMAND, IDCANCEL, 0);
+            return false;
+        }
+    }
+    if (access.NoteOn()) {
+        CNoteDlg note(access.NoteFile());
+        note.DoModal(Hwnd());
+    }
+    if (access.PasswordOn() && !AskPassword(access)) {
+        PostMessageW(Hwnd(), WM_COMMAND, IDCANCEL, 0);
+        return false;
+    }
+    return true;
+}
+
+// Up to six tries; a cancelled dialog ends them. The right password opens protected archives.
+bool CMenuDlg::AskPassword(const CAccessControl& access) {
+    for (int attempt = 0; attempt < kPasswordTries; ++attempt) {
+        CPasswordDlg dialog;
+        if (dialog.DoModal(Hwnd()) != IDOK)
+            return false;
+        if (access.PasswordMatches(dialog.GetPassword())) {
+            dispatcher_.SetMenuPassword(dialog.GetPassword());
+            return true;
+        }
+        const std::wstring text = LoadResourceString(IDS_WRONG_PASSWORD);
+        CMenuApp* app = CMenuApp::Current();
+        MessageBoxW(Hwnd(), text.c_str(), app ? app->Messages().Caption().c_str() : kDefaultTitle,
+                    MB_OK);
+    }
+    return false;
 }
 
 bool CMenuDlg::PreTranslateMessage(MSG& msg) {
@@ -364,8 +409,10 @@ void CMenuDlg::DrawPage(HDC dc, const RECT& client) {
     FillRect(dc, &client, bgBrush_.Get());
     if (useBgPicture_)
         bgPicture_.Draw(dc, client);
-    // A frameless page without objects would be a window nobody knows how to close.
-    if (manager_ && manager_->Objects().empty() && currentPage_->Frameless()) {
+    // A frameless page without objects would be a window nobody knows how to close. The tooltip
+    // object every page has does not count: the designer did not place it.
+    if (manager_ && manager_->Objects().size() <= (manager_->GetTooltipObject() ? 1u : 0u) &&
+        currentPage_->Frameless()) {
         TextOutW(dc, 20, 40, kEmptyFramelessHint,
                  static_cast<int>(sizeof kEmptyFramelessHint / sizeof(wchar_t) - 1));
     }

@@ -4,13 +4,13 @@
 // mouse. Escape closes it; a frameless page is dragged by its background.
 #include "core/CExecute.h"
 #include "core/CMenuPage.h"
+#include "menu/MenuExecuteHost.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "ui/CUIButton.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
 #include "win/IconMaker.h"
-#include "win/WinExecuteHost.h"
 
 #include <memory>
 
@@ -43,6 +43,10 @@ private:
     void LoadBackground();
     void SizeAndPlace();
     void BindAndLoadObjects();
+    // The agreement, the note and the password before the menu opens; false when refused (the
+    // window is then closing).
+    bool PassAccessChecks();
+    bool AskPassword(const CAccessControl& access);
     void OnPaint();
     void DrawPage(HDC dc, const RECT& client);
     void OnLButtonDown(UINT flags, int x, int y);
@@ -73,7 +77,7 @@ private:
     HICON defaultIcon_ = nullptr;
     IconPair icons_; // from the page's icon file; destroyed with the window
     bool iconsLoaded_ = false;
-    std::wstring tooltipText_;             // of the button hovered last
-    std::unique_ptr<WinExecuteHost> host_; // the shell and the dialogs, over this window
+    std::wstring tooltipText_;              // of the button hovered last
+    std::unique_ptr<MenuExecuteHost> host_; // the shell and the dialogs, over this window
     CExecute dispatcher_;
 };

@@ -6,7 +6,9 @@
 
 namespace driver {
 
-Process::~Process() { Kill(); }
+Process::~Process() {
+    Kill();
+}
 
 Process::Process(Process&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)), id_(std::exchange(other.id_, 0)) {}
@@ -108,11 +110,14 @@ std::vector<HWND> WindowsOf(DWORD processId) {
 }
 
 HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds) {
-    return WaitFor(processId, milliseconds,
-                   [&](HWND window) { return WindowText(window) == title && !IsMessageBox(window); });
+    return WaitFor(processId, milliseconds, [&](HWND window) {
+        return WindowText(window) == title && !IsMessageBox(window);
+    });
 }
 
-bool IsMessageBox(HWND window) { return GetDlgItem(window, 0xFFFF) != nullptr; }
+bool IsMessageBox(HWND window) {
+    return GetDlgItem(window, 0xFFFF) != nullptr;
+}
 
 HWND WaitForMessageBox(DWORD processId, DWORD milliseconds) {
     return WaitFor(processId, milliseconds, [](HWND window) { return IsMessageBox(window); });
@@ -126,9 +131,20 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+// Asked with WM_GETTEXT: across processes GetWindowText only gives a window's stored title,
+// which an edit or rich edit control does not keep.
 std::wstring ControlText(HWND window, int id) {
     HWND control = GetDlgItem(window, id);
-    return control ? WindowText(control) : std::wstring();
+    DWORD_PTR length = 0;
+    if (!control ||
+        !SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return std::wstring();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 5000, &copied);
+    text.resize(static_cast<size_t>(copied));
+    return text;
 }
 
 SIZE ClientSize(HWND window) {

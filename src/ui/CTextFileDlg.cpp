@@ -1,0 +1,40 @@
+#include "ui/CTextFileDlg.h"
+
+#include "core/SectionRecord.h"
+#include "ui/DialogIds.h"
+
+BOOL CTextFileDlg::OnInitDialog() {
+    RECT client{};
+    GetClientRect(Hwnd(), &client);
+    const Rect area{10, 25, client.right - 5, client.bottom - 50};
+    std::wstring record;
+    AppendEntry(record, L"POSITION", RectValue(area));
+    AppendEntry(record, L"BHSCROLL", L"1");
+    AppendEntry(record, L"BVSCROLL", L"1");
+    AppendEntry(record, L"BKCOLOR", ColorValue(MakeColor(255, 255, 255)));
+    AppendEntry(record, L"BFRAME", L"1");
+    AppendEntry(record, L"TEXTFILE", textFile_);
+    viewer_.Create(record, Hwnd(), kViewerId, {0, 0, client.right, client.bottom});
+    viewer_.SetEditMode(false);
+    return TRUE;
+}
+
+CAgreementDlg::CAgreementDlg(const std::wstring& textFile)
+    : CTextFileDlg(IDD_AGREEMENT, textFile) {}
+
+BOOL CAgreementDlg::OnInitDialog() {
+    CheckRadioButton(Hwnd(), IDC_ACCEPT, IDC_DECLINE, choice_ == 0 ? IDC_ACCEPT : IDC_DECLINE);
+    EnableWindow(GetDlgItem(Hwnd(), IDOK), choice_ == 0);
+    return CTextFileDlg::OnInitDialog();
+}
+
+bool CAgreementDlg::OnCommand(UINT id, UINT code, HWND control) {
+    if (id == IDC_ACCEPT || id == IDC_DECLINE) {
+        choice_ = id == IDC_ACCEPT ? 0 : 1;
+        EnableWindow(GetDlgItem(Hwnd(), IDOK), choice_ == 0);
+        return true;
+    }
+    return CTextFileDlg::OnCommand(id, code, control);
+}
+
+CNoteDlg::CNoteDlg(const std::wstring& textFile) : CTextFileDlg(IDD_NOTE, textFile) {}
