@@ -31,6 +31,16 @@ int32_t WithoutTrailingZeros(const uint8_t* data, int32_t size, bool unicode) {
     return size;
 }
 
+// The control takes a CR at the end of one piece and the LF at the start of the next for two
+// line breaks; a piece of plain text therefore never ends between the two.
+int32_t KeepLineBreakWhole(const uint8_t* piece, int32_t size, bool unicode) {
+    const int32_t unit = unicode ? 2 : 1;
+    int32_t whole = size - size % unit;
+    if (whole > unit && piece[whole - unit] == '\r' && (!unicode || piece[whole - 1] == 0))
+        whole -= unit;
+    return whole > 0 ? whole : size;
+}
+
 } // namespace
 
 CMIRO_RichEditCtrl::~CMIRO_RichEditCtrl() {
@@ -80,9 +90,12 @@ bool CMIRO_RichEditCtrl::StreamIn(const uint8_t* data, int32_t size, bool rtf) {
 DWORD CALLBACK CMIRO_RichEditCtrl::StreamCallback(DWORD_PTR cookie, LPBYTE buffer, LONG count,
                                                   LONG* done) {
     auto* self = reinterpret_cast<CMIRO_RichEditCtrl*>(cookie);
-    const int32_t handed = std::max<int32_t>(0, std::min<int32_t>(count, self->remaining_));
+    int32_t handed = std::max<int32_t>(0, std::min<int32_t>(count, self->remaining_));
+    const int32_t offset = self->data_.Size() - self->remaining_;
+    if ((self->format_ & SF_TEXT) && handed < self->remaining_)
+        handed = KeepLineBreakWhole(self->data_.Data() + offset, handed,
+                                    (self->format_ & SF_UNICODE) != 0);
     if (handed > 0) {
-        const int32_t offset = self->data_.Size() - self->remaining_;
         std::memcpy(buffer, self->data_.Data() + offset, static_cast<size_t>(handed));
         self->remaining_ -= handed;
     }

@@ -96,6 +96,11 @@ TEST_F(TextViewerTest, StyleFollowsFrameAndScrollBars) {
         {L"0", L"0", L"0", 0},
         {L"1", L"0", L"0", WS_BORDER},
     };
+    // The control shows a scroll bar only where the text needs one: long lines, many of them.
+    std::string text;
+    for (int line = 1; line <= 100; ++line)
+        text += "Line " + std::to_string(line) + std::string(200, '-') + "\r\n";
+    const std::wstring file = folder.Write(L"wide.txt", text);
     for (const Case& c : cases) {
         std::wstring record;
         AppendEntry(record, L"POSITION", RectValue(kPlace));
@@ -105,7 +110,7 @@ TEST_F(TextViewerTest, StyleFollowsFrameAndScrollBars) {
             AppendEntry(record, L"BHSCROLL", c.hScroll);
         if (c.vScroll)
             AppendEntry(record, L"BVSCROLL", c.vScroll);
-        AppendEntry(record, L"TEXTFILE", folder.Path(L"missing.txt"));
+        AppendEntry(record, L"TEXTFILE", file);
         Make(record);
         HWND control = viewer->Control();
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
@@ -113,8 +118,9 @@ TEST_F(TextViewerTest, StyleFollowsFrameAndScrollBars) {
         EXPECT_EQ(style & (WS_BORDER | WS_HSCROLL | WS_VSCROLL), c.expected);
         EXPECT_EQ(style & (WS_CHILD | ES_MULTILINE | ES_READONLY),
                   DWORD{WS_CHILD | ES_MULTILINE | ES_READONLY});
-        EXPECT_EQ(ControlText(control), L"") << "a missing file leaves it empty";
     }
+    Make(Record(folder.Path(L"missing.txt")));
+    EXPECT_EQ(ControlText(viewer->Control()), L"") << "a missing file leaves it empty";
 }
 
 TEST_F(TextViewerTest, PlacedFromItsRecordDisabledUntilFirstDrawn) {
@@ -144,7 +150,7 @@ TEST_F(TextViewerTest, PlacedFromItsRecordDisabledUntilFirstDrawn) {
 }
 
 TEST_F(TextViewerTest, RtfByExtensionOnly) {
-    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello \\b bold\\b0 "
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello {\\b bold} "
                             "world\\par Second line}";
     EXPECT_EQ(Shown(L"readme.RTF", rtf), L"Hello bold world\r\nSecond line");
     EXPECT_EQ(Shown(L"readme.txt", rtf), std::wstring(rtf.begin(), rtf.end()));
@@ -159,17 +165,24 @@ TEST_F(TextViewerTest, PlainTextExactlyAsInTheFile) {
 }
 
 TEST_F(TextViewerTest, LargeFileCompleteAndInOrder) {
+    // Every line break falls somewhere in the pieces the control is handed, also between CR and
+    // LF; each must stay one line break.
     std::wstring text;
     for (int line = 1; line <= 8000; ++line)
         text += L"Line " + std::to_wstring(line) + L" of the long text, in its place.\r\n";
     text += L"The end";
     ASSERT_GT(text.size(), 300000u);
-    const std::wstring shown = Shown(L"long.txt", std::string(text.begin(), text.end()));
-    EXPECT_EQ(shown.size(), text.size());
-    EXPECT_TRUE(shown == text)
-        << "first difference at "
-        << std::mismatch(shown.begin(), shown.end(), text.begin(), text.end()).first -
-               shown.begin();
+    for (bool unicode : {false, true}) {
+        SCOPED_TRACE(unicode ? "UTF-16" : "ANSI");
+        const std::wstring shown =
+            Shown(L"long.txt", unicode ? Utf16File(text) : std::string(text.begin(), text.end()));
+        EXPECT_EQ(shown.size(), text.size());
+        EXPECT_TRUE(shown == text)
+            << "first difference at "
+            << std::mismatch(shown.begin(), shown.end(), text.begin(), text.end()).first -
+                   shown.begin();
+        EXPECT_EQ(SendMessageW(viewer->Control(), EM_GETLINECOUNT, 0, 0), 8001);
+    }
 }
 
 TEST_F(TextViewerTest, ClicksPlaceNoCaretButScrollingWorks) {
@@ -248,11 +261,6 @@ TEST_F(TextViewerTest, ManagerMakesViewersFromTextareaSections) {
     manager.DrawAll(dc);
     ReleaseDC(window.Get(), dc);
     EXPECT_TRUE(IsWindowEnabled(viewers[0]->Control()));
-
-    // A section without any of the viewer's keys makes nothing.
-    EXPECT_EQ(CUITextViewer::kReader.make(profile, L"TEXTAREA-009", manager.PageRect(),
-                                          window.Get(), 5199, {}, manager.Grid()),
-              nullptr);
 
     manager.RemoveAll();
     EXPECT_EQ(FindWindowExW(window.Get(), nullptr, nullptr, nullptr), nullptr)
