@@ -1,0 +1,87 @@
+#include "core/AutorunInf.h"
+
+#include "core/PathUtil.h"
+#include "core/Platform.h"
+#include "core/SectionRecord.h"
+#include "core/Text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kShortestRecord = 25;
+constexpr int32_t kDefaultDelay = 2;
+constexpr int32_t kShortestDelay = 1;
+constexpr int32_t kLongestDelay = 10;
+
+std::wstring DecodeUnicodeText(const uint8_t* data, size_t size) {
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+        return FromUtf8(std::string(reinterpret_cast<const char*>(data + 3), size - 3));
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE)
+        return DecodeUtf16Le(data + 2, size - 2);
+    return DecodeUtf16Le(data, size);
+}
+
+int32_t Delay(const std::wstring& record, const std::wstring& key) {
+    return std::clamp(GetInt(record, key, kDefaultDelay), kShortestDelay, kLongestDelay);
+}
+
+} // namespace
+
+std::wstring AutorunRecord(const uint8_t* data, size_t size) {
+    if (!data || size == 0)
+        return {};
+    const std::wstring text = DecodeUnicodeText(data, size);
+    // Read line by line in text mode: CR LF reads as a line end, a lone CR stays in the line, and
+    // a line is a C string, so it ends at a NUL. Every line, the last one too, gets CR LF.
+    std::wstring joined;
+    joined.reserve(text.size() + 2);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        const bool lastLine = end == std::wstring::npos;
+        if (lastLine)
+            end = text.size();
+        size_t lineEnd = end;
+        if (!lastLine && lineEnd > start && text[lineEnd - 1] == L'\r')
+            --lineEnd;
+        lineEnd = static_cast<size_t>(std::find(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                text.begin() + static_cast<std::ptrdiff_t>(lineEnd),
+                                                L'\0') -
+                                      text.begin());
+        joined.append(text, start, lineEnd - start);
+        joined += L"\r\n";
+        start = end + 1;
+    }
+    std::replace(joined.begin(), joined.end(), L'\r', kRecordSeparator);
+    std::replace(joined.begin(), joined.end(), L'\n', kRecordSeparator);
+    return joined;
+}
+
+AutorunSettings ParseAutorun(const std::wstring& record) {
+    AutorunSettings settings;
+    if (record.size() <= kShortestRecord)
+        return settings;
+    settings.read = true;
+    settings.exe = GetString(record, L"MIRO-EXE", L"");
+    settings.param = GetString(record, L"MIRO-PARAM", L"");
+    settings.label = GetString(record, L"MIRO-LABEL", L"");
+    settings.info1 = GetString(record, L"MIRO-INFO1", L"");
+    settings.info2 = GetString(record, L"MIRO-INFO2", L"");
+    settings.image = GetString(record, L"MIRO-IMAGE", L"");
+    settings.doc = GetString(record, L"MIRO-DOC", L"");
+    settings.startDelay = Delay(record, L"MIRO-DELAY1");
+    settings.closeDelay = Delay(record, L"MIRO-DELAY2");
+    return settings;
+}
+
+AutorunSettings ReadAutorunInf(const std::wstring& folder) {
+    const std::wstring path = JoinPath(folder, L"Autorun.inf");
+    std::vector<uint8_t> bytes;
+    if (!FileExists(path) || Files().IsFolder(path) || !Files().ReadFile(path, bytes))
+        return {};
+    return ParseAutorun(AutorunRecord(bytes.data(), bytes.size()));
+}
