@@ -32,6 +32,13 @@ add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
 target_link_libraries(Menu PRIVATE ui project_warnings)
 target_link_options(Menu PRIVATE -municode -s)
 
+# Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
+# static libraries give it just the objects it uses), stripped.
+file(GLOB START_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/start/*.cpp)
+add_executable(Start WIN32 ${START_SOURCES} ${CMAKE_SOURCE_DIR}/src/start/Start.rc)
+target_link_libraries(Start PRIVATE ui project_warnings)
+target_link_options(Start PRIVATE -municode -s)
+
 # Tests: GoogleTest programs run through Wine by ctest.
 include(cmake/GTest.cmake)
 
@@ -62,7 +69,7 @@ target_link_options(probe PRIVATE -municode)
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 add_executable(e2e_tests ${E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE harness gtest_main)
-add_dependencies(e2e_tests Menu probe menupack)
+add_dependencies(e2e_tests Menu Start probe menupack)
 # Wine answers every language query in German when LC_ALL names a German locale.
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)

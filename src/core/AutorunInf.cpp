@@ -2,7 +2,6 @@
 
 #include "core/PathUtil.h"
 #include "core/Platform.h"
-#include "core/SectionRecord.h"
 #include "core/Text.h"
 
 #include <algorithm>
@@ -25,8 +24,21 @@ std::wstring DecodeUnicodeText(const uint8_t* data, size_t size) {
     return DecodeUtf16Le(data, size);
 }
 
+// The first occurrence of key + "=" anywhere in the record, up to the next U+00B6 (the lookup of
+// section records, kept here so the launcher links no more than it needs).
+std::wstring Value(const std::wstring& record, const std::wstring& key) {
+    const std::wstring pattern = key + L"=";
+    const size_t at = record.find(pattern);
+    if (at == std::wstring::npos)
+        return {};
+    const size_t start = at + pattern.size();
+    const size_t end = record.find(kRecordSeparator, start);
+    return record.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+}
+
 int32_t Delay(const std::wstring& record, const std::wstring& key) {
-    return std::clamp(GetInt(record, key, kDefaultDelay), kShortestDelay, kLongestDelay);
+    const std::wstring value = Value(record, key);
+    return value.empty() ? kDefaultDelay : std::clamp(WToL(value), kShortestDelay, kLongestDelay);
 }
 
 } // namespace
@@ -66,13 +78,13 @@ AutorunSettings ParseAutorun(const std::wstring& record) {
     if (record.size() <= kShortestRecord)
         return settings;
     settings.read = true;
-    settings.exe = GetString(record, L"MIRO-EXE", L"");
-    settings.param = GetString(record, L"MIRO-PARAM", L"");
-    settings.label = GetString(record, L"MIRO-LABEL", L"");
-    settings.info1 = GetString(record, L"MIRO-INFO1", L"");
-    settings.info2 = GetString(record, L"MIRO-INFO2", L"");
-    settings.image = GetString(record, L"MIRO-IMAGE", L"");
-    settings.doc = GetString(record, L"MIRO-DOC", L"");
+    settings.exe = Value(record, L"MIRO-EXE");
+    settings.param = Value(record, L"MIRO-PARAM");
+    settings.label = Value(record, L"MIRO-LABEL");
+    settings.info1 = Value(record, L"MIRO-INFO1");
+    settings.info2 = Value(record, L"MIRO-INFO2");
+    settings.image = Value(record, L"MIRO-IMAGE");
+    settings.doc = Value(record, L"MIRO-DOC");
     settings.startDelay = Delay(record, L"MIRO-DELAY1");
     settings.closeDelay = Delay(record, L"MIRO-DELAY2");
     return settings;

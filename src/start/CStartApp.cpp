@@ -1,0 +1,129 @@
+#include "start/CStartApp.h"
+
+#include "core/AutorunInf.h"
+#include "core/AutorunLaunch.h"
+#include "core/PathUtil.h"
+#include "start/CMainFrame.h"
+#include "start/resource.h"
+#include "win/Resources.h"
+#include "win/WinPlatform.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <vector>
+
+namespace {
+
+// Taskbar grouping; the function is looked up at run time (it is missing before Windows 7).
+void SetAppUserModelId() {
+    using SetIdFunction = HRESULT(WINAPI*)(PCWSTR);
+    if (HMODULE shell = LoadLibraryW(L"shell32.dll")) {
+        auto set = reinterpret_cast<SetIdFunction>(reinterpret_cast<void*>(
+            GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
+        if (set)
+            set(L"MIRO.KestraneMenu.Start.V1");
+    }
+}
+
+// The full path of the program, however long it is.
+std::wstring ModuleFileName() {
+    std::vector<wchar_t> buffer(300);
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0)
+            return {};
+        if (length < buffer.size())
+            return std::wstring(buffer.data(), length);
+        if (buffer.size() >= 32768)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+} // namespace
+
+CStartApp::CStartApp() {
+    SetAppUserModelId();
+}
+
+CStartApp::~CStartApp() {
+    ExitInstance();
+}
+
+bool CStartApp::InitInstance(HINSTANCE instance) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    if (FAILED(OleInitialize(nullptr))) {
+        MessageBoxW(nullptr,
+                    L"OLE initialization failed.  Make sure that the OLE libraries are the correct "
+                    L"version.",
+                    LoadResourceString(IDS_APP_TITLE).c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    oleReady_ = true;
+    InstallWindowsPlatform();
+
+    const std::wstring path = ModuleFileName();
+    folder_ = path;
+    GetFolder(path, folder_);
+
+    const std::wstring page = ReadSettings();
+    if (!page.empty()) {
+        // No program but an HTML start page: the default browser shows it, the launcher ends.
+        const std::wstring pageFolder = LaunchFolder(page);
+        ShellExecuteW(nullptr, L"open", page.c_str(), nullptr,
+                      pageFolder.empty() ? nullptr : pageFolder.c_str(), SW_SHOWNORMAL);
+        return false;
+    }
+    settings_.german = IsGermanLanguage(GetSystemDefaultLangID());
+
+    frame_ = std::make_unique<CMainFrame>(*this, CStartDoc(LoadResourceString(IDS_DOC_TITLE)));
+    if (!frame_->Create(instance))
+        return false;
+    ShowWindow(frame_->Hwnd(), SW_SHOWNORMAL);
+    UpdateWindow(frame_->Hwnd());
+    return true;
+}
+
+std::wstring CStartApp::ReadSettings() {
+    const AutorunSettings autorun = ReadAutorunInf(folder_);
+    const LaunchChoice choice = ChooseLaunch(autorun, folder_);
+    settings_.parameters = autorun.param;
+    settings_.label = autorun.label;
+    settings_.info1 = autorun.info1;
+    settings_.info2 = autorun.info2;
+    settings_.startDelay = autorun.startDelay;
+    settings_.closeDelay = autorun.closeDelay;
+    settings_.programFound = choice.programFound;
+    settings_.program = choice.program;
+    // Loading errors stay silent: without the picture the text lines are shown.
+    if (!choice.picture.empty() && picture_.LoadFromFile(choice.picture))
+        settings_.imageShown = IsStartPictureSize(picture_.GetWidth(), picture_.GetHeight());
+    if (!settings_.imageShown)
+        picture_.Clear();
+    return choice.page;
+}
+
+int CStartApp::Run() {
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0 && got != -1) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    exitCode_ = got == 0 ? static_cast<int>(message.wParam) : 0;
+    return exitCode_;
+}
+
+int CStartApp::ExitInstance() {
+    frame_.reset();
+    picture_.Clear();
+    if (oleReady_) {
+        oleReady_ = false;
+        OleUninitialize();
+    }
+    return exitCode_;
+}

@@ -1,0 +1,161 @@
+#include "start/CStartView.h"
+
+#include "core/AutorunLaunch.h"
+#include "start/CStartApp.h"
+#include "start/resource.h"
+#include "win/Resources.h"
+
+#include <shellapi.h>
+
+namespace {
+
+constexpr UINT_PTR kStartTimer = 1;
+constexpr UINT_PTR kCloseTimer = 2;
+constexpr UINT kMillisecondsPerSecond = 1000;
+
+UINT Period(int seconds) {
+    return seconds > 0 ? static_cast<UINT>(seconds) * kMillisecondsPerSecond : 0;
+}
+
+} // namespace
+
+CStartView::~CStartView() {
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+}
+
+bool CStartView::Create(HINSTANCE instance, HWND frame) {
+    frame_ = frame;
+    CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_START_FORM), frame, DialogProc,
+                       reinterpret_cast<LPARAM>(this));
+    if (!hwnd_)
+        return false;
+    RECT client{};
+    GetClientRect(frame, &client);
+    SetWindowPos(hwnd_, nullptr, 0, 0, client.right, client.bottom, SWP_NOZORDER | SWP_SHOWWINDOW);
+    return true;
+}
+
+void CStartView::OnInitialUpdate() {
+    const StartSettings& settings = app_.Settings();
+    if (settings.imageShown) {
+        for (int id : {IDC_LABEL, IDC_INFO1, IDC_INFO2})
+            ShowWindow(GetDlgItem(hwnd_, id), SW_HIDE);
+        return;
+    }
+    const bool german = settings.german;
+    const struct {
+        int control;
+        std::wstring text;
+    } lines[] = {
+        // Without MIRO-LABEL the label keeps the form's text.
+        {IDC_LABEL, settings.label},
+        {IDC_INFO1, !settings.info1.empty()
+                        ? settings.info1
+                        : LoadResourceString(german ? IDS_INFO1_DE : IDS_INFO1)},
+        {IDC_INFO2, !settings.info2.empty()
+                        ? settings.info2
+                        : LoadResourceString(german ? IDS_INFO2_DE : IDS_INFO2)},
+    };
+    for (const auto& line : lines)
+        if (!line.text.empty())
+            SetDlgItemTextW(hwnd_, line.control, line.text.c_str());
+}
+
+bool CStartView::OnCommand(UINT id) {
+    switch (id) {
+    case ID_ARM_START:
+        SetTimer(hwnd_, kStartTimer, Period(app_.Settings().startDelay), nullptr);
+        return true;
+    case ID_START_PROGRAM:
+        StartProgram();
+        SetTimer(hwnd_, kCloseTimer, Period(app_.Settings().closeDelay), nullptr);
+        return true;
+    case ID_CLOSE_START:
+        PostToFrame(ID_APP_EXIT);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CStartView::StartProgram() {
+    const StartSettings& settings = app_.Settings();
+    if (settings.programFound) {
+        const std::wstring folder = LaunchFolder(settings.program);
+        // The launcher never waits for the program, and a failing start is not reported.
+        ShellExecuteW(nullptr, L"open", settings.program.c_str(),
+                      settings.parameters.empty() ? nullptr : settings.parameters.c_str(),
+                      folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+        return;
+    }
+    // The close delay starts only once the user has read this.
+    const std::wstring text =
+        LoadResourceString(settings.german ? IDS_CANNOT_START_DE : IDS_CANNOT_START);
+    MessageBoxW(frame_, text.c_str(), LoadResourceString(IDS_APP_TITLE).c_str(),
+                MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CStartView::PostToFrame(UINT command) {
+    PostMessageW(frame_, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void CStartView::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd_, &paint);
+    if (dc && app_.Settings().imageShown) {
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        app_.StartPicture().DrawFitted(dc, client);
+    }
+    EndPaint(hwnd_, &paint);
+    // The start delay counts from the first time the window is seen.
+    if (!firstPaintDone_) {
+        firstPaintDone_ = true;
+        PostMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(ID_ARM_START, 0), 0);
+    }
+}
+
+void CStartView::OnTimer(UINT_PTR id) {
+    KillTimer(hwnd_, id);
+    if (id == kStartTimer)
+        PostToFrame(ID_START_PROGRAM);
+    else if (id == kCloseTimer)
+        PostToFrame(ID_CLOSE_START);
+}
+
+INT_PTR CALLBACK CStartView::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* view = reinterpret_cast<CStartView*>(lParam);
+        view->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    }
+    auto* view = reinterpret_cast<CStartView*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    if (!view)
+        return FALSE;
+    try {
+        return view->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // No exception may cross into Windows.
+        return FALSE;
+    }
+}
+
+INT_PTR CStartView::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_PAINT:
+        OnPaint();
+        return TRUE;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return TRUE;
+    case WM_COMMAND:
+        return OnCommand(LOWORD(wParam)) ? TRUE : FALSE;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+        hwnd_ = nullptr;
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
