@@ -94,10 +94,20 @@ struct Seen {
 // box, the dialog) is cancelled afterwards, so a failing test ends instead of waiting.
 INT_PTR RunDriven(CDialog& dialog, const std::wstring& caption,
                   const std::function<void(HWND, Seen&)>& script, Seen& seen) {
+    const DWORD testThread = GetCurrentThreadId();
     std::thread driver([&] {
         HWND window = WaitForDialog(caption);
         if (!window) {
             seen.Fail("no dialog captioned as expected");
+            // Whatever the test thread shows instead must not wait for a human.
+            EnumThreadWindows(
+                testThread,
+                [](HWND other, LPARAM) -> BOOL {
+                    if (IsWindowVisible(other) && IsDialogClass(other))
+                        PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
+                    return TRUE;
+                },
+                0);
             return;
         }
         script(window, seen);
