@@ -50,8 +50,11 @@ bench: release
 	@for b in $(RELEASE)/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 # Windows benchmarks under Wine in one Xvfb: start to first paint of Menu.exe on the demo medium
-# (assembled loose in build/bench-medium) against an empty window, and painting a busy page.
+# (assembled loose in build/bench-medium) and of Start.exe (alone with an Autorun.inf that starts
+# nothing while it is measured, in build/bench-start) against an empty window, painting a busy
+# page, and the size of Start.exe.
 BENCH_MEDIUM := $(BUILD)/bench-medium
+BENCH_START  := $(BUILD)/bench-start
 bench-win: setup
 	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -59,14 +62,21 @@ bench-win: setup
 	rm -rf $(BENCH_MEDIUM)
 	cp -r examples/demo $(BENCH_MEDIUM)
 	cp $(WIN)/bin/Menu.exe $(BENCH_MEDIUM)/Menu/Menu.exe
+	rm -rf $(BENCH_START)
+	cp -r bench/win/start-medium $(BENCH_START)
+	cp $(WIN)/bin/Start.exe $(BENCH_START)/Start.exe
+	@echo "Start.exe: $$(stat -c %s $(WIN)/bin/Start.exe) bytes stripped (target < 307200)"
 	scripts/with-display bash -c 'scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
 	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 10 && \
+	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
+	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 10 1.20 && \
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
 
 dist: win release
 	cmake --build $(RELEASE) -j $(JOBS) --target menupack
 	mkdir -p dist
 	cp $(WIN)/bin/Menu.exe dist/
+	cp $(WIN)/bin/Start.exe dist/
 	cp $(WIN)/bin/menupack.exe dist/
 	cp $(RELEASE)/menupack dist/
 	@echo "Programs are in dist/"

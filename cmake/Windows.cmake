@@ -120,4 +120,4 @@ target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
 target_link_options(paint_bench PRIVATE -municode)
 set_target_properties(floor_window startpaint_bench paint_bench
                       PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
-add_custom_target(win_bench DEPENDS floor_window startpaint_bench paint_bench Menu)
+add_custom_target(win_bench DEPENDS floor_window startpaint_bench paint_bench Menu Start)

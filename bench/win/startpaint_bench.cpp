@@ -11,7 +11,10 @@
 // desktop behind it) differs from the recorded colours. The first run also warms the file cache
 // and Wine's loader for both.
 //
-//   startpaint_bench MENU.EXE FLOOR.EXE [RUNS]
+// The program may be any that opens one window, the launcher Start.exe too; the figures carry its
+// file name, and TARGET is the ratio it is held to (1.30 by default).
+//
+//   startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -29,7 +32,7 @@ constexpr DWORD kExitTimeoutMs = 10000;
 constexpr int kGrid = 3;
 
 struct Target {
-    const char* name;
+    std::string name;
     std::wstring program;
     std::wstring folder; // the program's own folder, where the menu looks for its project
 };
@@ -194,25 +197,30 @@ double Median(std::vector<double> values) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::printf("usage: startpaint_bench MENU.EXE FLOOR.EXE [RUNS]\n");
+        std::printf("usage: startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, _wtoi(argv[3])) : 10;
+    const double target = argc > 4 ? _wtof(argv[4]) : 1.30;
     timeBeginPeriod(1);
-    Target targets[2] = {{"Menu.exe", FullPath(argv[1]), L""}, {"floor", FullPath(argv[2]), L""}};
-    for (Target& target : targets)
-        target.folder = FolderOf(target.program);
+    Target targets[2] = {{"", FullPath(argv[1]), L""}, {"floor", FullPath(argv[2]), L""}};
+    for (Target& t : targets)
+        t.folder = FolderOf(t.program);
+    const size_t slash = targets[0].program.find_last_of(L"\\/");
+    const std::wstring fileName =
+        targets[0].program.substr(slash == std::wstring::npos ? 0 : slash + 1);
+    targets[0].name.assign(fileName.begin(), fileName.end()); // program names are ASCII
 
     HDC screen = GetDC(nullptr);
     Reference references[2];
     for (int i = 0; i < 2; ++i) {
         if (!Calibrate(screen, targets[i], references[i])) {
-            std::printf("%s: no window appeared\n", targets[i].name);
+            std::printf("%s: no window appeared\n", targets[i].name.c_str());
             ReleaseDC(nullptr, screen);
             return 1;
         }
-        std::printf("%-9s client area %ld x %ld\n", targets[i].name, references[i].client.cx,
-                    references[i].client.cy);
+        std::printf("%-9s client area %ld x %ld\n", targets[i].name.c_str(),
+                    references[i].client.cx, references[i].client.cy);
     }
 
     std::vector<double> times[2];
@@ -222,8 +230,8 @@ int wmain(int argc, wchar_t** argv) {
             int which = (n % 2) ? 1 - i : i;
             double ms = Measure(screen, targets[which], references[which]);
             if (ms < 0) {
-                std::printf("%s: run %d did not paint within %lu ms\n", targets[which].name, n + 1,
-                            static_cast<unsigned long>(kWindowTimeoutMs));
+                std::printf("%s: run %d did not paint within %lu ms\n", targets[which].name.c_str(),
+                            n + 1, static_cast<unsigned long>(kWindowTimeoutMs));
                 ReleaseDC(nullptr, screen);
                 return 1;
             }
@@ -239,12 +247,13 @@ int wmain(int argc, wchar_t** argv) {
     for (int i = 0; i < 2; ++i) {
         best[i] = *std::min_element(times[i].begin(), times[i].end());
         median[i] = Median(times[i]);
-        std::printf("  %-9s best %7.1f  median %7.1f  runs:", targets[i].name, best[i], median[i]);
+        std::printf("  %-9s best %7.1f  median %7.1f  runs:", targets[i].name.c_str(), best[i],
+                    median[i]);
         for (double t : times[i])
             std::printf(" %.0f", t);
         std::printf("\n");
     }
-    std::printf("  Menu.exe/floor: best %.2f, median %.2f (target <= 1.30)\n", best[0] / best[1],
-                median[0] / median[1]);
+    std::printf("  %s/floor: best %.2f, median %.2f (target <= %.2f)\n", targets[0].name.c_str(),
+                best[0] / best[1], median[0] / median[1], target);
     return 0;
 }

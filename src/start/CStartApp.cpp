@@ -4,28 +4,17 @@
 #include "core/AutorunLaunch.h"
 #include "core/PathUtil.h"
 #include "start/CMainFrame.h"
+#include "start/StartFileSystem.h"
+#include "start/StartShell.h"
 #include "start/resource.h"
 #include "win/Resources.h"
-#include "win/WinPlatform.h"
 
 #include <commctrl.h>
 #include <ole2.h>
-#include <shellapi.h>
 
 #include <vector>
 
 namespace {
-
-// Taskbar grouping; the function is looked up at run time (it is missing before Windows 7).
-void SetAppUserModelId() {
-    using SetIdFunction = HRESULT(WINAPI*)(PCWSTR);
-    if (HMODULE shell = LoadLibraryW(L"shell32.dll")) {
-        auto set = reinterpret_cast<SetIdFunction>(reinterpret_cast<void*>(
-            GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
-        if (set)
-            set(L"MIRO.KestraneMenu.Start.V1");
-    }
-}
 
 // The full path of the program, however long it is.
 std::wstring ModuleFileName() {
@@ -45,8 +34,8 @@ std::wstring ModuleFileName() {
 
 } // namespace
 
-CStartApp::CStartApp() {
-    SetAppUserModelId();
+CStartApp::CStartApp() : files_(std::make_unique<StartFileSystem>()) {
+    SetAppUserModelId(L"MIRO.KestraneMenu.Start.V1");
 }
 
 CStartApp::~CStartApp() {
@@ -64,7 +53,9 @@ bool CStartApp::InitInstance(HINSTANCE instance) {
         return false;
     }
     oleReady_ = true;
-    InstallWindowsPlatform();
+    Platform platform;
+    platform.files = files_.get();
+    platform_ = std::make_unique<ScopedPlatform>(platform);
 
     const std::wstring path = ModuleFileName();
     folder_ = path;
@@ -73,9 +64,7 @@ bool CStartApp::InitInstance(HINSTANCE instance) {
     const std::wstring page = ReadSettings();
     if (!page.empty()) {
         // No program but an HTML start page: the default browser shows it, the launcher ends.
-        const std::wstring pageFolder = LaunchFolder(page);
-        ShellExecuteW(nullptr, L"open", page.c_str(), nullptr,
-                      pageFolder.empty() ? nullptr : pageFolder.c_str(), SW_SHOWNORMAL);
+        ShellOpen(page, L"");
         return false;
     }
     settings_.german = IsGermanLanguage(GetSystemDefaultLangID());
@@ -121,6 +110,7 @@ int CStartApp::Run() {
 int CStartApp::ExitInstance() {
     frame_.reset();
     picture_.Clear();
+    platform_.reset();
     if (oleReady_) {
         oleReady_ = false;
         OleUninitialize();

@@ -2,6 +2,7 @@
 // The launcher's application object: reads Autorun.inf beside the program, decides what to start,
 // opens an HTML start page at once or shows the waiting window, and owns the settings that the
 // window reads.
+#include "core/Platform.h"
 #include "ui/CPicture.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 class CMainFrame;
+class StartFileSystem;
 
 struct StartSettings {
     bool programFound = false;
@@ -45,6 +47,8 @@ private:
     // Fills the settings; the HTML page to open instead of the window, if any.
     std::wstring ReadSettings();
 
+    std::unique_ptr<StartFileSystem> files_;
+    std::unique_ptr<ScopedPlatform> platform_; // core reaches the files through it
     bool oleReady_ = false;
     int exitCode_ = 0;
     std::wstring folder_;

@@ -1,11 +1,9 @@
 #include "start/CStartView.h"
 
-#include "core/AutorunLaunch.h"
 #include "start/CStartApp.h"
+#include "start/StartShell.h"
 #include "start/resource.h"
 #include "win/Resources.h"
-
-#include <shellapi.h>
 
 namespace {
 
@@ -82,11 +80,8 @@ bool CStartView::OnCommand(UINT id) {
 void CStartView::StartProgram() {
     const StartSettings& settings = app_.Settings();
     if (settings.programFound) {
-        const std::wstring folder = LaunchFolder(settings.program);
         // The launcher never waits for the program, and a failing start is not reported.
-        ShellExecuteW(nullptr, L"open", settings.program.c_str(),
-                      settings.parameters.empty() ? nullptr : settings.parameters.c_str(),
-                      folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+        ShellOpen(settings.program, settings.parameters);
         return;
     }
     // The close delay starts only once the user has read this.
