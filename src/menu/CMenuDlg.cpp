@@ -8,6 +8,8 @@
 #include "menu/resource.h"
 #include "ui/CPasswordDlg.h"
 #include "ui/CTextFileDlg.h"
+#include "ui/CUIListbox.h"
+#include "ui/CUIPopupMenu.h"
 #include "ui/DialogIds.h"
 #include "win/Resources.h"
 
@@ -22,10 +24,16 @@ constexpr int kDragStripHeight = 30;
 constexpr UINT_PTR kTooltipTimer = 2;
 constexpr UINT kTooltipTimerMs = 1500;
 constexpr UINT kShowPendingPage = 103;
+static_assert(MenuSounds::kPlaySoundMessage == WinExecuteHost::kPlaySoundMessage,
+              "the dispatcher asks the window's sounds to play");
 constexpr UINT kCleanUpTooltip = 109;
 constexpr int kPasswordTries = 6;
 constexpr UINT kFirstButtonCommand = 5000;
 constexpr UINT kLastButtonCommand = 5100;
+constexpr UINT kFirstPopupItem = 5200;
+constexpr UINT kLastPopupItem = 5230;
+constexpr UINT kFirstListBox = 4910;
+constexpr UINT kLastListBox = 4919;
 
 } // namespace
 
@@ -84,6 +92,8 @@ BOOL CMenuDlg::OnInitDialog() {
     dispatcher_.SetHost(host_.get());
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
     dragging_ = false;
+    sounds_.SetWindow(Hwnd());
+    sounds_.PlayBackgroundSound(*currentPage_, CMenuDoc::Current());
     // Timer 2 clears the tooltip area once no button is hovered any more.
     SetTimer(Hwnd(), kTooltipTimer, kTooltipTimerMs, nullptr);
     tooltipText_.clear();
@@ -230,6 +240,16 @@ bool CMenuDlg::OnCommand(UINT id, UINT code, HWND control) {
         OnButtonCommand(static_cast<int>(id));
         return true;
     }
+    if (id >= kFirstPopupItem && id <= kLastPopupItem) {
+        OnPopupItem(static_cast<int>(id));
+        return true;
+    }
+    if (id >= kFirstListBox && id <= kLastListBox && code == LBN_DBLCLK) {
+        CUIListbox* listBox = manager_ ? manager_->FindListBox(static_cast<int>(id)) : nullptr;
+        if (const CLink* link = listBox ? listBox->LinkForSelection() : nullptr)
+            ExecuteLink(*link);
+        return true;
+    }
     return CDialog::OnCommand(id, code, control);
 }
 
@@ -250,10 +270,30 @@ void CMenuDlg::OnButtonCommand(int id) {
     RunButton(currentButton_->Link(), id, currentButton_->Option());
 }
 
+// An item of the current button's popup menu runs like a button of its own.
+void CMenuDlg::OnPopupItem(int id) {
+    CUIPopupMenu* popup = currentButton_ ? currentButton_->PopupMenu() : nullptr;
+    if (const CUIPopupMenu::Item* item = popup ? popup->FindByCommand(id) : nullptr)
+        RunButton(item->link, 0, L"");
+}
+
 void CMenuDlg::RunButton(const CLink& link, int id, const std::wstring& option) {
-    (void)id; // the popup menu of this button comes with the popup menus
-    if (option.rfind(L"POPUPMENU", 0) == 0 || option.rfind(L"LISTBOX", 0) == 0)
-        return; // performed by the popup menus and list boxes
+    if (option.rfind(L"POPUPMENU", 0) == 0) {
+        POINT point{};
+        if (HMENU menu = manager_ ? manager_->GetPopupMenu(id, point) : nullptr)
+            TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x, point.y,
+                           0, Hwnd(), nullptr);
+        return;
+    }
+    if (option.rfind(L"LISTBOX", 0) == 0) {
+        if (currentButton_ && currentButton_->ListBox()) {
+            CLink chosen;
+            chosen.CopyFrom(link);
+            currentButton_->ListBox()->ApplyToLink(chosen);
+            ExecuteLink(chosen);
+        }
+        return;
+    }
     if (!link.Function().IsName(L"SUBMENU")) {
         ExecuteLink(link);
         return;
@@ -320,6 +360,7 @@ void CMenuDlg::ShowPage(CMenuPage* page) {
     if (!page->IsMainPage())
         title += L" - " + page->Name();
     SetWindowTextW(Hwnd(), title.c_str());
+    sounds_.PlayBackgroundSound(*page, document);
     InvalidateRect(Hwnd(), nullptr, TRUE);
     UpdateWindow(Hwnd());
 }
@@ -377,7 +418,14 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
             OnButtonHover(*reinterpret_cast<const CUIButtonHover*>(lParam));
         result = 0;
         return true;
+    case WM_DESTROY:
+        sounds_.CloseAll(); // while the players' windows still exist
+        return false;
     default:
+        if (sounds_.OnMessage(message, wParam, lParam)) {
+            result = 0;
+            return true;
+        }
         return false;
     }
 }

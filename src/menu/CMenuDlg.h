@@ -8,6 +8,7 @@
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "ui/CUIButton.h"
+#include "ui/MenuSounds.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
 #include "win/IconMaker.h"
@@ -54,6 +55,7 @@ private:
     void OnLButtonUp(UINT flags, int x, int y);
     bool OnSetCursor();
     void OnButtonCommand(int id);
+    void OnPopupItem(int id);
     void OnButtonHover(const CUIButtonHover& hover);
     void CleanUpTooltip();
     void OpenSubPage(const std::wstring& docFile);
@@ -80,4 +82,5 @@ private:
     std::wstring tooltipText_;              // of the button hovered last
     std::unique_ptr<MenuExecuteHost> host_; // the shell and the dialogs, over this window
     CExecute dispatcher_;
+    MenuSounds sounds_;
 };

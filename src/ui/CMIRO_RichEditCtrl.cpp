@@ -80,6 +80,8 @@ bool CMIRO_RichEditCtrl::StreamIn(const uint8_t* data, int32_t size, bool rtf) {
     EDITSTREAM stream{};
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(this);
     stream.pfnCallback = &StreamCallback;
+    // Windows stops a stream at the control's text limit, 32K characters unless raised.
+    SendMessageW(hwnd_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
     SendMessageW(hwnd_, EM_STREAMIN, static_cast<WPARAM>(format),
                  reinterpret_cast<LPARAM>(&stream));
     data_.Allocate(0, false);

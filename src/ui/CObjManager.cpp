@@ -1,11 +1,14 @@
 #include "ui/CObjManager.h"
 
 #include "core/CProfile.h"
+#include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
+#include "ui/CUIListbox.h"
+#include "ui/CUIPopupMenu.h"
 #include "ui/CUIStatic.h"
 #include "ui/CUITextViewer.h"
 #include "ui/CUITooltip.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int kLastSectionNumber = 999;
 constexpr size_t kMaxButtons = 100;
+constexpr int kFirstPopupCommand = 5200;
 const Rect kDefaultPosition{0, 0, 100, 20};
 
 // A section without "POSITION" gets the default; a value that is there reads as rectangles do
@@ -112,10 +116,13 @@ bool CObjManager::Add(const KindReader& reader, const CProfile& profile,
         ids_.Release(reader.pool, id);
         return false;
     }
-    object->SetGrid(&grid_);
+    if (!object->IsKind(L"TEXTVIEWER")) // text viewers place themselves
+        object->SetGrid(&grid_);
     object->SetEditMode(editMode_);
-    if (object->IsKind(L"BUTTON"))
+    if (object->IsKind(L"BUTTON")) {
         ++buttonCount_;
+        AttachCompanions(*static_cast<CUIButton*>(object.get()), profile, section);
+    }
     objects_.push_back(std::move(object));
     return true;
 }
@@ -253,4 +260,51 @@ void CObjManager::SetTooltipText(const std::wstring& text) {
         return;
     tooltip->SetHoverText(dc, text);
     ReleaseDC(parent_, dc);
+}
+
+void CObjManager::AttachCompanions(CUIButton& button, const CProfile& profile,
+                                   const std::wstring& section) {
+    if (button.Option().find(L"POPUPMENU") != std::wstring::npos) {
+        auto popup = std::make_unique<CUIPopupMenu>();
+        popup->Load(profile, section);
+        button.AttachPopupMenu(std::move(popup));
+    }
+    // Checked after the popup menu replaced the option: a button gets one or the other.
+    if (button.Option().find(L"LISTBOX") == std::wstring::npos)
+        return;
+    const int id = ids_.Allocate(CIDManager::Pool::ListBoxes);
+    if (id == CIDManager::kNoId)
+        return;
+    std::wstring value = profile.ReadString(section, L"LISTBOX", L"");
+    if (!baseFolder_.empty())
+        ReplaceAll(value, L"%CURRENTDIR%", baseFolder_);
+    auto listBox = std::make_unique<CUIListbox>();
+    listBox->Make(value, parent_, id, pageRect_);
+    button.AttachListBox(std::move(listBox));
+}
+
+CUIListbox* CObjManager::FindListBox(int id) const {
+    for (const auto& object : objects_) {
+        if (!object->IsKind(L"BUTTON"))
+            continue;
+        CUIListbox* listBox = static_cast<CUIButton*>(object.get())->ListBox();
+        if (listBox && listBox->Id() == id)
+            return listBox;
+    }
+    return nullptr;
+}
+
+HMENU CObjManager::GetPopupMenu(int id, POINT& screenPoint) const {
+    CUIBasisObj* object = FindById(id);
+    if (!object || !object->IsKind(L"BUTTON"))
+        return nullptr;
+    auto* button = static_cast<CUIButton*>(object);
+    CUIPopupMenu* popup = button->PopupMenu();
+    if (!popup)
+        return nullptr;
+    HMENU menu = popup->MakeMenu(kFirstPopupCommand, id);
+    screenPoint = {button->Position().left + 20, button->Position().bottom};
+    if (parent_)
+        ClientToScreen(parent_, &screenPoint);
+    return menu;
 }

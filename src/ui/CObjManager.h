@@ -16,6 +16,7 @@
 
 class CProfile;
 class CUIButton;
+class CUIListbox;
 
 class CObjManager final : public IPageObjects {
 public:
@@ -62,6 +63,12 @@ public:
     CUIButton* GetFocusedButton();
     // The last object in the list with that command id, or null.
     CUIBasisObj* FindById(int id) const;
+    // The list box with that id among the buttons' list boxes, or null.
+    CUIListbox* FindListBox(int id) const;
+    // The popup menu of the button with that id (items from 5200 on) and the screen point where
+    // it opens: 20 pixels right of the button's left edge, on its bottom edge. Null when the
+    // button has none.
+    HMENU GetPopupMenu(int id, POINT& screenPoint) const;
 
     const std::vector<std::unique_ptr<CUIBasisObj>>& Objects() const { return objects_; }
     HWND Parent() const { return parent_; }
@@ -75,6 +82,8 @@ public:
 private:
     void LoadKind(const CProfile& profile, const KindReader& reader);
     void LoadTooltipObject(const CProfile& profile);
+    // The popup menu or list box a button's option asks for.
+    void AttachCompanions(CUIButton& button, const CProfile& profile, const std::wstring& section);
     // Gives the object an id, the grid and the edit mode and appends it; false when the pool is
     // full or nothing was made.
     bool Add(const KindReader& reader, const CProfile& profile, const std::wstring& section);

@@ -6,6 +6,8 @@
 #include "core/ColorShade.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
+#include "ui/CUIListbox.h"
+#include "ui/CUIPopupMenu.h"
 #include "win/GdiHandles.h"
 
 #include <algorithm>
@@ -68,6 +70,24 @@ CUIButton::CUIButton() {
     style_.SetByName(L"WINDOWS");
     frameType_.Init(kFrameSpec);
     frameType_.SetByName(L"FRAME3D");
+}
+
+CUIButton::~CUIButton() = default;
+
+void CUIButton::AttachPopupMenu(std::unique_ptr<CUIPopupMenu> popup) {
+    popup_ = std::move(popup);
+    option_ = L"POPUPMENU";
+}
+
+void CUIButton::AttachListBox(std::unique_ptr<CUIListbox> listBox) {
+    listBox_ = std::move(listBox);
+    option_ = L"LISTBOX";
+    if (listBox_)
+        listBox_->SetLinkTemplate(link_);
+}
+
+std::unique_ptr<CUIListbox> CUIButton::DetachListBox() {
+    return std::move(listBox_);
 }
 
 void CUIButton::ReadButtonRecord(const std::wstring& record) {

@@ -9,6 +9,11 @@
 
 #include <windows.h>
 
+#include <memory>
+
+class CUIListbox;
+class CUIPopupMenu;
+
 // What the hover notification (message 4900) points to for the duration of the call.
 struct CUIButtonHover {
     NMHDR header;           // no sender window, the button's id, code 103
@@ -27,6 +32,7 @@ public:
     static const wchar_t kFrameSpec[];
 
     CUIButton();
+    ~CUIButton() override;
 
     // Reads the record, binds the button and applies its picture and size rules.
     void Make(const std::wstring& record, const Rect& pageRect, HWND parent, int id,
@@ -56,6 +62,14 @@ public:
     int TabNumber() const { return tabNumber_; }
     void SetTabNumber(int number) { tabNumber_ = number; }
     int StateHeight() const { return stateHeight_; }
+    // Each replaces the one attached before and sets the option to exactly "POPUPMENU" or
+    // "LISTBOX"; a list box also takes a copy of the button's link as its items' link.
+    void AttachPopupMenu(std::unique_ptr<CUIPopupMenu> popup);
+    void AttachListBox(std::unique_ptr<CUIListbox> listBox);
+    CUIPopupMenu* PopupMenu() const { return popup_.get(); }
+    CUIListbox* ListBox() const { return listBox_.get(); }
+    // Hands the list box back (for its id to be freed) and leaves the button without one.
+    std::unique_ptr<CUIListbox> DetachListBox();
     // The position grown by the frame thickness at the right and bottom.
     Rect OuterRect() const;
 
@@ -90,4 +104,6 @@ private:
     int stateHeight_ = 0;
     UniqueBitmap stateBitmap_;
     Color keyColor_ = 0;
+    std::unique_ptr<CUIPopupMenu> popup_;
+    std::unique_ptr<CUIListbox> listBox_;
 };

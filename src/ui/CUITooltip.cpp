@@ -1,6 +1,7 @@
 #include "ui/CUITooltip.h"
 
 #include "core/CProfile.h"
+#include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
 
@@ -89,7 +90,9 @@ void CUITooltip::Draw(HDC dc) {
 
 void CUITooltip::SetHoverText(HDC dc, const std::wstring& text) {
     const std::wstring before = ShownText();
+    // The link's tooltip writes its line breaks as "<BR>", as every other text of the page does.
     shownText_ = text;
+    ReplaceAll(shownText_, L"<BR>", L"\r\n");
     // The area is drawn transparently over the page: the old text goes only when the page
     // repaints behind it.
     if (ShownText() != before)

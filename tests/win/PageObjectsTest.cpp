@@ -54,6 +54,9 @@ std::vector<uint8_t> TwoColourBmp() {
 
 } // namespace
 
+// Every page has a tooltip object, which hit tests like any other object: keep it away.
+const wchar_t kTooltipOutOfTheWay[] = L"[TOOLTIP]\r\nPOSITION=(300,300,400,400)\r\n";
+
 TEST(StaticText, DefaultsAreBlackArialWithoutBackgroundOrFrame) {
     Page page(L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(10,10,110,40)\r\nTEXT=Hello\r\n");
     auto* text = page.Object<CUIStatic>(0);
@@ -130,7 +133,7 @@ TEST(GroupBox, GeometryOfTheThreeBarStyles) {
     } cases[] = {{L"SOLID", 19, 1}, {L"WIN8", 20, 2}, {L"GRADIENT", 19, 1}};
     for (const auto& c : cases) {
         Page page(L"[GROUPBOX-000]\r\nOBJECT=GROUPBOX\r\nPOSITION=(10,10,110,90)\r\nBARSTYLE=" +
-                  std::wstring(c.style) + L"\r\n");
+                  std::wstring(c.style) + L"\r\n" + kTooltipOutOfTheWay);
         auto* box = page.Object<CUIGroupBox>(0);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->Position(), (Rect{10, 10, 110, 30})) << "its position is the bar";
@@ -154,8 +157,9 @@ TEST(GroupBox, GeometryOfTheThreeBarStyles) {
 TEST(PageObjects, ImagesAreDrawnUnderTextsButHitTestFindsTheLaterObject) {
     Page page(L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(0,0,50,50)\r\nBKTRANSPARENT=0\r\n"
               L"BKCOLOR=(255,255,255)\r\nTEXT=\r\n"
-              L"[IMAGE-000]\r\nIMAGEFILE=C:\\none.bmp\r\nPOSITION=(0,0,50,50)\r\nBFRAME=1\r\n");
-    ASSERT_EQ(page.Manager().Objects().size(), 2u);
+              L"[IMAGE-000]\r\nIMAGEFILE=C:\\none.bmp\r\nPOSITION=(0,0,50,50)\r\nBFRAME=1\r\n" +
+              std::wstring(kTooltipOutOfTheWay));
+    ASSERT_EQ(page.Manager().Objects().size(), 3u) << "and the page's tooltip object";
     EXPECT_TRUE(page.Manager().Objects()[0]->IsKind(L"IMAGE")) << "images are made first";
     Canvas canvas(60, 60, kPaper);
     page.Manager().DrawAll(canvas.Dc());

@@ -305,6 +305,9 @@ TEST(Tooltip, ShowsTheDefaultTextThenTheHoverText) {
             coloured = canvas.At(x, y) == MakeColor(0, 100, 0);
     EXPECT_TRUE(coloured) << "drawn in the text colour";
 
+    tooltip.SetHoverText(canvas.Dc(), L"Two<BR>lines");
+    EXPECT_EQ(tooltip.ShownText(), L"Two\r\nlines") << "a line break, as in every page text";
+
     tooltip.SetHoverText(canvas.Dc(), L"");
     EXPECT_EQ(tooltip.ShownText(), L"I");
     EXPECT_EQ(area.Drawn(), first) << "back to the default text";
