@@ -201,3 +201,64 @@ TEST(MenuFunctions, UnpackToTheTemporaryFolderStartsTheUnpackedSetup) {
     DeleteFileW((tqv + L"\\readme.txt").c_str());
     CloseMenu(menu);
 }
+
+TEST(MenuFunctions, ListBoxRunsTheButtonsLinkOnTheChosenFile) {
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\probe.exe"));
+    for (const wchar_t* name : {L"b.txt", L"a.txt", L"c.txt", L"skip.pdf"})
+        medium.AddAnsi(std::wstring(L"Menu\\Docs\\") + name, "text");
+    const std::wstring log = medium.Path(L"list-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+    std::wstring page =
+        PageWithButtons(L"List", {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\probe.exe\u00A6"
+                                  L"PARAM_FILE=<%LISTBOX%>\u00A6"});
+    page += L"OPTION=LISTBOX\r\nLISTBOX=POSITION=(210,10,390,200)\u00B6"
+            L"FOLDER=%CURRENTDIR%\\Docs\u00B6FILETYPE=*.txt\u00B6\r\n";
+    RunningMenu menu = StartMenu(medium, page, L"List");
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+
+    // The first file is selected from the start: the button works on it at once.
+    ClickButton(menu, 0);
+    std::wstring record = WaitForProbeLog(log);
+    EXPECT_NE(record.find(L"\"" + medium.Path(L"Menu\\Docs\\a.txt") + L"\""), std::wstring::npos)
+        << record;
+    DeleteFileW(log.c_str());
+
+    // A double click on the third line runs the link on that file.
+    HWND list = GetDlgItem(menu.window, 4910);
+    ASSERT_NE(list, nullptr);
+    const int line = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+    const LPARAM point = MAKELPARAM(20, line * 2 + line / 2);
+    PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(list, WM_LBUTTONUP, 0, point);
+    PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    PostMessageW(list, WM_LBUTTONUP, 0, point);
+    record = WaitForProbeLog(log);
+    EXPECT_NE(record.find(L"\"" + medium.Path(L"Menu\\Docs\\c.txt") + L"\""), std::wstring::npos)
+        << record;
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, PopupMenuItemsRunTheirOwnLinks) {
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\probe.exe"));
+    const std::wstring log = medium.Path(L"popup-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+    std::wstring page = PageWithButtons(L"Popup", {L"FUNC=UNDEF\u00A6"});
+    page += L"OPTION=POPUPMENU\r\n"
+            L"Item-00=TEXT=First\u00B6FUNC=STARTEXE\u00B6EXE_FILE=%CURRENTDIR%\\probe.exe\u00B6"
+            L"PARAM_FILE=first\u00B6\r\n"
+            L"Item-04=TEXT=Second\u00B6FUNC=STARTEXE\u00B6EXE_FILE=%CURRENTDIR%\\probe.exe\u00B6"
+            L"PARAM_FILE=second\u00B6\r\n";
+    RunningMenu menu = StartMenu(medium, page, L"Popup");
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    ClickButton(menu, 0);
+    Sleep(500); // the menu opens under the button
+    driver::PostKey(menu.window, VK_DOWN);
+    driver::PostKey(menu.window, VK_DOWN);
+    driver::PostKey(menu.window, VK_RETURN);
+    const std::wstring record = WaitForProbeLog(log);
+    EXPECT_NE(record.find(L"second"), std::wstring::npos) << record;
+    EXPECT_EQ(record.find(L"first"), std::wstring::npos) << record;
+    CloseMenu(menu);
+}
