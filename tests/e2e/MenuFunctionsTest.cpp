@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using driver::Process;
@@ -260,5 +262,126 @@ TEST(MenuFunctions, PopupMenuItemsRunTheirOwnLinks) {
     const std::wstring record = WaitForProbeLog(log);
     EXPECT_NE(record.find(L"second"), std::wstring::npos) << record;
     EXPECT_EQ(record.find(L"first"), std::wstring::npos) << record;
+    CloseMenu(menu);
+}
+
+namespace {
+
+// A top-level window of the process other than the given ones.
+HWND WaitForOtherWindow(DWORD process, const std::vector<HWND>& known) {
+    for (int i = 0; i < 200; ++i) {
+        for (HWND window : driver::WindowsOf(process))
+            if (std::find(known.begin(), known.end(), window) == known.end())
+                return window;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(MenuFunctions, CopyApplicationAsksForTheDestinationThenStartsTheCopyProgram) {
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\MIRO-FILECOPY.EXE"));
+    medium.AddAnsi(L"Menu\\Tool\\tool.exe", "not really a program");
+    const std::wstring log = medium.Path(L"copy-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+    // The button's own OPTION wins over its link's, so the designer's tool writes it there.
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Copy",
+                        {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\MIRO-FILECOPY.EXE"
+                         L"\u00A6PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>"
+                         L" /DST=%USER% /RUN=<%CURRENTDIR%\\Tool\\tool.exe> /SILENT\u00A6"}) +
+            L"OPTION=COPYAPP\r\n",
+        L"Copy");
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    ClickButton(menu, 0);
+    HWND dialog = driver::WaitForWindow(menu.process.Id(), L"Setup - Copy files to the PC");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ControlText(dialog, 1000), medium.Path(L"Menu\\Tool"));
+    EXPECT_EQ(driver::ControlText(dialog, 1002), L"") << "the user must choose";
+
+    // The system's folder browser opens at "C:\"; its OK takes that folder.
+    driver::ClickControl(dialog, 1001);
+    HWND browser = WaitForOtherWindow(menu.process.Id(), {menu.window, dialog});
+    ASSERT_NE(browser, nullptr);
+    Sleep(300);
+    driver::ClickControl(browser, IDOK);
+    for (int i = 0; i < 100 && driver::ControlText(dialog, 1002).empty(); ++i)
+        Sleep(50);
+    EXPECT_EQ(driver::ControlText(dialog, 1002), L"C:\\");
+    driver::ClickControl(dialog, IDOK);
+
+    const std::wstring record = WaitForProbeLog(log);
+    // The run path inside the source becomes the same path inside the destination; the other
+    // switches follow as they were, with the blanks the three switches leave behind.
+    EXPECT_NE(record.find(L"/SRC=\"" + medium.Path(L"Menu\\Tool") +
+                          L"\" /DST=\"C:\\\" /RUN=\"C:\\\\tool.exe\"    /SILENT"),
+              std::wstring::npos)
+        << record;
+    EXPECT_NE(record.find(L"cwd=" + medium.Path(L"Menu") + L"\r\n"), std::wstring::npos) << record;
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, ImageViewerTakesItsSizeFromTheSizingText) {
+    Medium medium;
+    medium.AddFile(L"Menu\\pic.bmp", fixture::PlainBmp(100, 50, RGB(200, 0, 0)));
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Pictures", {L"FUNC=IMAGE_VIEWER\u00A6DOC_FILE=%CURRENTDIR%\\pic.bmp\u00A6"
+                                      L"PARAM_FILE=SIZETYPE=2;WIDTH=300;HEIGHT=200;"
+                                      L"BGCOLOR=(255,255,255)\u00A6"}),
+        L"Pictures");
+    ClickButton(menu, 0);
+    HWND viewer = driver::WaitForWindow(menu.process.Id(), L"Image Viewer");
+    ASSERT_NE(viewer, nullptr);
+    const SIZE client = driver::ClientSize(viewer);
+    EXPECT_EQ(client.cx, 300);
+    EXPECT_EQ(client.cy, 200);
+    Sleep(300);
+    EXPECT_EQ(driver::ClientPixel(viewer, 5, 5), RGB(255, 255, 255));
+    EXPECT_EQ(driver::ClientPixel(viewer, 150, 100), RGB(200, 0, 0)) << "the picture, centred";
+    EXPECT_EQ(driver::ClientPixel(viewer, 150, 70), RGB(255, 255, 255)) << "and not enlarged";
+    driver::PostKey(viewer, VK_ESCAPE);
+    for (int i = 0; i < 100 && IsWindow(viewer); ++i)
+        Sleep(50);
+    CloseMenu(menu);
+}
+
+TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
+    Medium medium;
+    const std::string probe = ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    CArchiveWriter writer;
+    writer.AddEntry(L"Tool.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
+    ASSERT_TRUE(medium.AddFile(L"Menu\\Protected.miroar", writer.Write(L"secret1")));
+    const std::wstring log = medium.Path(L"protected-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+    std::wstring page = PageWithButtons(
+        L"Protected",
+        {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\Protected.miroar?Tool.exe\u00A6"});
+    // The code of "secret1": the password that opens the menu opens the archive as well.
+    page += L"[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=07-0000000695-1407212456\r\n";
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", page));
+    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+    RunningMenu menu;
+    ASSERT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    HWND password = driver::WaitForWindow(menu.process.Id(), L"Password");
+    ASSERT_NE(password, nullptr);
+    SendMessageW(GetDlgItem(password, 1006), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"secret1"));
+    driver::ClickControl(password, IDOK);
+    menu.window = driver::WaitForWindow(menu.process.Id(), L"Protected");
+    ASSERT_NE(menu.window, nullptr);
+    ClickButton(menu, 0);
+    const std::wstring record = WaitForProbeLog(log);
+    EXPECT_NE(record.find(L"TQV\\tool.exe"), std::wstring::npos) << record;
+    EXPECT_EQ(driver::WaitForWindow(menu.process.Id(), L"Password", 200), nullptr)
+        << "no second question";
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    wchar_t longTemp[MAX_PATH];
+    GetLongPathNameW(temp, longTemp, MAX_PATH);
+    DeleteFileW((std::wstring(longTemp) + L"TQV\\tool.exe").c_str());
     CloseMenu(menu);
 }
