@@ -20,7 +20,7 @@ target_link_libraries(winlayer PUBLIC core comctl32 shell32 ole32 oleaut32 uuid 
 file(GLOB UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/*.cpp)
 if(UI_SOURCES)
   add_library(ui STATIC ${UI_SOURCES})
-  target_link_libraries(ui PUBLIC winlayer msimg32 windowscodecs vfw32 PRIVATE project_warnings)
+  target_link_libraries(ui PUBLIC winlayer msimg32 windowscodecs PRIVATE project_warnings)
 else()
   add_library(ui INTERFACE)
   target_link_libraries(ui INTERFACE winlayer)

@@ -4,9 +4,11 @@
 //
 // How "painted" is seen from outside the program: a first, untimed run of each program waits
 // until its window has settled and records the colours of nine points of its client area
-// (a 3 x 3 grid) read from the screen DC. Each timed run starts the program and polls every
-// millisecond for a visible top-level window of that process with the same client size whose
-// nine points show those colours. Both programs draw the page in one piece (the menu through an
+// (a 3 x 3 grid) read from the screen DC, then watches them for a few seconds: a point that
+// changes (a button under the mouse pointer lights up and opens its tooltip a second later) does
+// not count. Each timed run starts the program and polls every millisecond for a visible
+// top-level window of that process with the same client size whose steady points show those
+// colours. Both programs draw the page in one piece (the menu through an
 // off-screen buffer), so the nine points turn at once; what the window showed before (black, the
 // desktop behind it) differs from the recorded colours. The first run also warms the file cache
 // and Wine's loader for both.
@@ -28,6 +30,10 @@ namespace {
 
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr DWORD kSettleMs = 1500;
+// How long the points are watched after settling: a button under the mouse pointer lights up
+// and shows its tooltip for a while; such points do not count.
+constexpr DWORD kWatchMs = 3500;
+constexpr int kMinStablePoints = 4;
 constexpr DWORD kExitTimeoutMs = 10000;
 constexpr int kGrid = 3;
 
@@ -40,7 +46,16 @@ struct Target {
 struct Reference {
     SIZE client{};
     std::vector<COLORREF> colours;
+    std::vector<bool> stable; // the point kept its colour while the window settled
 };
+
+// Whether the points that stay put show their reference colours.
+bool Matches(const Reference& reference, const std::vector<COLORREF>& colours) {
+    for (size_t i = 0; i < colours.size(); ++i)
+        if (reference.stable[i] && colours[i] != reference.colours[i])
+            return false;
+    return true;
+}
 
 double Now() {
     static LARGE_INTEGER frequency = [] {
@@ -169,7 +184,15 @@ bool Calibrate(HDC screen, const Target& target, Reference& reference) {
         return false;
     reference.client = ClientSize(window);
     reference.colours = Sample(screen, window, reference.client);
-    return reference.client.cx > 0 && reference.client.cy > 0;
+    reference.stable.assign(reference.colours.size(), true);
+    for (double watched = Now(); Now() - watched < kWatchMs; Sleep(50)) {
+        const std::vector<COLORREF> now = Sample(screen, window, reference.client);
+        for (size_t i = 0; i < now.size(); ++i)
+            if (now[i] != reference.colours[i])
+                reference.stable[i] = false;
+    }
+    const auto stablePoints = std::count(reference.stable.begin(), reference.stable.end(), true);
+    return reference.client.cx > 0 && reference.client.cy > 0 && stablePoints >= kMinStablePoints;
 }
 
 // Milliseconds from CreateProcess to the painted window; -1 when it did not come.
@@ -180,7 +203,7 @@ double Measure(HDC screen, const Target& target, const Reference& reference) {
         return -1;
     while (Now() - start < kWindowTimeoutMs) {
         HWND window = VisibleWindowOf(run.Id(), reference.client);
-        if (window && Sample(screen, window, reference.client) == reference.colours)
+        if (window && Matches(reference, Sample(screen, window, reference.client)))
             return Now() - start;
         Sleep(1);
     }

@@ -1,4 +1,6 @@
-// The system's MCI windows, made by MCIWndCreateW and driven by the MCI window messages.
+// The system's MCI windows, made by MCIWndCreateW and driven by the MCI window messages. The
+// video-for-Windows library is loaded when the first sound plays: linked in, it and the
+// multimedia drivers it pulls in would be loaded at every start of the menu.
 #include "ui/IMciWindows.h"
 
 #include <mmsystem.h>
@@ -9,7 +11,14 @@ namespace {
 class SystemMci final : public IMciWindows {
 public:
     HWND Create(HWND parent, DWORD style, const std::wstring& file) override {
-        return MCIWndCreateW(parent, GetModuleHandleW(nullptr), style, file.c_str());
+        using CreateFunction = HWND(VFWAPIV*)(HWND, HINSTANCE, DWORD, LPCWSTR);
+        static const CreateFunction create = [] {
+            HMODULE library = LoadLibraryW(L"msvfw32.dll");
+            return library ? reinterpret_cast<CreateFunction>(
+                                 reinterpret_cast<void*>(GetProcAddress(library, "MCIWndCreateW")))
+                           : nullptr;
+        }();
+        return create ? create(parent, GetModuleHandleW(nullptr), style, file.c_str()) : nullptr;
     }
     void Play(HWND window) override { SendMessageW(window, MCI_PLAY, 0, 0); }
     void Pause(HWND window) override { SendMessageW(window, MCI_PAUSE, 0, 0); }

@@ -4,6 +4,7 @@
 //   driver key TITLE VK               posts a key (decimal virtual-key code)
 //   driver click TITLE X Y            posts a left click at a client point
 //   driver move TITLE X Y             posts a mouse move to a client point
+//   driver pointer X Y                puts the mouse pointer at a screen point
 //   driver pixel TITLE X Y            prints the colour at a client point as RRGGBB
 //   driver size TITLE                 prints the client size as WIDTHxHEIGHT
 //   driver screenshot TITLE|- FILE    saves the window (or, with -, the screen) as PNG
@@ -16,7 +17,8 @@
 namespace {
 
 int Usage() {
-    fwprintf(stderr, L"usage: driver wait|text|key|click|move|pixel|size|screenshot TITLE ...\n");
+    fwprintf(stderr,
+             L"usage: driver wait|text|key|click|move|pointer|pixel|size|screenshot TITLE ...\n");
     return 2;
 }
 
@@ -35,6 +37,10 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring command = argv[1], title = argv[2];
     auto number = [&](int index) { return index < argc ? _wtoi(argv[index]) : 0; };
 
+    if (command == L"pointer" && argc >= 4) { // driver pointer X Y: the mouse pointer on screen
+        SetCursorPos(_wtoi(argv[2]), _wtoi(argv[3]));
+        return 0;
+    }
     if (command == L"screenshot" && argc >= 4) {
         HWND window = title == L"-" ? nullptr : Find(title);
         if (title != L"-" && !window)
