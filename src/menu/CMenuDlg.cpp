@@ -11,6 +11,7 @@
 #include "ui/CUIListbox.h"
 #include "ui/CUIPopupMenu.h"
 #include "ui/DialogIds.h"
+#include "ui/PagePainter.h"
 #include "win/Resources.h"
 
 #include <windowsx.h>
@@ -18,7 +19,6 @@
 namespace {
 
 const wchar_t kDefaultTitle[] = L"Kestrane Menu";
-const wchar_t kEmptyFramelessHint[] = L"press key \"ESC\" to exit menu!";
 // A frameless window is dragged by an image pressed in this top strip of the client area.
 constexpr int kDragStripHeight = 30;
 constexpr UINT_PTR kTooltipTimer = 2;
@@ -449,23 +449,12 @@ void CMenuDlg::OnPaint() {
 }
 
 void CMenuDlg::DrawPage(HDC dc, const RECT& client) {
-    SetBkMode(dc, TRANSPARENT);
     if (!bgBrush_) {
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         return;
     }
-    FillRect(dc, &client, bgBrush_.Get());
-    if (useBgPicture_)
-        bgPicture_.Draw(dc, client);
-    // A frameless page without objects would be a window nobody knows how to close. The tooltip
-    // object every page has does not count: the designer did not place it.
-    if (manager_ && manager_->Objects().size() <= (manager_->GetTooltipObject() ? 1u : 0u) &&
-        currentPage_->Frameless()) {
-        TextOutW(dc, 20, 40, kEmptyFramelessHint,
-                 static_cast<int>(sizeof kEmptyFramelessHint / sizeof(wchar_t) - 1));
-    }
-    if (manager_)
-        manager_->DrawAll(dc);
+    PaintPage(dc, client, bgBrush_.Get(), useBgPicture_ ? &bgPicture_ : nullptr,
+              currentPage_->Frameless(), manager_);
 }
 
 void CMenuDlg::OnLButtonDown(UINT flags, int x, int y) {
