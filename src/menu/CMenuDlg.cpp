@@ -28,6 +28,8 @@ static_assert(MenuSounds::kPlaySoundMessage == WinExecuteHost::kPlaySoundMessage
               "the dispatcher asks the window's sounds to play");
 constexpr UINT kCleanUpTooltip = 109;
 constexpr int kPasswordTries = 6;
+constexpr WPARAM kAboutCommand = 0x10;
+const wchar_t kAboutText[] = L"Kestrane Menu 1.0\n\nThe autorun menu of this medium.";
 constexpr UINT kFirstButtonCommand = 5000;
 constexpr UINT kLastButtonCommand = 5100;
 constexpr UINT kFirstPopupItem = 5200;
@@ -421,6 +423,11 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     case WM_DESTROY:
         sounds_.CloseAll(); // while the players' windows still exist
         return false;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) != kAboutCommand)
+            return false;
+        MessageBoxW(Hwnd(), kAboutText, kDefaultTitle, MB_OK | MB_ICONINFORMATION);
+        return true;
     default:
         if (sounds_.OnMessage(message, wParam, lParam)) {
             result = 0;

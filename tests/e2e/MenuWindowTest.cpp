@@ -127,3 +127,21 @@ TEST(MenuWindow, FramelessPageIsDraggedByItsBackground) {
     EXPECT_EQ(after.left - before.left, 30);
     EXPECT_EQ(after.top - before.top, 20);
 }
+
+TEST(MenuWindow, SystemCommand16ShowsTheAboutBox) {
+    Medium medium;
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"About page", 300, 200, L"(255,255,255)"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"About page");
+    ASSERT_NE(window, nullptr);
+    PostMessageW(window, WM_SYSCOMMAND, 0x10, 0);
+    HWND box = driver::WaitForMessageBox(menu.Id());
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(driver::ControlText(box, 0xFFFF).find(L"Kestrane Menu"), std::wstring::npos);
+    driver::ClickControl(box, IDOK);
+    for (int i = 0; i < 100 && IsWindow(box); ++i)
+        Sleep(50);
+    driver::PostKey(window, VK_ESCAPE);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
