@@ -70,6 +70,8 @@ void CPicture::Clear() {
     height_ = width_ = 0;
     dataSize_ = 0;
     valid_ = false;
+    cache_.Reset();
+    cacheWidth_ = cacheHeight_ = 0;
 }
 
 void CPicture::SetError(const std::wstring& text, bool box) {
@@ -256,6 +258,68 @@ void CPicture::TakeSizes(int32_t himetricWidth, int32_t himetricHeight, int32_t 
 bool CPicture::Draw(HDC dc, const RECT& rect) {
     if (!dc || (!picture_ && !wic_.bitmap) || rect.right <= rect.left || rect.bottom <= rect.top)
         return false;
+    const bool drawn = (Cacheable() && DrawFromCache(dc, rect)) || DrawScaled(dc, rect);
+    if (!drawn) {
+        SetError(L"Can not allocate enough memory\t", true);
+        return false;
+    }
+    drawnRect_ = rect;
+    return true;
+}
+
+bool CPicture::Cacheable() const {
+    if (wic_.bitmap)
+        return true;
+    // Icons, metafiles and bitmaps with a transparent colour are rendered each time.
+    short type = PICTYPE_UNINITIALIZED;
+    DWORD attributes = 0;
+    return picture_ && SUCCEEDED(picture_->get_Type(&type)) && type == PICTYPE_BITMAP &&
+           SUCCEEDED(picture_->get_Attributes(&attributes)) && !(attributes & PICTURE_TRANSPARENT);
+}
+
+bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    HDC memory = CreateCompatibleDC(dc);
+    if (!memory)
+        return false;
+    bool drawn = false;
+    if (!cache_ || cacheWidth_ != width || cacheHeight_ != height) {
+        cache_.Reset();
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr; // zeroed: fully transparent
+        cache_.Reset(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        if (cache_) {
+            ScopedSelect select(memory, cache_.Get());
+            SetStretchBltMode(memory, GetStretchBltMode(dc));
+            if (DrawScaled(memory, RECT{0, 0, width, height})) {
+                cacheWidth_ = width;
+                cacheHeight_ = height;
+            } else {
+                cache_.Reset();
+            }
+        }
+    }
+    if (cache_) {
+        ScopedSelect select(memory, cache_.Get());
+        if (wic_.bitmap) {
+            BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            drawn = AlphaBlend(dc, rect.left, rect.top, width, height, memory, 0, 0, width, height,
+                               blend) != FALSE;
+        } else {
+            drawn = BitBlt(dc, rect.left, rect.top, width, height, memory, 0, 0, SRCCOPY) != FALSE;
+        }
+    }
+    DeleteDC(memory);
+    return drawn;
+}
+
+bool CPicture::DrawScaled(HDC dc, const RECT& rect) {
     bool drawn = false;
     if (picture_) {
         const HimetricSource source = WholePictureSource(himetricWidth_, himetricHeight_);
@@ -265,12 +329,7 @@ bool CPicture::Draw(HDC dc, const RECT& rect) {
     } else {
         drawn = DrawWicBitmap(dc, wic_, rect);
     }
-    if (!drawn) {
-        SetError(L"Can not allocate enough memory\t", true);
-        return false;
-    }
-    drawnRect_ = rect;
-    return true;
+    return drawn;
 }
 
 bool CPicture::DrawFitted(HDC dc, const RECT& area) {

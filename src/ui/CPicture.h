@@ -61,6 +61,12 @@ private:
     bool LoadWithOle(const uint8_t* data, size_t size, HRESULT& result);
     void TakeSizes(int32_t himetricWidth, int32_t himetricHeight, int32_t ppiX, int32_t ppiY);
     void SetError(const std::wstring& text, bool box);
+    // Scaling a picture costs far more than copying it, and a page draws its pictures at the
+    // same sizes again and again: an opaque bitmap or a decoded (alpha) picture is kept scaled
+    // to the size it was last drawn at and copied from there.
+    bool Cacheable() const;
+    bool DrawScaled(HDC dc, const RECT& rect);
+    bool DrawFromCache(HDC dc, const RECT& rect);
 
     bool reportErrors_ = false;
     std::wstring lastError_;
@@ -74,4 +80,7 @@ private:
     bool valid_ = false;
     std::wstring fileName_;
     RECT drawnRect_{};
+    UniqueBitmap cache_; // 32-bit top-down DIB, premultiplied alpha for decoded pictures
+    int32_t cacheWidth_ = 0;
+    int32_t cacheHeight_ = 0;
 };

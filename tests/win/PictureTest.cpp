@@ -147,6 +147,29 @@ TEST(Picture, EveryFormatLoadsAndDrawsStretched) {
     }
 }
 
+TEST(Picture, DrawingAgainAtTheSameSizeGivesTheSamePixels) {
+    const std::vector<uint8_t> icon = MakeIcon();
+    std::vector<Format> formats(std::begin(kFormats), std::end(kFormats));
+    formats.push_back({"ICO", icon.data(), icon.size()});
+    formats.push_back({"PNG with alpha", kPngAlpha, sizeof kPngAlpha});
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        CPicture picture;
+        ASSERT_TRUE(picture.LoadFromMemory(format.data, format.size));
+        const RECT rect{8, 4, 72, 36};
+        Canvas first(80, 40, kWhite);
+        ASSERT_TRUE(picture.Draw(first.Dc(), rect));
+        // Again, on another background: what is transparent shows that background.
+        const Color green = RGB(0, 160, 0);
+        Canvas fresh(80, 40, green), again(80, 40, green);
+        CPicture reloaded;
+        ASSERT_TRUE(reloaded.LoadFromMemory(format.data, format.size));
+        ASSERT_TRUE(reloaded.Draw(fresh.Dc(), rect));
+        ASSERT_TRUE(picture.Draw(again.Dc(), rect));
+        again.ExpectPixels([&](int x, int y) { return fresh.At(x, y); });
+    }
+}
+
 TEST(Picture, DrawFittedCentresSmallPicturesAndScalesLargeOnes) {
     CPicture picture;
     ASSERT_TRUE(picture.LoadFromMemory(kBmp, sizeof kBmp));
