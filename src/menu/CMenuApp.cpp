@@ -86,8 +86,7 @@ CMenuApp* CMenuApp::Current() {
 bool CMenuApp::InitInstance() {
     INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
     InitCommonControlsEx(&controls);
-    // The text viewers use rich edit 2.0.
-    LoadLibraryW(L"riched20.dll");
+    // Rich edit 2.0 is loaded by the first text viewer: most pages have none.
     InstallWindowsPlatform();
     messages_.SetCaption(kAppTitle);
 
