@@ -59,3 +59,15 @@ target_link_libraries(menupack PRIVATE menupack_commands posix project_warnings)
 target_link_libraries(core_tests PRIVATE menupack_commands)
 add_test(NAME menupack_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_test.sh $<TARGET_FILE:menupack>)
+
+# menucheck, the project checker, as a Linux command; its command logic is a library the core
+# tests drive on the in-memory platform. The demo medium must check clean.
+file(GLOB MENUCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menucheck/*.cpp)
+list(FILTER MENUCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(menucheck_commands STATIC ${MENUCHECK_SOURCES})
+target_link_libraries(menucheck_commands PUBLIC core menupack_commands PRIVATE project_warnings)
+add_executable(menucheck ${CMAKE_SOURCE_DIR}/src/tools/menucheck/main.cpp)
+target_link_libraries(menucheck PRIVATE menucheck_commands posix project_warnings)
+target_link_libraries(core_tests PRIVATE menucheck_commands)
+add_test(NAME menucheck_native_demo
+         COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)

@@ -97,6 +97,17 @@ add_test(NAME menupack_windows_embed
 set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
 
+# menucheck.exe, the project checker as a Windows console program; the demo medium checks clean.
+file(GLOB MENUCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menucheck/*.cpp)
+list(FILTER MENUCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(menucheck_commands STATIC ${MENUCHECK_SOURCES})
+target_link_libraries(menucheck_commands PUBLIC core menupack_commands PRIVATE project_warnings)
+add_executable(menucheck ${CMAKE_SOURCE_DIR}/src/tools/menucheck/main.cpp)
+target_link_libraries(menucheck PRIVATE menucheck_commands winlayer project_warnings)
+target_link_options(menucheck PRIVATE -municode -s)
+target_link_libraries(core_tests PRIVATE menucheck_commands)
+add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
+
 # A Windows program that dies under Wine can end with exit code 0 and no output: a GoogleTest
 # program passes only when it printed its final verdict and no failure.
 set_tests_properties(core_tests_windows e2e_tests e2e_tests_german PROPERTIES

@@ -39,36 +39,40 @@ void CMIRO_LogFont::Reset() {
     *this = CMIRO_LogFont();
 }
 
-void CMIRO_LogFont::ParseValue(const std::wstring& value) {
+int CMIRO_LogFont::ParseValue(const std::wstring& value) {
     Reset();
     if (value.size() < kMinValueLength)
-        return;
+        return 0;
     size_t open = value.find(L'(');
     if (open == std::wstring::npos)
-        return;
+        return 0;
     std::wstring rest = value.substr(open + 1);
     size_t close = rest.find(L')');
     if (close == std::wstring::npos || close < kMinFieldsLength)
-        return;
+        return 0;
 
     std::wstring field;
     if (!NextField(rest, field))
-        return;
+        return 0;
     lfFaceName = field.substr(0, kMaxFaceLength);
+    int taken = 1;
 
     int32_t* const wide[] = {&lfHeight, &lfWidth, &lfEscapement, &lfOrientation, &lfWeight};
     for (int32_t* target : wide) {
         if (!NextField(rest, field))
-            return;
+            return taken;
         *target = WToL(field);
+        ++taken;
     }
     uint8_t* const narrow[] = {&lfItalic,       &lfUnderline,     &lfStrikeOut, &lfCharSet,
                                &lfOutPrecision, &lfClipPrecision, &lfQuality,   &lfPitchAndFamily};
     for (uint8_t* target : narrow) {
         if (!NextField(rest, field))
-            return;
+            return taken;
         *target = LowByte(WToL(field));
+        ++taken;
     }
+    return taken;
 }
 
 void CMIRO_LogFont::ReadRecord(const std::wstring& record) {

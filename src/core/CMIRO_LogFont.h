@@ -29,7 +29,9 @@ struct CMIRO_LogFont {
     void Reset();
     // Resets, then takes what a well-formed "(face,height,...)" value gives. A value that is too
     // short or lacks its parentheses leaves the defaults; missing trailing fields keep theirs.
-    void ParseValue(const std::wstring& value);
+    // Returns how many of the fourteen fields were taken (0 when the value was ignored).
+    int ParseValue(const std::wstring& value);
+    static constexpr int kFieldCount = 14;
     // ParseValue on the record's "FONT" value.
     void ReadRecord(const std::wstring& record);
 

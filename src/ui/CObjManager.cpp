@@ -1,8 +1,8 @@
 #include "ui/CObjManager.h"
 
 #include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/PathUtil.h"
-#include "core/SectionRecord.h"
 #include "core/Text.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
@@ -15,21 +15,8 @@
 
 namespace {
 
-constexpr int kLastSectionNumber = 999;
 constexpr size_t kMaxButtons = 100;
 constexpr int kFirstPopupCommand = 5200;
-const Rect kDefaultPosition{0, 0, 100, 20};
-
-// A section without "POSITION" gets the default; a value that is there reads as rectangles do
-// (where a short value is the empty rectangle).
-Rect PositionOf(const CProfile& profile, const std::wstring& section) {
-    std::wstring keys;
-    AppendKey(keys, L"POSITION");
-    std::wstring record = profile.ReadSection(section, keys);
-    if (GetString(record, L"POSITION", L"").empty())
-        return kDefaultPosition;
-    return GetRect(record, L"POSITION", kDefaultPosition);
-}
 
 } // namespace
 
@@ -83,16 +70,10 @@ void CObjManager::LoadKinds(const CProfile& profile, const std::vector<KindReade
 }
 
 void CObjManager::LoadKind(const CProfile& profile, const KindReader& reader) {
-    int misses = 0;
-    for (int number = 0; number <= kLastSectionNumber; ++number) {
-        std::wstring section = reader.sectionPrefix + DecimalText(number, 3);
-        if (profile.ReadString(section, reader.presenceKey, L"").empty()) {
-            if (++misses >= reader.missLimit)
-                return;
-            continue;
-        }
-        Add(reader, profile, section);
-    }
+    const ObjectSpecs::NumberedSections sections{reader.sectionPrefix, reader.presenceKey,
+                                                 reader.missLimit, reader.pool};
+    ObjectSpecs::ScanNumberedSections(
+        profile, sections, [&](const std::wstring& section) { Add(reader, profile, section); });
 }
 
 // Every page has one tooltip object, whether or not it has a "TOOLTIP" section.
@@ -109,7 +90,7 @@ bool CObjManager::Add(const KindReader& reader, const CProfile& profile,
         return false;
     Rect position;
     if (reader.placedByManager)
-        position = grid_.Place(PositionOf(profile, section));
+        position = grid_.Place(ObjectSpecs::ManagerPosition(profile, section));
     std::unique_ptr<CUIBasisObj> object =
         reader.make(profile, section, pageRect_, parent_, id, position, grid_);
     if (!object) {

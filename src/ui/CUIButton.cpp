@@ -4,6 +4,7 @@
 #include "core/CMenuDoc.h"
 #include "core/CProfile.h"
 #include "core/ColorShade.h"
+#include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "ui/CUIListbox.h"
@@ -21,14 +22,7 @@ constexpr int kHyperShade = 32;
 std::unique_ptr<CUIBasisObj> MakeButton(const CProfile& profile, const std::wstring& section,
                                         const Rect& pageRect, HWND parent, int id,
                                         const Rect& position, const CGrid&) {
-    std::wstring keys;
-    for (const wchar_t* key :
-         {L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"TYPE", L"TEXTCOLOR",
-          L"BKTRANSPARENT", L"BKCOLOR", L"FRAMETYPE", L"FRCOLOR", L"IMAGEFILE", L"FONT"})
-        AppendKey(keys, key);
-    std::wstring record = profile.ReadSection(section, keys);
-    // The link's keys follow the button's own, so the button's keys win.
-    CLink::AppendLinkValue(record, profile.ReadLink(section));
+    const std::wstring record = ObjectSpecs::ReadButtonRecord(profile, section);
     auto button = std::make_unique<CUIButton>();
     button->Make(record, pageRect, parent, id, position);
     return button;
@@ -56,19 +50,19 @@ private:
 
 } // namespace
 
-const CObjManager::KindReader CUIButton::kReader = {
-    L"BUTTON-", L"TYPE", 31, CIDManager::Pool::Buttons, true, &MakeButton};
-
-const wchar_t CUIButton::kStyleSpec[] =
-    L"WINDOWS,COLOR,COLORGRADIENT,HALFTRANSPARENT,TRANSPARENT,HYPERTEXT,BITMAP,IMAGE,|WINDOWS";
-const wchar_t CUIButton::kFrameSpec[] = L"NULL,FRAME3D,FRAMECOLOR,FRAMEFOCUS,|FRAME3D";
+const CObjManager::KindReader CUIButton::kReader = {ObjectSpecs::kButtonSections.prefix,
+                                                    ObjectSpecs::kButtonSections.presenceKey,
+                                                    ObjectSpecs::kButtonSections.missLimit,
+                                                    ObjectSpecs::kButtonSections.pool,
+                                                    true,
+                                                    &MakeButton};
 
 CUIButton::CUIButton() {
     position_ = {0, 0, 100, 30};
     kind_.SetByName(L"BUTTON");
-    style_.Init(kStyleSpec);
+    style_.Init(ObjectSpecs::kButtonStyleSpec);
     style_.SetByName(L"WINDOWS");
-    frameType_.Init(kFrameSpec);
+    frameType_.Init(ObjectSpecs::kButtonFrameSpec);
     frameType_.SetByName(L"FRAME3D");
 }
 

@@ -28,8 +28,6 @@ public:
     static const CObjManager::KindReader kReader;
     static constexpr UINT kHoverMessage = 4900;
     static constexpr UINT kHoverCode = 103;
-    static const wchar_t kStyleSpec[];
-    static const wchar_t kFrameSpec[];
 
     CUIButton();
     ~CUIButton() override;

@@ -3,6 +3,7 @@
 #include "core/CGrid.h"
 #include "core/CProfile.h"
 #include "core/ColorShade.h"
+#include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "win/GdiHandles.h"
@@ -11,21 +12,12 @@
 
 namespace {
 
-std::wstring KeyList() {
-    std::wstring keys;
-    for (const wchar_t* key : {L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"BARHEIGHT",
-                               L"BARSTYLE", L"TEXTCOLOR", L"FRCOLOR", L"BARCOLOR", L"BKCOLOR",
-                               L"BKTRANSPARENT", L"ALIGNCENTER", L"FONT"})
-        AppendKey(keys, key);
-    return keys;
-}
-
 std::unique_ptr<CUIBasisObj> MakeGroupBox(const CProfile& profile, const std::wstring& section,
                                           const Rect& pageRect, HWND parent, int id, const Rect&,
                                           const CGrid& grid) {
     auto box = std::make_unique<CUIGroupBox>();
     box->SetGrid(&grid);
-    box->ReadRecord(profile.ReadSection(section, KeyList()));
+    box->ReadRecord(profile.ReadSection(section, ObjectSpecs::GroupBoxKeyList()));
     box->Create(L"GROUPBOX", parent, id, pageRect, box->Bar());
     return box;
 }
@@ -38,13 +30,15 @@ void FrameOnePixel(HDC dc, const Rect& r, Color color) {
 
 } // namespace
 
-const wchar_t CUIGroupBox::kBarStyleSpec[] = L"SOLID,WIN8,GRADIENT,|SOLID";
-
-const CObjManager::KindReader CUIGroupBox::kReader = {
-    L"GROUPBOX-", L"OBJECT", 11, CIDManager::Pool::Objects, false, &MakeGroupBox};
+const CObjManager::KindReader CUIGroupBox::kReader = {ObjectSpecs::kGroupBoxSections.prefix,
+                                                      ObjectSpecs::kGroupBoxSections.presenceKey,
+                                                      ObjectSpecs::kGroupBoxSections.missLimit,
+                                                      ObjectSpecs::kGroupBoxSections.pool,
+                                                      false,
+                                                      &MakeGroupBox};
 
 CUIGroupBox::CUIGroupBox() {
-    barStyle_.Init(kBarStyleSpec);
+    barStyle_.Init(ObjectSpecs::kBarStyleSpec);
 }
 
 void CUIGroupBox::ReadRecord(const std::wstring& record) {

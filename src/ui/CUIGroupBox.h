@@ -9,7 +9,6 @@
 class CUIGroupBox : public CUIBasisObj {
 public:
     static const CObjManager::KindReader kReader;
-    static const wchar_t kBarStyleSpec[];
 
     CUIGroupBox();
     void SetTextFromRecord(const std::wstring& record) override;

@@ -2,6 +2,7 @@
 
 #include "core/CMenuDoc.h"
 #include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
 
@@ -10,12 +11,8 @@ namespace {
 std::unique_ptr<CUIBasisObj> MakeImage(const CProfile& profile, const std::wstring& section,
                                        const Rect& pageRect, HWND parent, int id,
                                        const Rect& position, const CGrid&) {
-    std::wstring keys;
-    for (const wchar_t* key : {L"POSITION", L"IMAGEFILE", L"BFRAME", L"FRCOLOR", L"TEXT", L"OBJECT",
-                               L"OPTION", L"POSLOCK"})
-        AppendKey(keys, key);
     auto image = std::make_unique<CUIImage>();
-    image->ReadRecord(profile.ReadSection(section, keys));
+    image->ReadRecord(profile.ReadSection(section, ObjectSpecs::ImageKeyList()));
     image->Create(L"IMAGE", parent, id, pageRect, position);
     image->LoadPicture();
     return image;
@@ -23,8 +20,12 @@ std::unique_ptr<CUIBasisObj> MakeImage(const CProfile& profile, const std::wstri
 
 } // namespace
 
-const CObjManager::KindReader CUIImage::kReader = {
-    L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects, true, &MakeImage};
+const CObjManager::KindReader CUIImage::kReader = {ObjectSpecs::kImageSections.prefix,
+                                                   ObjectSpecs::kImageSections.presenceKey,
+                                                   ObjectSpecs::kImageSections.missLimit,
+                                                   ObjectSpecs::kImageSections.pool,
+                                                   true,
+                                                   &MakeImage};
 
 void CUIImage::ReadRecord(const std::wstring& record) {
     imageFile_ = GetString(record, L"IMAGEFILE", L"");

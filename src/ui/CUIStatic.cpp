@@ -1,6 +1,7 @@
 #include "ui/CUIStatic.h"
 
 #include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
 
@@ -11,20 +12,20 @@ namespace {
 std::unique_ptr<CUIBasisObj> MakeStatic(const CProfile& profile, const std::wstring& section,
                                         const Rect& pageRect, HWND parent, int id,
                                         const Rect& position, const CGrid&) {
-    std::wstring keys;
-    for (const wchar_t* key : {L"POSITION", L"TEXTCOLOR", L"BKTRANSPARENT", L"BKCOLOR", L"BFRAME",
-                               L"FRCOLOR", L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"FONT"})
-        AppendKey(keys, key);
     auto text = std::make_unique<CUIStatic>();
-    text->ReadRecord(profile.ReadSection(section, keys));
+    text->ReadRecord(profile.ReadSection(section, ObjectSpecs::StaticKeyList()));
     text->Create(L"STATIC", parent, id, pageRect, position);
     return text;
 }
 
 } // namespace
 
-const CObjManager::KindReader CUIStatic::kReader = {
-    L"TEXT-", L"TEXTCOLOR", 11, CIDManager::Pool::Objects, true, &MakeStatic};
+const CObjManager::KindReader CUIStatic::kReader = {ObjectSpecs::kTextSections.prefix,
+                                                    ObjectSpecs::kTextSections.presenceKey,
+                                                    ObjectSpecs::kTextSections.missLimit,
+                                                    ObjectSpecs::kTextSections.pool,
+                                                    true,
+                                                    &MakeStatic};
 
 void CUIStatic::ReadRecord(const std::wstring& record) {
     textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));

@@ -3,6 +3,7 @@
 #include "core/CByteBuffer2.h"
 #include "core/CMenuDoc.h"
 #include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 
@@ -14,19 +15,11 @@
 
 namespace {
 
-std::wstring KeyList() {
-    std::wstring keys;
-    for (const wchar_t* key : {L"POSITION", L"BHSCROLL", L"BVSCROLL", L"BKCOLOR", L"BFRAME",
-                               L"TEXTFILE", L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK"})
-        AppendKey(keys, key);
-    return keys;
-}
-
 // The viewer places itself from its own record; the manager's position and grid are not used.
 std::unique_ptr<CUIBasisObj> MakeTextViewer(const CProfile& profile, const std::wstring& section,
                                             const Rect& pageRect, HWND parent, int id, const Rect&,
                                             const CGrid&) {
-    const std::wstring record = profile.ReadSection(section, KeyList());
+    const std::wstring record = profile.ReadSection(section, ObjectSpecs::TextAreaKeyList());
     if (record.empty())
         return nullptr;
     auto viewer = std::make_unique<CUITextViewer>();
@@ -63,8 +56,12 @@ bool ReadDiskFile(const std::wstring& path, CByteBuffer2& buffer) {
 
 } // namespace
 
-const CObjManager::KindReader CUITextViewer::kReader = {
-    L"TEXTAREA-", L"TEXTFILE", 11, CIDManager::Pool::Objects, false, &MakeTextViewer};
+const CObjManager::KindReader CUITextViewer::kReader = {ObjectSpecs::kTextAreaSections.prefix,
+                                                        ObjectSpecs::kTextAreaSections.presenceKey,
+                                                        ObjectSpecs::kTextAreaSections.missLimit,
+                                                        ObjectSpecs::kTextAreaSections.pool,
+                                                        false,
+                                                        &MakeTextViewer};
 
 const Rect CUITextViewer::kDefaultPosition{0, 0, 200, 200};
 

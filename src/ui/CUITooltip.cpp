@@ -1,6 +1,7 @@
 #include "ui/CUITooltip.h"
 
 #include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
@@ -14,13 +15,9 @@ const Rect kDefaultArea{0, 0, 100, 100};
 std::unique_ptr<CUIBasisObj> CUITooltip::Make(const CProfile& profile, const std::wstring& section,
                                               const Rect& pageRect, HWND parent, int id,
                                               const Rect& position, const CGrid& grid) {
-    std::wstring keys;
-    for (const wchar_t* key : {L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"TOOLTIPEN", L"POSITION",
-                               L"TRANSPARENT", L"BKCOLOR", L"TEXTCOLOR", L"TEXT", L"FONT"})
-        AppendKey(keys, key);
     auto tooltip = std::make_unique<CUITooltip>();
     tooltip->SetGrid(&grid); // the area is kept inside the page while reading
-    tooltip->ReadRecord(profile.ReadSection(section, keys));
+    tooltip->ReadRecord(profile.ReadSection(section, ObjectSpecs::TooltipKeyList()));
     tooltip->Create(L"TOOLTIP", parent, id, pageRect, position);
     return tooltip;
 }

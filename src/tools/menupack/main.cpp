@@ -1,108 +1,16 @@
 // menupack's entry point: the platform, the console and the command line. The commands
 // themselves are in Menupack.cpp and run the same on Linux and Windows.
 #include "core/Text.h"
+#include "tools/menupack/ConsoleOutput.h"
 #include "tools/menupack/Menupack.h"
 
 #ifdef _WIN32
 #include "win/WinPlatform.h"
-
-#include <windows.h>
 #else
 #include "posix/PosixPlatform.h"
 
 #include <cstdio>
-#include <unistd.h>
 #endif
-
-namespace {
-
-#ifdef _WIN32
-constexpr wchar_t kLineEnd[] = L"\r\n";
-
-// A console gets UTF-16 as it is; a pipe or a file gets UTF-8.
-void Write(DWORD stream, const std::wstring& text) {
-    HANDLE handle = GetStdHandle(stream);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
-        return;
-    DWORD mode = 0;
-    DWORD written = 0;
-    if (GetConsoleMode(handle, &mode)) {
-        WriteConsoleW(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-        return;
-    }
-    const std::string bytes = ToUtf8(text);
-    WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-}
-
-void WriteOut(const std::wstring& text) {
-    Write(STD_OUTPUT_HANDLE, text);
-}
-void WriteErr(const std::wstring& text) {
-    Write(STD_ERROR_HANDLE, text);
-}
-bool ErrIsTerminal() {
-    DWORD mode = 0;
-    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
-}
-#else
-constexpr wchar_t kLineEnd[] = L"\n";
-
-void WriteOut(const std::wstring& text) {
-    const std::string bytes = ToUtf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-}
-void WriteErr(const std::wstring& text) {
-    std::fflush(stdout);
-    const std::string bytes = ToUtf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-}
-bool ErrIsTerminal() {
-    return isatty(STDERR_FILENO) != 0;
-}
-#endif
-
-std::wstring WithLineEnds(const std::wstring& text) {
-    std::wstring result;
-    for (wchar_t c : text) {
-        if (c == L'\n')
-            result += kLineEnd;
-        else
-            result += c;
-    }
-    return result + kLineEnd;
-}
-
-class ConsoleOutput final : public ICommandOutput {
-public:
-    void Out(const std::wstring& line) override { WriteOut(WithLineEnds(line)); }
-    void Err(const std::wstring& line) override {
-        EndProgress();
-        WriteErr(WithLineEnds(line));
-    }
-    // A terminal shows one progress line, redrawn in place.
-    void Progress(const std::wstring& line) override {
-        if (!terminal_) {
-            WriteErr(WithLineEnds(line));
-            return;
-        }
-        std::wstring text = L"\r" + line;
-        if (line.size() < shownLength_)
-            text.append(shownLength_ - line.size(), L' ');
-        shownLength_ = line.size();
-        WriteErr(text);
-    }
-    void EndProgress() override {
-        if (shownLength_ > 0)
-            WriteErr(kLineEnd);
-        shownLength_ = 0;
-    }
-
-private:
-    bool terminal_ = ErrIsTerminal();
-    size_t shownLength_ = 0;
-};
-
-} // namespace
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {

@@ -1,0 +1,86 @@
+#include "core/ObjectSpecs.h"
+
+#include "core/CLink.h"
+#include "core/CProfile.h"
+#include "core/SectionRecord.h"
+#include "core/Text.h"
+
+#include <initializer_list>
+
+namespace ObjectSpecs {
+
+namespace {
+
+std::wstring Keys(std::initializer_list<const wchar_t*> names) {
+    std::wstring keys;
+    for (const wchar_t* name : names)
+        AppendKey(keys, name);
+    return keys;
+}
+
+} // namespace
+
+std::wstring SectionName(const NumberedSections& kind, int number) {
+    return kind.prefix + DecimalText(number, 3);
+}
+
+void ScanNumberedSections(const CProfile& profile, const NumberedSections& kind,
+                          const std::function<void(const std::wstring& section)>& found) {
+    int misses = 0;
+    for (int number = 0; number <= kLastSectionNumber; ++number) {
+        const std::wstring section = SectionName(kind, number);
+        if (profile.ReadString(section, kind.presenceKey, L"").empty()) {
+            if (++misses >= kind.missLimit)
+                return;
+            continue;
+        }
+        found(section);
+    }
+}
+
+Rect ManagerPosition(const CProfile& profile, const std::wstring& section) {
+    const Rect defaultPosition{0, 0, 100, 20};
+    const std::wstring record = profile.ReadSection(section, Keys({L"POSITION"}));
+    if (GetString(record, L"POSITION", L"").empty())
+        return defaultPosition;
+    return GetRect(record, L"POSITION", defaultPosition);
+}
+
+std::wstring ImageKeyList() {
+    return Keys({L"POSITION", L"IMAGEFILE", L"BFRAME", L"FRCOLOR", L"TEXT", L"OBJECT", L"OPTION",
+                 L"POSLOCK"});
+}
+
+std::wstring GroupBoxKeyList() {
+    return Keys({L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"BARHEIGHT", L"BARSTYLE",
+                 L"TEXTCOLOR", L"FRCOLOR", L"BARCOLOR", L"BKCOLOR", L"BKTRANSPARENT",
+                 L"ALIGNCENTER", L"FONT"});
+}
+
+std::wstring StaticKeyList() {
+    return Keys({L"POSITION", L"TEXTCOLOR", L"BKTRANSPARENT", L"BKCOLOR", L"BFRAME", L"FRCOLOR",
+                 L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"FONT"});
+}
+
+std::wstring ButtonKeyList() {
+    return Keys({L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"POSITION", L"TYPE", L"TEXTCOLOR",
+                 L"BKTRANSPARENT", L"BKCOLOR", L"FRAMETYPE", L"FRCOLOR", L"IMAGEFILE", L"FONT"});
+}
+
+std::wstring TextAreaKeyList() {
+    return Keys({L"POSITION", L"BHSCROLL", L"BVSCROLL", L"BKCOLOR", L"BFRAME", L"TEXTFILE", L"TEXT",
+                 L"OBJECT", L"OPTION", L"POSLOCK"});
+}
+
+std::wstring TooltipKeyList() {
+    return Keys({L"TEXT", L"OBJECT", L"OPTION", L"POSLOCK", L"TOOLTIPEN", L"POSITION",
+                 L"TRANSPARENT", L"BKCOLOR", L"TEXTCOLOR", L"TEXT", L"FONT"});
+}
+
+std::wstring ReadButtonRecord(const CProfile& profile, const std::wstring& section) {
+    std::wstring record = profile.ReadSection(section, ButtonKeyList());
+    CLink::AppendLinkValue(record, profile.ReadLink(section));
+    return record;
+}
+
+} // namespace ObjectSpecs

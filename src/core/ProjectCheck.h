@@ -1,0 +1,43 @@
+#pragma once
+// Checks a menu project for what would surprise its designer when Menu.exe shows it: sections the
+// menu never reads, objects it does not make or moves, files it cannot find, names that silently
+// fall back to a default. The project is read with the same core code as the menu reads it.
+#include <string>
+#include <vector>
+
+enum class FindingKind {
+    UnreachedSection,     // a numbered section after the scan has ended
+    MissingPresenceKey,   // a numbered section without the key that makes it count
+    TooManyObjects,       // a full id pool: the object is not made
+    Moved,                // placement moves the object to fit the page
+    TooLarge,             // the object is larger than the page
+    MissingFile,          // neither on disk nor in the archive
+    NotMenuFile,          // a sub page whose name does not end in ".MENU"
+    UnknownName,          // FUNC, TYPE, FRAMETYPE, BARSTYLE or PAGETYPE not in its list
+    FontIgnored,          // a FONT value the menu ignores, wholly or in part
+    BitmapHeight,         // a BITMAP picture that is not three strips plus one row
+    PasswordWithoutCode,  // PASSWORD_EN without PASSWORD
+    SplashWithoutPicture, // SPLASHSCREEN ENABLE without BGIMAGEFILE
+};
+
+// The kind as a short lower-case name ("missing-file").
+const wchar_t* FindingKindName(FindingKind kind);
+
+struct Finding {
+    std::wstring file;    // the page file, relative to the project folder where it lies below it
+    std::wstring section; // empty for findings about the page file as a whole
+    std::wstring key;
+    std::wstring message;
+    FindingKind kind;
+};
+
+struct ProjectCheckResult {
+    bool readable = false;
+    std::wstring error;       // why the project could not be read
+    std::wstring projectFile; // the project file (or program) that was read
+    std::vector<Finding> findings;
+};
+
+// path is a project folder (the folder Menu.exe runs from), a MENU.DAT or other project file, or a
+// program with a project built in. Files are read through Files().
+ProjectCheckResult CheckProject(const std::wstring& path);

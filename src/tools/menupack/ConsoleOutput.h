@@ -1,0 +1,20 @@
+#pragma once
+// The console of the command-line tools: results to standard output, messages to standard error,
+// and progress lines that a terminal redraws in place. A Windows console gets UTF-16 as it is; a
+// pipe or a file gets UTF-8.
+#include "tools/menupack/ICommandOutput.h"
+
+#include <cstddef>
+
+class ConsoleOutput final : public ICommandOutput {
+public:
+    ConsoleOutput();
+    void Out(const std::wstring& line) override;
+    void Err(const std::wstring& line) override;
+    void Progress(const std::wstring& line) override;
+    void EndProgress() override;
+
+private:
+    bool terminal_;
+    size_t shownLength_ = 0;
+};

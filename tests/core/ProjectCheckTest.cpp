@@ -1,0 +1,274 @@
+#include "core/ProjectCheck.h"
+#include "MemoryFileSystem.h"
+#include "core/CArchiveWriter.h"
+#include "core/PortableProfileStore.h"
+#include "core/Text.h"
+#include "tools/menucheck/Menucheck.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+// A PNG header is all the checker reads of a picture.
+std::vector<uint8_t> Png(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A,
+                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<uint8_t>(v >> shift));
+    bytes.resize(33, 0);
+    return bytes;
+}
+
+// A complete 24-bit bitmap, one pixel wide.
+std::vector<uint8_t> Bitmap(int32_t height) {
+    const uint32_t pixels = 4u * static_cast<uint32_t>(height);
+    std::vector<uint8_t> bytes(54 + pixels, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, static_cast<uint32_t>(bytes.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 1);
+    put32(22, static_cast<uint32_t>(height));
+    bytes[26] = 1;
+    bytes[28] = 24;
+    put32(34, pixels);
+    return bytes;
+}
+
+const wchar_t kBase[] = L"C:\\Medium\\Menu";
+const wchar_t kResource[] = L"C:\\Medium\\Menu\\RESOURCE";
+
+// One finding of every kind the checker knows, each in its own place.
+const wchar_t kStartMenu[] = LR"([APPLICATION]
+CREATOR=MIRO-KestraneMenu
+[MENU]
+NAME=Fixture
+PAGETYPE=MAINPAGE
+[WINDOW]
+WIDTH=640
+HEIGHT=480
+ICONFILE=%CURRENTDIR%\RESOURCE\missing.ico
+BBGSOUND=1
+BGSOUNDFILE=%CURRENTDIR%\RESOURCE\missing.wav
+[SPLASHSCREEN]
+ENABLE=1
+[ACCESS]
+PASSWORD_EN=1
+[SUBMENUS]
+SUBMENU-000=Sub.menu
+[IMAGE-000]
+POSITION=(0,0,700,50)
+IMAGEFILE=%CURRENTDIR%\RESOURCE\pic.png
+[IMAGE-001]
+IMAGEFILE=%CURRENTDIR%\RESOURCE\missing.png
+[GROUPBOX-000]
+POSITION=(10,10,100,100)
+[GROUPBOX-001]
+OBJECT=GROUPBOX
+BARSTYLE=WIN10
+FONT=(Arial,-14,0,0,0,700,0,0,0,0,0,0,0,0)
+[TEXT-000]
+TEXTCOLOR=(0,0,0)
+FONT=(ARIAL,-20)
+[TEXT-012]
+TEXTCOLOR=(0,0,0)
+[BUTTON-000]
+TYPE=WINDOWS
+POSITION=(700,10,800,40)
+[BUTTON-001]
+TYPE=ROUNDED
+[BUTTON-002]
+TYPE=COLOR
+FRAMETYPE=FRAME2D
+[BUTTON-003]
+TYPE=BITMAP
+IMAGEFILE=%CURRENTDIR%\RESOURCE\strip.bmp
+[BUTTON-004]
+TYPE=WINDOWS
+LINK=FUNC=OPENDOC¦DOC_FILE=%CURRENTDIR%\docs\missing.pdf¦ /* the manual */
+[BUTTON-005]
+TYPE=WINDOWS
+LINK=FUNC=STARTEXE¦EXE_FILE=%CURRENTDIR%\setup\missing.exe¦
+[BUTTON-006]
+TYPE=WINDOWS
+LINK=FUNC=SUBMENU¦DOC_FILE=Other.txt¦
+[BUTTON-007]
+TYPE=WINDOWS
+LINK=FUNC=SUBMENU¦DOC_FILE=Gone.menu¦
+[BUTTON-008]
+TYPE=WINDOWS
+LINK=FUNC=SUBMENU¦DOC_FILE=Crowd.menu¦
+[BUTTON-009]
+TYPE=WINDOWS
+OPTION=POPUPMENU
+Item-00=TEXT=Open¶FUNC=OPENDOCUMENT¶
+Item-01=TEXT=Web¶FUNC=OPENDOC¶DOC_FILE=https://example.org¶
+[TEXTAREA-000]
+TEXTFILE=%CURRENTDIR%\RESOURCE\missing.txt
+)";
+
+const wchar_t kSubMenu[] = LR"([MENU]
+NAME=Sub
+PAGETYPE=SUB_PAGE
+[BUTTON-000]
+TYPE=WINDOWS
+LINK=FUNC=SUBMENU¦DOC_FILE=START.MENU¦
+)";
+
+// 100 images take every object id; 101 buttons, the first eleven with list boxes.
+std::wstring CrowdMenu() {
+    std::wstring text = L"[MENU]\r\nNAME=Crowd\r\n";
+    for (int i = 0; i < 100; ++i)
+        text +=
+            L"[IMAGE-" + DecimalText(i, 3) + L"]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\pic.png\r\n";
+    text += L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\n";
+    for (int i = 0; i <= 100; ++i)
+        text += L"[BUTTON-" + DecimalText(i, 3) + L"]\r\nTYPE=WINDOWS\r\n" +
+                (i <= 10 ? L"OPTION=LISTBOX\r\n" : L"");
+    return text;
+}
+
+std::wstring Crlf(const wchar_t* text) {
+    std::wstring result;
+    for (const wchar_t* c = text; *c; ++c) {
+        if (*c == L'\n')
+            result += L'\r';
+        result += *c;
+    }
+    return result;
+}
+
+using Row = std::tuple<std::wstring, std::wstring, std::wstring, std::wstring>;
+
+std::vector<Row> Rows(const ProjectCheckResult& result) {
+    std::vector<Row> rows;
+    for (const Finding& f : result.findings)
+        rows.emplace_back(f.file, f.section, f.key, FindingKindName(f.kind));
+    return rows;
+}
+
+// What the fixture must give, in the order the checker walks the pages.
+std::vector<Row> Expected(const std::wstring& start, const std::wstring& sub,
+                          const std::wstring& crowd) {
+    return {
+        {start, L"WINDOW", L"BGSOUNDFILE", L"missing-file"},
+        {start, L"WINDOW", L"ICONFILE", L"missing-file"},
+        {start, L"SPLASHSCREEN", L"ENABLE", L"splash-without-picture"},
+        {start, L"ACCESS", L"PASSWORD_EN", L"password-without-code"},
+        {start, L"IMAGE-000", L"POSITION", L"too-large"},
+        {start, L"IMAGE-001", L"IMAGEFILE", L"missing-file"},
+        {start, L"GROUPBOX-000", L"OBJECT", L"missing-presence-key"},
+        {start, L"GROUPBOX-001", L"BARSTYLE", L"unknown-name"},
+        {start, L"TEXT-012", L"", L"unreached-section"},
+        {start, L"TEXT-000", L"FONT", L"font-ignored"},
+        {start, L"BUTTON-000", L"POSITION", L"moved"},
+        {start, L"BUTTON-001", L"TYPE", L"unknown-name"},
+        {start, L"BUTTON-002", L"FRAMETYPE", L"unknown-name"},
+        {start, L"BUTTON-003", L"IMAGEFILE", L"bitmap-height"},
+        {start, L"BUTTON-004", L"DOC_FILE", L"missing-file"},
+        {start, L"BUTTON-005", L"EXE_FILE", L"missing-file"},
+        {start, L"BUTTON-006", L"DOC_FILE", L"not-menu-file"},
+        {start, L"BUTTON-007", L"DOC_FILE", L"missing-file"},
+        {start, L"BUTTON-009", L"Item-00/FUNC", L"unknown-name"},
+        {start, L"TEXTAREA-000", L"TEXTFILE", L"missing-file"},
+        {sub, L"MENU", L"PAGETYPE", L"unknown-name"},
+        {crowd, L"TEXT-000", L"", L"too-many-objects"},
+        {crowd, L"BUTTON-010", L"OPTION", L"too-many-objects"},
+        {crowd, L"BUTTON-100", L"", L"too-many-objects"},
+    };
+}
+
+class RecordingOutput final : public ICommandOutput {
+public:
+    void Out(const std::wstring& line) override { out += line + L"\n"; }
+    void Err(const std::wstring& line) override { err += line + L"\n"; }
+    std::wstring out, err;
+};
+
+class ProjectCheckTest : public ::testing::Test {
+protected:
+    ProjectCheckTest() {
+        files.AddFile(JoinName(L"pic.png"), Png(40, 40));
+        files.AddFile(JoinName(L"strip.bmp"), Bitmap(60));
+        files.AddUtf16File(JoinName(L"START.MENU"), Crlf(kStartMenu));
+        files.AddUtf16File(JoinName(L"SUB.MENU"), Crlf(kSubMenu));
+        files.AddUtf16File(JoinName(L"CROWD.MENU"), CrowdMenu());
+    }
+    static std::wstring JoinName(const std::wstring& name) {
+        return std::wstring(kResource) + L"\\" + name;
+    }
+
+    MemoryFileSystem files;
+    PortableProfileStore profiles;
+    ScopedPlatform platform{{&files, &profiles}};
+};
+
+TEST_F(ProjectCheckTest, ReportsEveryFindingOnceInLooseFiles) {
+    const ProjectCheckResult result = CheckProject(kBase);
+    ASSERT_TRUE(result.readable) << result.error;
+    EXPECT_EQ(Rows(result),
+              Expected(L"RESOURCE\\START.MENU", L"RESOURCE\\Sub.MENU", L"RESOURCE\\Crowd.MENU"));
+    // Messages say what the menu will do.
+    EXPECT_NE(result.findings[13].message.find(L"60 pixels high"), std::wstring::npos);
+    EXPECT_NE(result.findings[10].message.find(L"(540,10,640,40)"), std::wstring::npos);
+}
+
+TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
+    CArchiveWriter writer;
+    for (const wchar_t* name :
+         {L"START.MENU", L"SUB.MENU", L"CROWD.MENU", L"pic.png", L"strip.bmp"})
+        ASSERT_TRUE(writer.AddEntry(name, *files.FileBytes(JoinName(name))));
+    files.AddFile(L"C:\\Packed\\Menu\\RESOURCE\\MENU.DAT", writer.Write());
+
+    const ProjectCheckResult result = CheckProject(L"C:\\Packed\\Menu");
+    ASSERT_TRUE(result.readable) << result.error;
+    EXPECT_EQ(Rows(result), Expected(L"START.MENU", L"Sub.MENU", L"Crowd.MENU"));
+}
+
+TEST_F(ProjectCheckTest, ExitCodesAndJson) {
+    files.AddUtf16File(L"C:\\Clean\\START.MENU",
+                       Crlf(L"[MENU]\nNAME=Clean\n[BUTTON-000]\nTYPE=WINDOWS\n"));
+    files.AddFile(L"C:\\Broken\\MENU.DAT", {'M', 'I', 'R', 'O', '-', 'A', 'R', 0});
+    struct Case {
+        std::vector<std::wstring> args;
+        int code;
+        std::wstring outStart;
+    };
+    const Case cases[] = {
+        {{L"C:\\Clean"}, kCheckClean, L"C:\\Clean: no findings"},
+        {{L"--json", L"C:\\Clean"},
+         kCheckClean,
+         L"{\"project\":\"C:\\\\Clean\",\"readable\":true,\"findings\":[]}"},
+        {{kBase}, kCheckFindings, L"RESOURCE\\START.MENU [WINDOW] BGSOUNDFILE: "},
+        {{L"--json", kBase},
+         kCheckFindings,
+         L"{\"project\":\"C:\\\\Medium\\\\Menu\",\"readable\":true,\"findings\":[\n"
+         L"{\"file\":\"RESOURCE\\\\START.MENU\",\"section\":\"WINDOW\",\"key\":\"BGSOUNDFILE\","
+         L"\"kind\":\"missing-file\",\"message\":\"background sound \\\""},
+        {{L"C:\\Nowhere"}, kCheckUnreadable, L""},
+        {{L"--json", L"C:\\Broken"},
+         kCheckUnreadable,
+         L"{\"project\":\"C:\\\\Broken\",\"readable\":false,\"error\":"},
+        {{}, kCheckUnreadable, L""},
+        {{L"--frobnicate", kBase}, kCheckUnreadable, L""},
+    };
+    for (const Case& c : cases) {
+        RecordingOutput output;
+        const std::wstring shown = c.args.empty() ? L"(none)" : c.args.back();
+        EXPECT_EQ(RunMenucheck(c.args, output, false), c.code) << ToUtf8(shown);
+        EXPECT_EQ(output.out.compare(0, c.outStart.size(), c.outStart), 0)
+            << ToUtf8(shown) << ": " << ToUtf8(output.out);
+        EXPECT_EQ(output.err.empty(), c.code != kCheckUnreadable || c.outStart.size() > 0)
+            << ToUtf8(shown);
+    }
+}
+
+} // namespace
