@@ -73,12 +73,14 @@ bench-win: setup
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
 
 dist: win release
-	cmake --build $(RELEASE) -j $(JOBS) --target menupack
+	cmake --build $(RELEASE) -j $(JOBS) --target menupack menucheck
 	mkdir -p dist
 	cp $(WIN)/bin/Menu.exe dist/
 	cp $(WIN)/bin/Start.exe dist/
 	cp $(WIN)/bin/menupack.exe dist/
+	cp $(WIN)/bin/menucheck.exe dist/
 	cp $(RELEASE)/menupack dist/
+	cp $(RELEASE)/menucheck dist/
 	@echo "Programs are in dist/"
 
 test-native: native

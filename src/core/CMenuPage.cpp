@@ -7,7 +7,6 @@
 
 namespace {
 
-const wchar_t kPageTypeSpec[] = L"UNDEF,MAINPAGE,SUBPAGE,|UNDEF";
 const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 constexpr int kDefaultWidth = 620;
 constexpr int kDefaultHeight = 450;
@@ -24,6 +23,8 @@ std::wstring KeyList(std::initializer_list<const wchar_t*> keys) {
 }
 
 } // namespace
+
+const wchar_t CMenuPage::kPageTypeSpec[] = L"UNDEF,MAINPAGE,SUBPAGE,|UNDEF";
 
 CMenuPage::CMenuPage() {
     pageType_.Init(kPageTypeSpec);

@@ -15,6 +15,8 @@ class CFileArchive;
 
 class CMenuPage {
 public:
+    static const wchar_t kPageTypeSpec[];
+
     CMenuPage();
     virtual ~CMenuPage() = default;
     CMenuPage(const CMenuPage&) = delete;

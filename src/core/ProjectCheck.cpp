@@ -205,7 +205,9 @@ private:
     void CheckSubPageTarget(const Place& at, const std::wstring& docFile);
     void CheckLink(const Place& at, const std::wstring& keyPrefix, const CLink& link);
     void CheckFont(const Place& at, const std::wstring& record);
-    void CheckName(const Place& at, const wchar_t* spec, const std::wstring& name);
+    // outcome says what the menu does with a name that is not in the list.
+    void CheckName(const Place& at, const wchar_t* spec, const std::wstring& name,
+                   const wchar_t* outcome);
     void CheckPlacement(const Place& at, const Rect& position);
     void CheckSectionNumbers(const CMenuPage& page, const std::wstring& file,
                              const ObjectSpecs::NumberedSections& kind,
@@ -305,13 +307,12 @@ bool Checker::ReadPicture(const std::wstring& name, int32_t& width, int32_t& hei
            ReadPictureSize(bytes.data(), bytes.size(), width, height);
 }
 
-void Checker::CheckName(const Place& at, const wchar_t* spec, const std::wstring& name) {
+void Checker::CheckName(const Place& at, const wchar_t* spec, const std::wstring& name,
+                        const wchar_t* outcome) {
     if (name.empty() || InList(spec, name))
         return;
-    const CEnumValue values(spec);
     Report(at, FindingKind::UnknownName,
-           L"\"" + name + L"\" is not one of its names; the menu uses " + values.DefaultName() +
-               L" behaviour or none");
+           L"\"" + name + L"\" is not one of its names (letter case counts): " + outcome);
 }
 
 void Checker::CheckFont(const Place& at, const std::wstring& record) {
@@ -370,7 +371,7 @@ void Checker::CheckSubPageTarget(const Place& at, const std::wstring& docFile) {
 void Checker::CheckLink(const Place& at, const std::wstring& keyPrefix, const CLink& link) {
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, keyPrefix + key}; };
     const std::wstring& name = link.FunctionName();
-    CheckName(place(L"FUNC"), CLink::kFunctionSpec, name);
+    CheckName(place(L"FUNC"), CLink::kFunctionSpec, name, L"the menu says it is not linked");
     if (link.ErrorFile().compare(0, 8, L"%INTERN%") != 0)
         CheckResourceFile(place(L"ERROR_FILE"), link.ErrorFile(), L"file");
     if (name == L"SUBMENU") {
@@ -451,9 +452,10 @@ void Checker::CheckButton(const CProfile& profile, const Place& at, CIDManager& 
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
     CheckPlacement(place(L"POSITION"), ObjectSpecs::ManagerPosition(profile, at.section));
     const std::wstring style = GetString(record, L"TYPE", L"WINDOWS");
-    CheckName(place(L"TYPE"), ObjectSpecs::kButtonStyleSpec, style);
+    CheckName(place(L"TYPE"), ObjectSpecs::kButtonStyleSpec, style,
+              L"the button is drawn like TRANSPARENT and keeps its size");
     CheckName(place(L"FRAMETYPE"), ObjectSpecs::kButtonFrameSpec,
-              GetString(record, L"FRAMETYPE", L"FRAME3D"));
+              GetString(record, L"FRAMETYPE", L"FRAME3D"), L"the button gets no frame");
     CheckFont(place(L"FONT"), record);
     const std::wstring image = GetString(record, L"IMAGEFILE", L"");
     if ((style == L"IMAGE" || style == L"BITMAP") && !image.empty()) {
@@ -499,7 +501,7 @@ void Checker::CheckObject(const CProfile& profile, const Place& at, const std::w
         const std::wstring record = profile.ReadSection(at.section, ObjectSpecs::GroupBoxKeyList());
         CheckPlacement(place(L"POSITION"), GetRect(record, L"POSITION", {0, 0, 100, 100}));
         CheckName(place(L"BARSTYLE"), ObjectSpecs::kBarStyleSpec,
-                  GetString(record, L"BARSTYLE", L""));
+                  GetString(record, L"BARSTYLE", L""), L"the bar is drawn SOLID");
         CheckFont(place(L"FONT"), record);
     } else if (prefix == ObjectSpecs::kTextSections.prefix) {
         CheckPlacement(place(L"POSITION"), ObjectSpecs::ManagerPosition(profile, at.section));
@@ -515,8 +517,10 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
     const CProfile& profile = page.Profile();
     if (!profile.IsOpen())
         return;
-    CheckName({file, L"MENU", L"PAGETYPE"}, L"UNDEF,MAINPAGE,SUBPAGE,|UNDEF",
-              profile.ReadString(L"MENU", L"PAGETYPE", L""));
+    CheckName({file, L"MENU", L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
+              profile.ReadString(L"MENU", L"PAGETYPE", L""),
+              isMain ? L"the menu takes it as neither MAINPAGE nor SUBPAGE"
+                     : L"the menu makes it SUBPAGE");
     if (page.UseBgImage())
         CheckResourceFile({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(),
                           L"background picture");

@@ -1,6 +1,5 @@
 // menucheck's entry point: the platform, the console and the command line. The checks are core's
 // (ProjectCheck) and run the same on Linux and Windows.
-#include "core/Text.h"
 #include "tools/menucheck/Menucheck.h"
 #include "tools/menupack/ConsoleOutput.h"
 
@@ -17,11 +16,8 @@
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
-    std::vector<std::wstring> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
     ConsoleOutput output;
-    return RunMenucheck(args, output, false);
+    return RunMenucheck(CommandArguments(argc, argv), output, false);
 }
 #else
 int main(int argc, char** argv) {
@@ -35,11 +31,8 @@ int main(int argc, char** argv) {
     platform.profiles = &profiles;
     InstallPlatform(platform);
 
-    std::vector<std::wstring> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(FromUtf8(argv[i]));
     ConsoleOutput output;
-    const int status = RunMenucheck(args, output, true);
+    const int status = RunMenucheck(CommandArguments(argc, argv), output, true);
     std::fflush(stdout);
     return status;
 }

@@ -69,6 +69,19 @@ std::wstring WithLineEnds(const std::wstring& text) {
 
 } // namespace
 
+#ifdef _WIN32
+std::vector<std::wstring> CommandArguments(int argc, wchar_t** argv) {
+    return std::vector<std::wstring>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+#else
+std::vector<std::wstring> CommandArguments(int argc, char** argv) {
+    std::vector<std::wstring> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(FromUtf8(argv[i]));
+    return args;
+}
+#endif
+
 ConsoleOutput::ConsoleOutput() : terminal_(ErrIsTerminal()) {}
 
 void ConsoleOutput::Out(const std::wstring& line) {

@@ -5,6 +5,15 @@
 #include "tools/menupack/ICommandOutput.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
+
+// The command line without the program name (UTF-8 arguments on Linux).
+#ifdef _WIN32
+std::vector<std::wstring> CommandArguments(int argc, wchar_t** argv);
+#else
+std::vector<std::wstring> CommandArguments(int argc, char** argv);
+#endif
 
 class ConsoleOutput final : public ICommandOutput {
 public:

@@ -1,6 +1,5 @@
 // menupack's entry point: the platform, the console and the command line. The commands
 // themselves are in Menupack.cpp and run the same on Linux and Windows.
-#include "core/Text.h"
 #include "tools/menupack/ConsoleOutput.h"
 #include "tools/menupack/Menupack.h"
 
@@ -15,20 +14,14 @@
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
-    std::vector<std::wstring> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i]);
     ConsoleOutput output;
-    return RunMenupack(args, output);
+    return RunMenupack(CommandArguments(argc, argv), output);
 }
 #else
 int main(int argc, char** argv) {
     InstallPosixPlatform();
-    std::vector<std::wstring> args;
-    for (int i = 1; i < argc; ++i)
-        args.push_back(FromUtf8(argv[i]));
     ConsoleOutput output;
-    const int status = RunMenupack(args, output);
+    const int status = RunMenupack(CommandArguments(argc, argv), output);
     std::fflush(stdout);
     return status;
 }
