@@ -56,8 +56,7 @@ endif()
 
 # End-to-end harness: the driver library and program, and the probe program.
 add_library(harness STATIC ${CMAKE_SOURCE_DIR}/tests/harness/Driver.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/harness/Png.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp)
 target_include_directories(harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/harness)
 target_link_libraries(harness PUBLIC winlayer)
 add_executable(driver ${CMAKE_SOURCE_DIR}/tests/harness/driver_main.cpp)
@@ -69,7 +68,7 @@ target_link_options(probe PRIVATE -municode)
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 add_executable(e2e_tests ${E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE harness gtest_main)
-add_dependencies(e2e_tests Menu Start probe menupack)
+add_dependencies(e2e_tests Menu Start probe menupack menupreview)
 # Wine answers every language query in German when LC_ALL names a German locale.
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
@@ -107,6 +106,12 @@ target_link_libraries(menucheck PRIVATE menucheck_commands winlayer project_warn
 target_link_options(menucheck PRIVATE -municode -s)
 target_link_libraries(core_tests PRIVATE menucheck_commands)
 add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
+
+# menupreview.exe: draws every page of a project into PNG files with the menu window's code.
+file(GLOB MENUPREVIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupreview/*.cpp)
+add_executable(menupreview ${MENUPREVIEW_SOURCES})
+target_link_libraries(menupreview PRIVATE ui project_warnings)
+target_link_options(menupreview PRIVATE -municode -s)
 
 # A Windows program that dies under Wine can end with exit code 0 and no output: a GoogleTest
 # program passes only when it printed its final verdict and no failure.

@@ -1,6 +1,7 @@
 #include "menu/CMenuApp.h"
 
 #include "core/PathUtil.h"
+#include "core/ProjectLoad.h"
 #include "core/ProjectSearch.h"
 #include "core/Text.h"
 #include "menu/CDesktopCoverDlg.h"
@@ -20,13 +21,7 @@ const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
 const wchar_t kAppTitle[] = L"Menu";
 // The project path that stands for the archive built into the program.
 const wchar_t kBuiltInArchive[] = L"RESOURCE-ARCHIVE";
-const wchar_t kProjectEntry[] = L"START.MENU";
-
-// A mark counts only after the first character of the text.
-bool HasMark(const std::wstring& text, const std::wstring& mark) {
-    auto at = text.find(mark);
-    return at != std::wstring::npos && at > 0;
-}
+const wchar_t* const kProjectEntry = kProjectEntryName;
 
 // The taskbar identity; the function is looked up because older systems lack it.
 void SetAppUserModelId() {
@@ -122,7 +117,7 @@ bool CMenuApp::InitInstance() {
 bool CMenuApp::OpenBuiltInProject() {
     std::wstring text;
     if (!resourceArchive_.OpenResource() || !resourceArchive_.GetEntryText(kProjectEntry, text) ||
-        !HasMark(text, L"MIRO-KestraneMenu") || !HasMark(text, L"[WINDOW]"))
+        !CarriesProjectMarks(text))
         return false;
     archiveMode_ = true;
     projectPath_ = kBuiltInArchive;
@@ -154,18 +149,8 @@ bool CMenuApp::LoadProject() {
             if (!FileExists(projectPath_))
                 return false;
         }
-        std::wstring text;
-        if (ToLower(projectPath_).find(L"menu.dat") != std::wstring::npos &&
-            resourceArchive_.OpenFile(projectPath_) &&
-            resourceArchive_.GetEntryText(kProjectEntry, text)) {
-            archiveMode_ = true;
-            loaded = document_.Load(kProjectEntry, baseFolder_, &resourceArchive_);
-        }
-        if (!loaded) {
-            // No archive, or one without its project: the file is a plain project text.
-            archiveMode_ = false;
-            loaded = document_.Load(projectPath_, baseFolder_);
-        }
+        loaded =
+            LoadProjectFile(projectPath_, baseFolder_, resourceArchive_, document_, archiveMode_);
     }
     if (!loaded)
         return false;

@@ -1,4 +1,4 @@
-#include "Png.h"
+#include "win/PngWriter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #pragma once
+// PNG files of drawn pixels: the page previews and the test driver's screenshots.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "Driver.h"
 
-#include "Png.h"
+#include "win/PngWriter.h"
 
 #include <utility>
 

@@ -1,0 +1,226 @@
+#include "tools/menupreview/CPagePreviewer.h"
+
+#include "core/CMenuDoc.h"
+#include "core/ObjectSpecs.h"
+#include "ui/CObjManager.h"
+#include "ui/CPicture.h"
+#include "ui/CUIButton.h"
+#include "ui/CUIPopupMenu.h"
+#include "ui/PagePainter.h"
+#include "win/GdiHandles.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const wchar_t kWindowClass[] = L"MenuPreviewPage";
+
+// The page's object manager, attached to the page on first use (as the menu window does).
+CObjManager& ManagerOf(CMenuPage& page) {
+    auto* manager = dynamic_cast<CObjManager*>(page.Objects());
+    if (!manager) {
+        auto created = std::make_unique<CObjManager>();
+        manager = created.get();
+        page.SetObjects(std::move(created));
+    }
+    return *manager;
+}
+
+bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture) {
+    return page.UseBgImage() && document.LoadPicture(page.BgImageFile(), picture) &&
+           picture.IsValid();
+}
+
+// The button made from section "BUTTON-%03d" number: buttons are made in the order the scan
+// finds their sections.
+CUIButton* ButtonOfSection(const CMenuPage& page, const CObjManager& manager, int number) {
+    const std::wstring wanted = ObjectSpecs::SectionName(ObjectSpecs::kButtonSections, number);
+    int index = -1, found = 0;
+    ObjectSpecs::ScanNumberedSections(page.Profile(), ObjectSpecs::kButtonSections,
+                                      [&](const std::wstring& section) {
+                                          if (section == wanted)
+                                              index = found;
+                                          ++found;
+                                      });
+    if (index < 0)
+        return nullptr;
+    int buttons = 0;
+    for (const auto& object : manager.Objects()) {
+        if (!object->IsKind(L"BUTTON"))
+            continue;
+        if (buttons++ == index)
+            return static_cast<CUIButton*>(object.get());
+    }
+    return nullptr;
+}
+
+// The frame of a child control, as the system draws its non-client area.
+void DrawChildFrame(HWND child, HDC dc, RECT frame) {
+    const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(child, GWL_EXSTYLE);
+    if (exStyle & WS_EX_CLIENTEDGE) {
+        DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    } else if (style & WS_BORDER) {
+        FrameRect(dc, &frame, GetSysColorBrush(COLOR_WINDOWFRAME));
+    }
+}
+
+// Child controls (list boxes, text viewers) paint themselves; they go over the page, bottom of
+// the z-order first, as on screen. Each draws its client area through WM_PRINTCLIENT; the frame
+// is drawn here because WM_PRINT does not draw the non-client area everywhere (Wine).
+void PrintChildren(HWND parent, HDC dc) {
+    for (HWND child = GetWindow(GetWindow(parent, GW_CHILD), GW_HWNDLAST); child;
+         child = GetWindow(child, GW_HWNDPREV)) {
+        if (!(GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        RECT frame{}, client{};
+        GetWindowRect(child, &frame);
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&frame), 2);
+        GetClientRect(child, &client);
+        MapWindowPoints(child, parent, reinterpret_cast<POINT*>(&client), 2);
+        const int saved = SaveDC(dc);
+        DrawChildFrame(child, dc, frame);
+        IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+        SetViewportOrgEx(dc, client.left, client.top, nullptr);
+        SendMessageW(child, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        RestoreDC(dc, saved);
+    }
+}
+
+} // namespace
+
+CPagePreviewer::CPagePreviewer(CMenuDoc& document, CMenuPage& mainPage) : document_(document) {
+    width_ = mainPage.Width();
+    height_ = mainPage.Height();
+    CPicture picture;
+    if (LoadBackground(document, mainPage, picture)) {
+        width_ = picture.GetWidth();
+        height_ = picture.GetHeight();
+    }
+}
+
+CPagePreviewer::~CPagePreviewer() {
+    if (window_)
+        DestroyWindow(window_);
+}
+
+// The menu window hands a hovered button's tooltip to the page's tooltip area.
+LRESULT CALLBACK CPagePreviewer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == CUIButton::kHoverMessage) {
+        auto* manager = reinterpret_cast<CObjManager*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        const auto* hover = reinterpret_cast<const CUIButtonHover*>(lParam);
+        if (manager && hover)
+            manager->SetTooltipText(hover->tooltip ? hover->tooltip : L"");
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+bool CPagePreviewer::CreatePageWindow() {
+    if (window_)
+        return true;
+    if (width_ <= 0 || height_ <= 0)
+        return false;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &CPagePreviewer::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass); // fails harmlessly when a second previewer registers again
+    // A borderless pop-up that is never shown: its window is its client area.
+    window_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP | WS_CLIPCHILDREN, 0, 0,
+                        width_, height_, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return window_ != nullptr;
+}
+
+bool CPagePreviewer::Render(CMenuPage& page, const PointerState& pointer, PagePixels& pixels) {
+    submenuLinks_.clear();
+    if (!CreatePageWindow())
+        return false;
+    CObjManager& manager = ManagerOf(page);
+    manager.SetBaseFolder(page.Folder());
+    RECT client{};
+    GetClientRect(window_, &client);
+    manager.Bind(window_, {client.left, client.top, client.right, client.bottom});
+    if (page.Profile().IsOpen())
+        manager.LoadObjects(page.Profile());
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&manager));
+    CollectSubmenuLinks(manager);
+    ApplyPointer(page, manager, pointer);
+    const bool painted = Paint(page, manager, pixels);
+    // As when the menu window leaves the page: the objects and their controls go.
+    manager.RemoveAll();
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    return painted;
+}
+
+void CPagePreviewer::CollectSubmenuLinks(const CObjManager& manager) {
+    for (const auto& object : manager.Objects()) {
+        if (!object->IsKind(L"BUTTON"))
+            continue;
+        const auto& button = static_cast<const CUIButton&>(*object);
+        if (button.Link().Function().IsName(L"SUBMENU"))
+            submenuLinks_.push_back(button.Link().DocFile());
+        const CUIPopupMenu* popup = button.PopupMenu();
+        for (int i = 0; popup && i < CUIPopupMenu::kMaxItems; ++i) {
+            const CUIPopupMenu::Item& item = popup->ItemAt(i);
+            if (!item.text.empty() && item.link.Function().IsName(L"SUBMENU"))
+                submenuLinks_.push_back(item.link.DocFile());
+        }
+    }
+}
+
+// What the button's mouse handlers make of the pointer at its centre (and the left button down).
+void CPagePreviewer::ApplyPointer(CMenuPage& page, CObjManager& manager,
+                                  const PointerState& pointer) {
+    const bool pressed = pointer.pressedButton >= 0;
+    const int number = pressed ? pointer.pressedButton : pointer.hoverButton;
+    if (number < 0)
+        return;
+    CUIButton* button = ButtonOfSection(page, manager, number);
+    if (!button)
+        return;
+    const Rect& r = button->Position();
+    const int x = r.left + r.Width() / 2, y = r.top + r.Height() / 2;
+    manager.OnMouseMove(0, x, y);
+    if (pressed)
+        manager.OnLButtonDown(MK_LBUTTON, x, y);
+}
+
+bool CPagePreviewer::Paint(CMenuPage& page, CObjManager& manager, PagePixels& pixels) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!bitmap || !bits || !dc) {
+        if (dc)
+            DeleteDC(dc);
+        return false;
+    }
+    HGDIOBJ previous = SelectObject(dc, bitmap.Get());
+    const RECT client{0, 0, width_, height_};
+    UniqueBrush brush(CreateSolidBrush(page.BgColor()));
+    CPicture picture;
+    const bool usePicture = LoadBackground(document_, page, picture);
+    PaintPage(dc, client, brush.Get(), usePicture ? &picture : nullptr, page.Frameless(), &manager);
+    PrintChildren(window_, dc);
+    GdiFlush();
+    pixels.width = width_;
+    pixels.height = height_;
+    pixels.bgrx.assign(static_cast<const uint8_t*>(bits),
+                       static_cast<const uint8_t*>(bits) +
+                           static_cast<size_t>(width_) * height_ * 4);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return true;
+}

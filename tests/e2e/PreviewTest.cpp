@@ -1,0 +1,289 @@
+// menupreview against the running menu: its pictures of the demo pages equal what Menu.exe shows
+// on screen, and a hovered button changes that button only.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using driver::Process;
+
+namespace {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels; // 0x00RRGGBB, top row first
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+uint32_t BigEndian(const std::vector<uint8_t>& bytes, size_t at) {
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
+           uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+std::vector<uint8_t> ReadAll(const std::wstring& path) {
+    std::vector<uint8_t> bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    bytes.resize(GetFileSize(file, nullptr));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+        bytes.clear();
+    CloseHandle(file);
+    return bytes;
+}
+
+// The PNGs menupreview writes: 8-bit RGB, stored deflate blocks, no row filters.
+bool ReadPreview(const std::wstring& path, Image& image) {
+    const std::vector<uint8_t> png = ReadAll(path);
+    std::vector<uint8_t> zlib;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = BigEndian(png, at);
+        const std::string type(png.begin() + at + 4, png.begin() + at + 8);
+        if (at + 12 + length > png.size())
+            return false;
+        if (type == "IHDR") {
+            image.width = static_cast<int>(BigEndian(png, at + 8));
+            image.height = static_cast<int>(BigEndian(png, at + 12));
+        } else if (type == "IDAT") {
+            zlib.insert(zlib.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+        }
+        at += 12 + length;
+    }
+    std::vector<uint8_t> raw;
+    for (size_t at = 2; at + 5 <= zlib.size();) {
+        const bool last = zlib[at] & 1;
+        const size_t length = zlib[at + 1] | zlib[at + 2] << 8;
+        raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + length);
+        at += 5 + length;
+        if (last)
+            break;
+    }
+    const size_t stride = 1 + static_cast<size_t>(image.width) * 3;
+    if (image.width <= 0 || raw.size() != stride * image.height)
+        return false;
+    image.pixels.clear();
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = raw.data() + y * stride + 1;
+        for (int x = 0; x < image.width; ++x)
+            image.pixels.push_back(uint32_t{row[x * 3]} << 16 | uint32_t{row[x * 3 + 1]} << 8 |
+                                   row[x * 3 + 2]);
+    }
+    return true;
+}
+
+// The window's client area as the screen shows it, in one copy.
+Image CaptureClient(HWND window) {
+    Image image;
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    image.width = client.right;
+    image.height = client.bottom;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, image.width, -image.height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap) {
+        HGDIOBJ previous = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const auto* words = static_cast<const uint32_t*>(bits);
+        for (size_t i = 0; i < static_cast<size_t>(image.width) * image.height; ++i)
+            image.pixels.push_back(words[i] & 0xFFFFFF);
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+// Puts the X pointer in the screen's top left corner, outside the centred menu window. Wine moves
+// the real pointer only for a process with a window in front, so a small one is shown meanwhile.
+void ParkPointer() {
+    HWND front = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(front);
+    SetCursorPos(0, 0);
+    MSG msg;
+    for (int i = 0; i < 10; ++i) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(20);
+    }
+    DestroyWindow(front);
+}
+
+// The visible child window of that class, or null.
+HWND VisibleChild(HWND window, const wchar_t* className) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (IsWindowVisible(child) && _wcsicmp(name, className) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// The background music's player is a visible child window of the menu (a thin strip at the top
+// left under Wine); it is no part of the page, so its pixels are left out.
+void ExcludeSoundWindows(HWND window, const Image& preview, Image& shot) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (!IsWindowVisible(child) || _wcsicmp(name, L"MCIWndClass") != 0)
+            continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.height, r.bottom); ++y)
+            for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.width, r.right); ++x)
+                shot.pixels[static_cast<size_t>(y) * shot.width + x] = preview.At(x, y);
+    }
+}
+
+// How many pixels differ, and the first one, for the failure message.
+std::string Difference(const Image& expected, const Image& actual) {
+    if (expected.width != actual.width || expected.height != actual.height)
+        return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
+               " instead of " + std::to_string(expected.width) + "x" +
+               std::to_string(expected.height);
+    int count = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            if (expected.At(x, y) != actual.At(x, y) && count++ == 0)
+                firstX = x, firstY = y;
+    if (count == 0)
+        return "";
+    char text[120];
+    snprintf(text, sizeof text, "%d pixels differ, first at (%d,%d): %06X on screen, %06X preview",
+             count, firstX, firstY, expected.At(firstX, firstY), actual.At(firstX, firstY));
+    return text;
+}
+
+// The demo medium's menu folder in the source tree, above the build folder.
+std::wstring DemoMenuFolder() {
+    std::wstring folder = fixture::BinFolder();
+    for (;;) {
+        const std::wstring candidate = folder + L"\\examples\\demo\\Menu";
+        if (GetFileAttributesW((candidate + L"\\RESOURCE\\START.MENU").c_str()) !=
+            INVALID_FILE_ATTRIBUTES)
+            return candidate;
+        const size_t slash = folder.rfind(L'\\');
+        if (slash == std::wstring::npos || slash < 3)
+            return L"";
+        folder.resize(slash);
+    }
+}
+
+DWORD RunPreview(const std::wstring& arguments) {
+    Process preview;
+    if (!preview.Start(fixture::BinFolder() + L"\\menupreview.exe", arguments) ||
+        !preview.WaitForExit(60000))
+        return 0xFFFF;
+    return preview.ExitCode();
+}
+
+std::wstring Quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
+
+} // namespace
+
+// The X pointer rests in the middle of the screen, over a button of the demo's main page: it is
+// put in the top left corner, outside the centred menu window, before the menu starts. Each page
+// also gets a mouse move to its empty top left corner before it is captured, so no button is
+// hovered and no tooltip shows, whatever else moved the pointer.
+TEST(Preview, DemoPagesEqualTheRunningMenu) {
+    const std::wstring demo = DemoMenuFolder();
+    ASSERT_FALSE(demo.empty());
+    fixture::Medium out;
+    ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(out.Root())), 0u);
+
+    struct PageCase {
+        const wchar_t* file;  // the preview
+        POINT button;         // clicked on the main page to get there; x < 0: the main page
+        const wchar_t* title; // of the window showing the page
+        bool required;        // the pages every demo has; the others are compared when drawn
+    };
+    const PageCase pages[] = {
+        {L"Demo.png", {-1, -1}, L"Kestrane Menu Demo", true},
+        {L"Styles.png", {392, 242}, L"Kestrane Menu Demo - Styles.menu", true},
+        {L"Tooltips.png", {568, 242}, L"Kestrane Menu Demo - Tooltips.menu", true},
+        {L"Lists.png", {148, 248}, L"Kestrane Menu Demo - Lists.menu", false},
+        {L"Functions.png", {148, 388}, L"Kestrane Menu Demo - Functions.menu", false},
+    };
+    for (const PageCase& page : pages) {
+        SCOPED_TRACE(std::string(page.file, page.file + wcslen(page.file)));
+        if (!page.required &&
+            GetFileAttributesW(out.Path(page.file).c_str()) == INVALID_FILE_ATTRIBUTES)
+            continue;
+        Image preview;
+        ASSERT_TRUE(ReadPreview(out.Path(page.file), preview));
+        ParkPointer();
+        Process menu;
+        ASSERT_TRUE(menu.Start(fixture::BinFolder() + L"\\Menu.exe", L"/ROOT=" + Quoted(demo)));
+        HWND window = driver::WaitForWindow(menu.Id(), pages[0].title);
+        ASSERT_NE(window, nullptr);
+        if (page.button.x >= 0) {
+            Sleep(300);
+            driver::PostClick(window, page.button.x, page.button.y);
+            ASSERT_NE(driver::WaitForWindow(menu.Id(), page.title, 10000), nullptr);
+        }
+        driver::PostMouseMove(window, 2, 2);
+        // A hover that has ended may still show the floating tooltip for a while, and the
+        // window's 1.5-second timer may still draw the tooltip area's default text straight onto
+        // the screen; after both, a full repaint shows the page.
+        Sleep(1700);
+        for (int wait = 0; wait < 50 && VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
+            Sleep(100);
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(300);
+        Image shot = CaptureClient(window);
+        ExcludeSoundWindows(window, preview, shot);
+        EXPECT_EQ(Difference(shot, preview), "");
+    }
+}
+
+// --hover and --pressed draw the button of that section differently and leave everything
+// outside it alone (the main page has no tooltip area that would take the button's tooltip).
+TEST(Preview, HoverAndPressedChangeThatButtonOnly) {
+    const std::wstring demo = DemoMenuFolder();
+    ASSERT_FALSE(demo.empty());
+    fixture::Medium plain, hover, pressed;
+    ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(plain.Root())), 0u);
+    ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(hover.Root()) + L" --hover 2"), 0u);
+    ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(pressed.Root()) + L" --pressed 2"), 0u);
+    Image normal, hovered, down;
+    ASSERT_TRUE(ReadPreview(plain.Path(L"Demo.png"), normal));
+    ASSERT_TRUE(ReadPreview(hover.Path(L"Demo.png"), hovered));
+    ASSERT_TRUE(ReadPreview(pressed.Path(L"Demo.png"), down));
+    // BUTTON-002 at (44,234,252,262); its frame takes the right and bottom edges too.
+    const RECT button{44, 234, 253, 263};
+    for (const Image* changed : {&hovered, &down}) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < normal.height; ++y)
+            for (int x = 0; x < normal.width; ++x)
+                if (normal.At(x, y) != changed->At(x, y))
+                    ++(x >= button.left && x < button.right && y >= button.top && y < button.bottom
+                           ? inside
+                           : outside);
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
+    EXPECT_NE(Difference(hovered, down), "") << "pressed is not drawn like hovered";
+    EXPECT_EQ(RunPreview(Quoted(demo + L"\\Docs") + L" " + Quoted(plain.Root())), 2u);
+}
