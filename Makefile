@@ -79,6 +79,7 @@ dist: win release
 	cp $(WIN)/bin/Start.exe dist/
 	cp $(WIN)/bin/menupack.exe dist/
 	cp $(WIN)/bin/menucheck.exe dist/
+	cp $(WIN)/bin/menupreview.exe dist/
 	cp $(RELEASE)/menupack dist/
 	cp $(RELEASE)/menucheck dist/
 	@echo "Programs are in dist/"
