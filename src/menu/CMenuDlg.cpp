@@ -29,6 +29,8 @@ static_assert(MenuSounds::kPlaySoundMessage == WinExecuteHost::kPlaySoundMessage
 constexpr UINT kCleanUpTooltip = 109;
 constexpr int kPasswordTries = 6;
 constexpr WPARAM kAboutCommand = 0x10;
+// Posted after the first paint: the page's background sound starts.
+constexpr UINT kPlayBackgroundSound = WM_APP + 1;
 const wchar_t kAboutText[] = L"Kestrane Menu 1.0\n\nThe autorun menu of this medium.";
 constexpr UINT kFirstButtonCommand = 5000;
 constexpr UINT kLastButtonCommand = 5100;
@@ -95,7 +97,8 @@ BOOL CMenuDlg::OnInitDialog() {
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
     dragging_ = false;
     sounds_.SetWindow(Hwnd());
-    sounds_.PlayBackgroundSound(*currentPage_, CMenuDoc::Current());
+    // Opening the sound device takes longer than drawing the page: the page is shown first.
+    backgroundSoundPending_ = true;
     // Timer 2 clears the tooltip area once no button is hovered any more.
     SetTimer(Hwnd(), kTooltipTimer, kTooltipTimerMs, nullptr);
     tooltipText_.clear();
@@ -423,6 +426,10 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     case WM_DESTROY:
         sounds_.CloseAll(); // while the players' windows still exist
         return false;
+    case kPlayBackgroundSound:
+        if (currentPage_)
+            sounds_.PlayBackgroundSound(*currentPage_, CMenuDoc::Current());
+        return true;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != kAboutCommand)
             return false;
@@ -453,6 +460,10 @@ void CMenuDlg::OnPaint() {
         buffer.Present();
     }
     EndPaint(Hwnd(), &paint);
+    if (backgroundSoundPending_) {
+        backgroundSoundPending_ = false;
+        PostMessageW(Hwnd(), kPlayBackgroundSound, 0, 0);
+    }
 }
 
 void CMenuDlg::DrawPage(HDC dc, const RECT& client) {

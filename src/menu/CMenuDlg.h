@@ -83,4 +83,5 @@ private:
     std::unique_ptr<MenuExecuteHost> host_; // the shell and the dialogs, over this window
     CExecute dispatcher_;
     MenuSounds sounds_;
+    bool backgroundSoundPending_ = false; // until the page has been painted once
 };
