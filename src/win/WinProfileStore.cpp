@@ -25,6 +25,43 @@ std::vector<std::wstring> ReadNameList(const std::wstring& path, const wchar_t* 
     return names;
 }
 
+// A whole section as "key=value" lines, each ended by a NUL, the list by a second one.
+std::vector<wchar_t> ReadSectionLines(const std::wstring& path, const std::wstring& section) {
+    std::vector<wchar_t> buffer(16384);
+    for (;;) {
+        DWORD length = GetPrivateProfileSectionW(section.c_str(), buffer.data(),
+                                                 static_cast<DWORD>(buffer.size()), path.c_str());
+        if (length + 2 < buffer.size() || buffer.size() >= (1u << 24))
+            break;
+        buffer.assign(buffer.size() * 4, L'\0');
+    }
+    return buffer;
+}
+
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
+
+std::wstring Trimmed(const std::wstring& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+// What GetPrivateProfileString gives for a stored value: one pair of matching quotes removed,
+// cut to its buffer of 4094 characters.
+std::wstring AsReadValue(std::wstring value) {
+    if (value.size() > 1 && (value.front() == L'"' || value.front() == L'\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.size() > 4093)
+        value.resize(4093);
+    return value;
+}
+
 bool HasBlankEnds(const std::wstring& name) {
     return !name.empty() && (iswspace(name.front()) || iswspace(name.back()));
 }
@@ -67,11 +104,45 @@ bool WinProfileStore::MayHave(const std::wstring& path, const std::wstring& sect
     return keys != index_.keys.end() && keys->second.count(ToUpper(key)) != 0;
 }
 
+bool WinProfileStore::CachedValue(const std::wstring& path, const std::wstring& section,
+                                  const std::wstring& key, std::wstring& value) {
+    if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
+        return false;
+    Refresh(path);
+    const std::wstring upperSection = ToUpper(section);
+    auto keys = index_.keys.find(upperSection);
+    if (!index_.valid || keys == index_.keys.end() || !keys->second.count(ToUpper(key)))
+        return false;
+    auto values = index_.values.find(upperSection);
+    if (values == index_.values.end()) {
+        std::map<std::wstring, std::wstring>& filled = index_.values[upperSection];
+        const std::vector<wchar_t> lines = ReadSectionLines(path, section);
+        for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
+            const std::wstring text(line);
+            const size_t equals = text.find(L'=');
+            if (equals == std::wstring::npos)
+                continue;
+            // The first of two equal keys counts, as it does for the platform.
+            filled.emplace(ToUpper(Trimmed(text.substr(0, equals))),
+                           AsReadValue(Trimmed(text.substr(equals + 1))));
+        }
+        values = index_.values.find(upperSection);
+    }
+    auto found = values->second.find(ToUpper(key));
+    if (found == values->second.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
 std::wstring WinProfileStore::ReadString(const std::wstring& path, const std::wstring& section,
                                          const std::wstring& key,
                                          const std::wstring& defaultValue) {
     if (defaultValue.empty() && !MayHave(path, section, key))
         return defaultValue;
+    std::wstring cached;
+    if (CachedValue(path, section, key, cached))
+        return cached;
     std::wstring value(4094, L'\0');
     DWORD length =
         GetPrivateProfileStringW(section.c_str(), key.c_str(), defaultValue.c_str(), value.data(),
