@@ -62,14 +62,6 @@ std::wstring Quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
 }
 
-// "X:\..." or "\\server\...": a folder that a relative or drive-relative TEMP value could
-// otherwise turn into the current folder or the root of the current drive.
-bool IsAbsoluteFolder(const std::wstring& path) {
-    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\')
-        return true;
-    return path.size() > 2 && path[0] == L'\\' && path[1] == L'\\';
-}
-
 } // namespace
 
 CExecute::CExecute(IExecuteHost* host)

@@ -143,7 +143,7 @@ bool CMenuDoc::ExtractToTemp(std::wstring& name) const {
     if (!data || size <= 0)
         return false;
     std::wstring temp, longTemp;
-    if (!GetTempFolder(temp, longTemp))
+    if (!GetTempFolder(temp, longTemp) || !IsAbsoluteFolder(temp))
         return false;
     // Named as the archive stores the entry, so that every spelling of the name asks for the
     // same file.

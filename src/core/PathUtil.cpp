@@ -164,3 +164,9 @@ void TakeToken(std::wstring& text, const std::wstring& separator, std::wstring& 
     token = text.substr(0, at);
     text.erase(0, at + separator.size());
 }
+
+bool IsAbsoluteFolder(const std::wstring& path) {
+    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\')
+        return true;
+    return path.size() > 2 && path[0] == L'\\' && path[1] == L'\\';
+}

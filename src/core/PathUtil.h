@@ -26,6 +26,10 @@ bool MakeSubFolder(std::wstring& base, const std::wstring& rest);
 // The folder of TEMP (or TMP when TEMP is not set) if it exists, and the same path rebuilt from
 // display names when that names an existing folder too. False (both empty) when there is none.
 bool GetTempFolder(std::wstring& folder, std::wstring& longFolder);
+// "X:\..." or "\\server\...": a folder that does not depend on the current folder or drive. A
+// relative or drive-relative TEMP value would otherwise put files into the current folder or the
+// root of the current drive.
+bool IsAbsoluteFolder(const std::wstring& path);
 // Path rebuilt from the first component and the display names of the longer prefixes; false
 // (out empty) for a path without "\".
 bool LongPathName(const std::wstring& path, std::wstring& out);

@@ -137,6 +137,13 @@ TEST_F(MenuDocArchiveTest, ExtractToTempNeedsATemporaryFolder) {
     std::wstring name = L"logo.png";
     EXPECT_FALSE(doc.ExtractToTemp(name));
     EXPECT_EQ(bare.writes, 0);
+    // A TEMP that depends on the current folder or drive would put the file there.
+    for (const wchar_t* relative : {L"Temp", L"\\", L"\\Temp"}) {
+        bare.AddFolder(relative);
+        bare.SetEnvironment(L"TEMP", relative);
+        EXPECT_FALSE(doc.ExtractToTemp(name)) << relative;
+        EXPECT_EQ(bare.writes, 0) << relative;
+    }
 }
 
 TEST(DateStamp, TwoDigitsEach) {
