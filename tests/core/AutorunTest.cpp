@@ -10,9 +10,8 @@ const wchar_t kRoot[] = L"E:";
 const std::wstring kPilcrow(1, kRecordSeparator);
 
 std::vector<uint8_t> Utf8WithMark(const std::string& text) {
-    std::vector<uint8_t> bytes{0xEF, 0xBB, 0xBF};
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return bytes;
+    const std::string marked = "\xEF\xBB\xBF" + text;
+    return std::vector<uint8_t>(marked.begin(), marked.end());
 }
 
 std::vector<uint8_t> Utf16WithoutMark(const std::wstring& text) {
