@@ -45,16 +45,6 @@ CMenuDlg::CMenuDlg(CMenuPage* page) : CDialog(IDD_MENU), currentPage_(page) {}
 
 CMenuDlg::~CMenuDlg() = default;
 
-CObjManager& CMenuDlg::ManagerOf(CMenuPage& page) {
-    auto* manager = dynamic_cast<CObjManager*>(page.Objects());
-    if (!manager) {
-        auto created = std::make_unique<CObjManager>();
-        manager = created.get();
-        page.SetObjects(std::move(created));
-    }
-    return *manager;
-}
-
 bool CMenuDlg::HasValidPage() const {
     return currentPage_ && !currentPage_->PageType().IsName(L"UNDEF") &&
            !currentPage_->Name().empty();
@@ -76,7 +66,7 @@ BOOL CMenuDlg::OnInitDialog() {
     // What the window reads when it is created: the icons of the page's icon file on disk.
     if (!currentPage_->IconFile().empty() && Files().Exists(currentPage_->IconFile()))
         LoadIcons(currentPage_->IconFile());
-    manager_ = &ManagerOf(*currentPage_);
+    manager_ = &CObjManager::OfPage(*currentPage_);
     manager_->SetBaseFolder(currentPage_->Folder());
     SetUpTitleAndIcons();
     bgColor_ = currentPage_->BgColor();
@@ -349,7 +339,7 @@ void CMenuDlg::ShowPage(CMenuPage* page) {
     currentButton_ = nullptr;
     useBgPicture_ = false;
     currentPage_ = page;
-    manager_ = &ManagerOf(*page);
+    manager_ = &CObjManager::OfPage(*page);
     manager_->TooltipWindow().Destroy();
     manager_->SetBaseFolder(page->Folder());
     bgColor_ = page->BgColor();

@@ -20,9 +20,6 @@ public:
     explicit CMenuDlg(CMenuPage* page);
     ~CMenuDlg() override;
 
-    // The object manager of a page, attached to the page on first use.
-    static CObjManager& ManagerOf(CMenuPage& page);
-
     // Switches the window to another page of the document.
     void ShowPage(CMenuPage* page);
     // What a button (or the Return key on a focused one) asks for.

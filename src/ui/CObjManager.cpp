@@ -1,5 +1,6 @@
 #include "ui/CObjManager.h"
 
+#include "core/CMenuPage.h"
 #include "core/CProfile.h"
 #include "core/ObjectSpecs.h"
 #include "core/PathUtil.h"
@@ -288,4 +289,14 @@ HMENU CObjManager::GetPopupMenu(int id, POINT& screenPoint) const {
     if (parent_)
         ClientToScreen(parent_, &screenPoint);
     return menu;
+}
+
+CObjManager& CObjManager::OfPage(CMenuPage& page) {
+    auto* manager = dynamic_cast<CObjManager*>(page.Objects());
+    if (!manager) {
+        auto created = std::make_unique<CObjManager>();
+        manager = created.get();
+        page.SetObjects(std::move(created));
+    }
+    return *manager;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CMenuPage;
 class CProfile;
 class CUIButton;
 class CUIListbox;
@@ -34,6 +35,9 @@ public:
     };
 
     CObjManager() { Reset(); }
+
+    // The object manager of a page, attached to the page on first use.
+    static CObjManager& OfPage(CMenuPage& page);
 
     void Reset() override;
     void RemoveAll();

@@ -50,33 +50,6 @@ void ClickButton(const RunningMenu& menu, int n) {
     driver::PostClick(menu.window, 100, 25 + 40 * n);
 }
 
-std::string ReadBytes(const std::wstring& path) {
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    CloseHandle(file);
-    return bytes;
-}
-
-// The probe's record (UTF-16 with byte-order mark) once it is there; empty after the wait.
-std::wstring WaitForProbeLog(const std::wstring& path, DWORD milliseconds = 15000) {
-    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
-        const std::string bytes = ReadBytes(path);
-        if (bytes.size() > 2 && bytes.find("c\0w\0d\0=\0", 0) != std::string::npos &&
-            bytes.size() % 2 == 0 && bytes.substr(bytes.size() - 4) == std::string("\r\0\n\0", 4))
-            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2),
-                                (bytes.size() - 2) / 2);
-        Sleep(100);
-    }
-    return L"";
-}
-
 // The text of the message box the menu shows next; the box is closed with OK.
 std::wstring NextMessageText(const RunningMenu& menu) {
     HWND box = driver::WaitForMessageBox(menu.process.Id());
@@ -106,7 +79,7 @@ TEST(MenuFunctions, StartExeQuotesAngleBracketsAndStartsInTheProgramsFolder) {
                                    L" /note=a<BR>b\u00A6"}),
         L"Start");
     ClickButton(menu, 0);
-    const std::wstring log = WaitForProbeLog(medium.Path(L"Menu\\Tools\\probe.exe.log"));
+    const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"Menu\\Tools\\probe.exe.log"));
     EXPECT_NE(log.find(L"/open \"" + medium.Path(L"Menu\\Docs\\read me.txt") + L"\" /note=a<BR>b"),
               std::wstring::npos)
         << log;
@@ -123,7 +96,7 @@ TEST(MenuFunctions, ExitStartsItsProgramAndEndsTheMenu) {
         L"Exit");
     ClickButton(menu, 0);
     EXPECT_TRUE(menu.process.WaitForExit(15000));
-    EXPECT_NE(WaitForProbeLog(medium.Path(L"Menu\\probe.exe.log")), L"");
+    EXPECT_NE(fixture::WaitForProbeLog(medium.Path(L"Menu\\probe.exe.log")), L"");
 }
 
 TEST(MenuFunctions, MessagesOfTheDispatcher) {
@@ -173,7 +146,7 @@ TEST(MenuFunctions, GermanProjectShowsTheGermanFileMessages) {
 
 TEST(MenuFunctions, UnpackToTheTemporaryFolderStartsTheUnpackedSetup) {
     Medium medium;
-    const std::string probe = ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    const std::string probe = fixture::ReadBytes(fixture::BinFolder() + L"\\probe.exe");
     ASSERT_FALSE(probe.empty());
     CArchiveWriter writer;
     writer.AddEntry(L"setup.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
@@ -189,7 +162,7 @@ TEST(MenuFunctions, UnpackToTheTemporaryFolderStartsTheUnpackedSetup) {
         L"Unpack");
     SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
     ClickButton(menu, 0);
-    const std::wstring record = WaitForProbeLog(log);
+    const std::wstring record = fixture::WaitForProbeLog(log);
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     wchar_t longTemp[MAX_PATH];
@@ -221,7 +194,7 @@ TEST(MenuFunctions, ListBoxRunsTheButtonsLinkOnTheChosenFile) {
 
     // The first file is selected from the start: the button works on it at once.
     ClickButton(menu, 0);
-    std::wstring record = WaitForProbeLog(log);
+    std::wstring record = fixture::WaitForProbeLog(log);
     EXPECT_NE(record.find(L"\"" + medium.Path(L"Menu\\Docs\\a.txt") + L"\""), std::wstring::npos)
         << record;
     DeleteFileW(log.c_str());
@@ -235,7 +208,7 @@ TEST(MenuFunctions, ListBoxRunsTheButtonsLinkOnTheChosenFile) {
     PostMessageW(list, WM_LBUTTONUP, 0, point);
     PostMessageW(list, WM_LBUTTONDBLCLK, MK_LBUTTON, point);
     PostMessageW(list, WM_LBUTTONUP, 0, point);
-    record = WaitForProbeLog(log);
+    record = fixture::WaitForProbeLog(log);
     EXPECT_NE(record.find(L"\"" + medium.Path(L"Menu\\Docs\\c.txt") + L"\""), std::wstring::npos)
         << record;
     CloseMenu(menu);
@@ -259,7 +232,7 @@ TEST(MenuFunctions, PopupMenuItemsRunTheirOwnLinks) {
     driver::PostKey(menu.window, VK_DOWN);
     driver::PostKey(menu.window, VK_DOWN);
     driver::PostKey(menu.window, VK_RETURN);
-    const std::wstring record = WaitForProbeLog(log);
+    const std::wstring record = fixture::WaitForProbeLog(log);
     EXPECT_NE(record.find(L"second"), std::wstring::npos) << record;
     EXPECT_EQ(record.find(L"first"), std::wstring::npos) << record;
     CloseMenu(menu);
@@ -313,7 +286,7 @@ TEST(MenuFunctions, CopyApplicationAsksForTheDestinationThenStartsTheCopyProgram
     EXPECT_EQ(driver::ControlText(dialog, 1002), L"C:\\");
     driver::ClickControl(dialog, IDOK);
 
-    const std::wstring record = WaitForProbeLog(log);
+    const std::wstring record = fixture::WaitForProbeLog(log);
     // The run path inside the source becomes the same path inside the destination; the other
     // switches follow as they were, with the blanks the three switches leave behind.
     EXPECT_NE(record.find(L"/SRC=\"" + medium.Path(L"Menu\\Tool") +
@@ -351,7 +324,7 @@ TEST(MenuFunctions, ImageViewerTakesItsSizeFromTheSizingText) {
 
 TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
     Medium medium;
-    const std::string probe = ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    const std::string probe = fixture::ReadBytes(fixture::BinFolder() + L"\\probe.exe");
     CArchiveWriter writer;
     writer.AddEntry(L"Tool.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
     ASSERT_TRUE(medium.AddFile(L"Menu\\Protected.miroar", writer.Write(L"secret1")));
@@ -374,7 +347,7 @@ TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
     menu.window = driver::WaitForWindow(menu.process.Id(), L"Protected");
     ASSERT_NE(menu.window, nullptr);
     ClickButton(menu, 0);
-    const std::wstring record = WaitForProbeLog(log);
+    const std::wstring record = fixture::WaitForProbeLog(log);
     EXPECT_NE(record.find(L"TQV\\tool.exe"), std::wstring::npos) << record;
     EXPECT_EQ(driver::WaitForWindow(menu.process.Id(), L"Password", 200), nullptr)
         << "no second question";

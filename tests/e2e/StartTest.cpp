@@ -25,34 +25,6 @@ Process StartLauncher(const Medium& medium, const std::wstring& autorunLines) {
     return start;
 }
 
-std::string ReadBytes(const std::wstring& path) {
-    std::string bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        bytes.append(buffer, read);
-    CloseHandle(file);
-    return bytes;
-}
-
-// The probe's complete record (UTF-16 with byte-order mark); empty when none came in time.
-std::wstring WaitForProbeLog(const std::wstring& path, DWORD milliseconds = 20000) {
-    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
-        const std::string bytes = ReadBytes(path);
-        if (bytes.size() > 2 && bytes.size() % 2 == 0 &&
-            bytes.find(std::string("c\0w\0d\0=\0", 8)) != std::string::npos &&
-            bytes.substr(bytes.size() - 4) == std::string("\r\0\n\0", 4))
-            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2),
-                                (bytes.size() - 2) / 2);
-        Sleep(50);
-    }
-    return L"";
-}
-
 double Seconds(DWORD from) {
     return static_cast<double>(GetTickCount() - from) / 1000.0;
 }
@@ -127,7 +99,7 @@ TEST(Start, StartsTheNamedProgramWithItsParametersAfterTheDelays) {
     const DWORD shown = GetTickCount();
     ASSERT_NE(window, nullptr);
 
-    const std::wstring log = WaitForProbeLog(medium.Path(L"Tools\\probe.exe.log"));
+    const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"Tools\\probe.exe.log"));
     const double started = Seconds(shown);
     EXPECT_NE(log.find(L"\" /ROOT=\"%CURRENTDIR%\\a b\" -v\r\n"), std::wstring::npos) << log;
     EXPECT_NE(log.find(L"cwd=" + medium.Path(L"Tools") + L"\r\n"), std::wstring::npos) << log;
@@ -138,7 +110,7 @@ TEST(Start, StartsTheNamedProgramWithItsParametersAfterTheDelays) {
     const double ended = Seconds(shown);
     EXPECT_GE(ended, 4.5);
     EXPECT_LT(ended, started + 8.0);
-    EXPECT_EQ(ReadBytes(medium.Path(L"Menu\\Menu.exe.log")), "");
+    EXPECT_EQ(fixture::ReadBytes(medium.Path(L"Menu\\Menu.exe.log")), "");
 }
 
 TEST(Start, WindowSizePlaceAndTexts) {
@@ -242,7 +214,7 @@ TEST(Start, IndexPageIsOpenedWithoutAWindow) {
     Process start = StartLauncher(medium, L"");
     ASSERT_TRUE(start.WaitForExit(20000));
     EXPECT_TRUE(driver::WindowsOf(start.Id()).empty());
-    const std::wstring log = WaitForProbeLog(medium.Path(L"Viewer\\probe.exe.log"));
+    const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"Viewer\\probe.exe.log"));
     EXPECT_NE(log.find(medium.Path(L"index.htm") + L"\""), std::wstring::npos) << log;
     EXPECT_NE(log.find(L"cwd=" + medium.Root() + L"\r\n"), std::wstring::npos) << log;
 }

@@ -121,6 +121,34 @@ std::vector<uint8_t> PlainBmp(int width, int height, uint32_t color) {
     return bmp;
 }
 
+std::string ReadBytes(const std::wstring& path) {
+    std::string bytes;
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        bytes.append(buffer, read);
+    CloseHandle(file);
+    return bytes;
+}
+
+std::wstring WaitForProbeLog(const std::wstring& path, unsigned long milliseconds) {
+    for (unsigned long waited = 0; waited < milliseconds; waited += 50) {
+        const std::string bytes = ReadBytes(path);
+        // Complete: a "cwd=" line ended by CR LF, in whole UTF-16 code units.
+        if (bytes.size() > 2 && bytes.size() % 2 == 0 &&
+            bytes.find(std::string("c\0w\0d\0=\0", 8)) != std::string::npos &&
+            bytes.substr(bytes.size() - 4) == std::string("\r\0\n\0", 4))
+            return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data() + 2),
+                                (bytes.size() - 2) / 2);
+        Sleep(50);
+    }
+    return L"";
+}
+
 std::wstring ProjectText(const std::wstring& name, const std::wstring& title, int width, int height,
                          const std::wstring& color, const std::wstring& extra) {
     return L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n[MENU]\r\nNAME=" +

@@ -33,6 +33,12 @@ private:
     std::wstring root_;
 };
 
+// The bytes of a file (shared with its writer); empty when it cannot be read.
+std::string ReadBytes(const std::wstring& path);
+// The probe's complete record (UTF-16 with byte-order mark, "cmdline=" and "cwd=" lines) once it
+// is there; empty when none came in time.
+std::wstring WaitForProbeLog(const std::wstring& path, unsigned long milliseconds = 20000);
+
 // A 24-bit BMP of one colour.
 std::vector<uint8_t> PlainBmp(int width, int height, uint32_t colorref);
 

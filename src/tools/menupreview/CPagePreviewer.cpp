@@ -16,17 +16,6 @@ namespace {
 
 const wchar_t kWindowClass[] = L"MenuPreviewPage";
 
-// The page's object manager, attached to the page on first use (as the menu window does).
-CObjManager& ManagerOf(CMenuPage& page) {
-    auto* manager = dynamic_cast<CObjManager*>(page.Objects());
-    if (!manager) {
-        auto created = std::make_unique<CObjManager>();
-        manager = created.get();
-        page.SetObjects(std::move(created));
-    }
-    return *manager;
-}
-
 bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture) {
     return page.UseBgImage() && document.LoadPicture(page.BgImageFile(), picture) &&
            picture.IsValid();
@@ -141,7 +130,7 @@ bool CPagePreviewer::Render(CMenuPage& page, const PointerState& pointer, PagePi
     submenuLinks_.clear();
     if (!CreatePageWindow())
         return false;
-    CObjManager& manager = ManagerOf(page);
+    CObjManager& manager = CObjManager::OfPage(page);
     manager.SetBaseFolder(page.Folder());
     RECT client{};
     GetClientRect(window_, &client);
