@@ -18,7 +18,13 @@ public:
                                  reinterpret_cast<void*>(GetProcAddress(library, "MCIWndCreateW")))
                            : nullptr;
         }();
-        return create ? create(parent, GetModuleHandleW(nullptr), style, file.c_str()) : nullptr;
+        HWND window =
+            create ? create(parent, GetModuleHandleW(nullptr), style, file.c_str()) : nullptr;
+        // A sound has no picture: the player window would show as a strip on the page.
+        if (window)
+            SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        return window;
     }
     void Play(HWND window) override { SendMessageW(window, MCI_PLAY, 0, 0); }
     void Pause(HWND window) override { SendMessageW(window, MCI_PAUSE, 0, 0); }

@@ -433,6 +433,9 @@ TEST(SoundMciTest, RealWindowPlaysAWaveAndReportsItsEnd) {
     const HWND player = sounds.Sound().Slot(0)->Window();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(IsChild(window.Get(), player));
+    RECT area{};
+    GetWindowRect(player, &area);
+    EXPECT_TRUE(IsRectEmpty(&area)) << "a sound shows nothing on the page";
     if (brokenPlayer)
         EXPECT_FALSE(IsWindow(brokenPlayer));
 
