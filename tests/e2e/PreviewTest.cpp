@@ -250,6 +250,11 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
         Sleep(1700);
         for (int wait = 0; wait < 50 && VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
             Sleep(100);
+        // Windows that appear under the pointer meanwhile (the background music's player, just
+        // after the first paint) let the window look at the pointer again: leave the buttons once
+        // more.
+        driver::PostMouseMove(window, 2, 2);
+        Sleep(100);
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Sleep(300);
         Image shot = CaptureClient(window);
