@@ -72,6 +72,7 @@ void CPicture::Clear() {
     valid_ = false;
     cache_.Reset();
     cacheWidth_ = cacheHeight_ = 0;
+    cacheable_ = -1;
 }
 
 void CPicture::SetError(const std::wstring& text, bool box) {
@@ -267,14 +268,17 @@ bool CPicture::Draw(HDC dc, const RECT& rect) {
     return true;
 }
 
-bool CPicture::Cacheable() const {
-    if (wic_.bitmap)
-        return true;
-    // Icons, metafiles and bitmaps with a transparent colour are rendered each time.
-    short type = PICTYPE_UNINITIALIZED;
-    DWORD attributes = 0;
-    return picture_ && SUCCEEDED(picture_->get_Type(&type)) && type == PICTYPE_BITMAP &&
-           SUCCEEDED(picture_->get_Attributes(&attributes)) && !(attributes & PICTURE_TRANSPARENT);
+bool CPicture::Cacheable() {
+    if (cacheable_ < 0) {
+        // Icons, metafiles and bitmaps with a transparent colour are rendered each time.
+        short type = PICTYPE_UNINITIALIZED;
+        DWORD attributes = 0;
+        cacheable_ = wic_.bitmap ||
+                     (picture_ && SUCCEEDED(picture_->get_Type(&type)) && type == PICTYPE_BITMAP &&
+                      SUCCEEDED(picture_->get_Attributes(&attributes)) &&
+                      !(attributes & PICTURE_TRANSPARENT));
+    }
+    return cacheable_ == 1;
 }
 
 bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {

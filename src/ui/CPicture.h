@@ -64,7 +64,7 @@ private:
     // Scaling a picture costs far more than copying it, and a page draws its pictures at the
     // same sizes again and again: an opaque bitmap or a decoded (alpha) picture is kept scaled
     // to the size it was last drawn at and copied from there.
-    bool Cacheable() const;
+    bool Cacheable();
     bool DrawScaled(HDC dc, const RECT& rect);
     bool DrawFromCache(HDC dc, const RECT& rect);
 
@@ -83,4 +83,5 @@ private:
     UniqueBitmap cache_; // 32-bit top-down DIB, premultiplied alpha for decoded pictures
     int32_t cacheWidth_ = 0;
     int32_t cacheHeight_ = 0;
+    int cacheable_ = -1; // asked of the picture once: -1 not yet, else 0 or 1
 };

@@ -108,7 +108,6 @@ bool WinProfileStore::CachedValue(const std::wstring& path, const std::wstring& 
                                   const std::wstring& key, std::wstring& value) {
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
         return false;
-    Refresh(path);
     const std::wstring upperSection = ToUpper(section);
     auto keys = index_.keys.find(upperSection);
     if (!index_.valid || keys == index_.keys.end() || !keys->second.count(ToUpper(key)))
@@ -138,8 +137,13 @@ bool WinProfileStore::CachedValue(const std::wstring& path, const std::wstring& 
 std::wstring WinProfileStore::ReadString(const std::wstring& path, const std::wstring& section,
                                          const std::wstring& key,
                                          const std::wstring& defaultValue) {
-    if (defaultValue.empty() && !MayHave(path, section, key))
-        return defaultValue;
+    // Either way the index is checked against the file once for this read.
+    if (defaultValue.empty()) {
+        if (!MayHave(path, section, key))
+            return defaultValue;
+    } else {
+        Refresh(path);
+    }
     std::wstring cached;
     if (CachedValue(path, section, key, cached))
         return cached;

@@ -33,8 +33,8 @@ private:
     // False when the key is certainly not in the file; true when the platform must be asked.
     bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);
     void Refresh(const std::wstring& path);
-    // The value of a key the index has, from the section's values; false when the section's
-    // lines do not give it plainly (the platform is asked then).
+    // The value of a key the index (refreshed for path) has, from the section's values; false
+    // when the section's lines do not give it plainly (the platform is asked then).
     bool CachedValue(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                      std::wstring& value);
 
