@@ -52,8 +52,12 @@ TEST(SplashScreen, ShowsThePictureThenClosesByItselfAndTheMenuOpens) {
     HWND splash = WaitForWindowOfSize(menu.Id(), 240, 120);
     ASSERT_NE(splash, nullptr) << "a window as large as the picture";
     const DWORD shown = GetTickCount();
-    Sleep(200);
-    EXPECT_EQ(driver::ClientPixel(splash, 120, 60), RGB(200, 30, 30));
+    // Shown, then painted: on a machine under load the paint may follow a while later.
+    COLORREF centre = 0;
+    for (int i = 0; i < 30 && (centre = driver::ClientPixel(splash, 120, 60)) != RGB(200, 30, 30);
+         ++i)
+        Sleep(50);
+    EXPECT_EQ(centre, RGB(200, 30, 30));
     HWND ok = GetDlgItem(splash, IDOK);
     EXPECT_TRUE(ok == nullptr || !IsWindowVisible(ok)) << "auto-close hides the OK button";
     // A duration of 1 second is raised to 2.
