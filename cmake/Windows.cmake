@@ -15,12 +15,15 @@ file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/win/*.cpp)
 add_library(winlayer STATIC ${WIN_SOURCES})
 target_link_libraries(winlayer PUBLIC core comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
                       PRIVATE project_warnings)
+if(MENU_STARTUP_TRACE)
+  target_compile_definitions(winlayer PUBLIC MENU_STARTUP_TRACE)
+endif()
 
 # Page objects, fonts, pictures and drawing (GDI).
 file(GLOB UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/*.cpp)
 if(UI_SOURCES)
   add_library(ui STATIC ${UI_SOURCES})
-  target_link_libraries(ui PUBLIC winlayer msimg32 windowscodecs PRIVATE project_warnings)
+  target_link_libraries(ui PUBLIC winlayer windowscodecs PRIVATE project_warnings)
 else()
   add_library(ui INTERFACE)
   target_link_libraries(ui INTERFACE winlayer)

@@ -118,6 +118,10 @@ bool CMenuDoc::ReadFileBytes(const std::wstring& path, CByteBuffer2& buffer) con
 }
 
 bool CMenuDoc::LoadPicture(const std::wstring& name, IPictureTarget& picture) const {
+    return (supply_ && supply_->Take(name, picture)) || DecodePicture(name, picture);
+}
+
+bool CMenuDoc::DecodePicture(const std::wstring& name, IPictureTarget& picture) const {
     int32_t size = 0;
     const uint8_t* data = GetArchiveData(name, size);
     if (data && picture.LoadFromMemory(data, static_cast<size_t>(size)))

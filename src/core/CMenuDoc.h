@@ -9,6 +9,7 @@
 
 class CByteBuffer2;
 class CFileArchive;
+class IPictureSupply;
 class IPictureTarget;
 
 class CMenuDoc {
@@ -41,8 +42,13 @@ public:
     // UTF-16 text is terminated; the buffer's size counts them). False when neither is there
     // or the file is empty.
     bool ReadFileBytes(const std::wstring& path, CByteBuffer2& buffer) const;
-    // The picture from the archive entry, or else from the disk file of that name.
+    // The picture from the supply, or else as DecodePicture loads it.
     bool LoadPicture(const std::wstring& name, IPictureTarget& picture) const;
+    // The picture from the archive entry, or else from the disk file of that name. Only reads
+    // the document, so another thread may call it while this one works.
+    bool DecodePicture(const std::wstring& name, IPictureTarget& picture) const;
+    // Pictures made ahead of time; null for none. Not owned.
+    void SetPictureSupply(IPictureSupply* supply) { supply_ = supply; }
     // Makes an archive entry a real file for outside programs: written once a day into the
     // temporary folder's "TQV" folder as "RES-" + yymmdd + "_" + the file-name part of the
     // entry's name as the archive stores it. On success name becomes that file's path;
@@ -66,4 +72,5 @@ private:
     CSubmenuManager submenus_;
     std::wstring folder_;
     const CFileArchive* archive_ = nullptr;
+    IPictureSupply* supply_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "menu/CSplashScreen.h"
 #include "menu/resource.h"
 #include "win/Resources.h"
+#include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
 #include <commctrl.h>
@@ -65,11 +66,13 @@ void ShowStartupError(const std::wstring& text) {
 } // namespace
 
 CMenuApp::CMenuApp() {
+    StartupMark("menu: start");
     gApp = this;
     SetAppUserModelId();
 }
 
 CMenuApp::~CMenuApp() {
+    document_.SetPictureSupply(nullptr);
     if (gApp == this)
         gApp = nullptr;
 }
@@ -94,12 +97,16 @@ bool CMenuApp::InitInstance() {
     }
     if (!LoadProject())
         return false;
+    StartupMark("menu: project read");
     if (!mainPage_) {
         // The project was read but names no main page: say so rather than end without a word.
         std::wstring shown = projectPath_ == kBuiltInArchive ? kProjectEntry : projectPath_;
         ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {shown}));
         return false;
     }
+    // The first page's pictures are decoded on a second thread while its window is made.
+    prefetch_.Start(document_, StartPictureNames(*mainPage_));
+    document_.SetPictureSupply(&prefetch_);
     messages_.SetLanguage(document_.Language());
     messages_.RegisterAll();
     if (mainPage_->DesktopCoverOn()) {

@@ -5,6 +5,7 @@
 #include "core/CMenuDoc.h"
 #include "core/CMessageManager.h"
 #include "core/CMyCommandLineInfo.h"
+#include "ui/PicturePrefetch.h"
 
 #include <windows.h>
 
@@ -54,6 +55,7 @@ private:
     CMessageManager messages_;
     CFileArchive resourceArchive_;
     CMenuDoc document_;
+    PicturePrefetch prefetch_; // after the document: its thread reads the document
     CMenuPage* mainPage_ = nullptr;
     std::wstring htmlViewerPath_;
     bool archiveMode_ = false;

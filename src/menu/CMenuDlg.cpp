@@ -13,6 +13,7 @@
 #include "ui/DialogIds.h"
 #include "ui/PagePainter.h"
 #include "win/Resources.h"
+#include "win/StartupTrace.h"
 
 #include <windowsx.h>
 
@@ -41,7 +42,12 @@ constexpr UINT kLastListBox = 4919;
 
 } // namespace
 
-CMenuDlg::CMenuDlg(CMenuPage* page) : CDialog(IDD_MENU), currentPage_(page) {}
+CMenuDlg::CMenuDlg(CMenuPage* page) : CDialog(IDD_MENU), currentPage_(page) {
+    // The template is a borderless pop-up; a framed page gets a caption and border from the
+    // start (changing the frame of a window that exists costs as much as making it).
+    if (HasValidPage() && !currentPage_->Frameless())
+        AddTemplateStyle(WS_CAPTION);
+}
 
 CMenuDlg::~CMenuDlg() = default;
 
@@ -51,15 +57,10 @@ bool CMenuDlg::HasValidPage() const {
 }
 
 BOOL CMenuDlg::OnInitDialog() {
+    StartupMark("menu: window made");
     defaultIcon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MENU));
     if (!HasValidPage())
         return TRUE;
-    // The template is a borderless pop-up; a framed page gets a caption and border.
-    if (!currentPage_->Frameless()) {
-        SetWindowLongPtrW(Hwnd(), GWL_STYLE, GetWindowLongPtrW(Hwnd(), GWL_STYLE) | WS_CAPTION);
-        SetWindowPos(Hwnd(), nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-    }
     // Behind a desktop cover the cover stays the main window.
     if (CMenuApp* app = CMenuApp::Current(); app && !app->HasCover())
         app->SetMainWindow(Hwnd());
@@ -72,8 +73,10 @@ BOOL CMenuDlg::OnInitDialog() {
     bgColor_ = currentPage_->BgColor();
     bgBrush_.Reset(CreateSolidBrush(bgColor_));
     LoadBackground();
+    StartupMark("menu: background loaded");
     SizeAndPlace();
     BindAndLoadObjects();
+    StartupMark("menu: objects loaded");
     if (!PassAccessChecks())
         return TRUE;
     if (CMenuApp* app = CMenuApp::Current()) {
@@ -91,6 +94,7 @@ BOOL CMenuDlg::OnInitDialog() {
     backgroundSoundPending_ = true;
     // Timer 2 clears the tooltip area once no button is hovered any more.
     SetTimer(Hwnd(), kTooltipTimer, kTooltipTimerMs, nullptr);
+    StartupMark("menu: page ready");
     tooltipText_.clear();
     return TRUE;
 }
@@ -450,6 +454,7 @@ void CMenuDlg::OnPaint() {
         buffer.Present();
     }
     EndPaint(Hwnd(), &paint);
+    StartupMark("menu: painted");
     if (backgroundSoundPending_) {
         backgroundSoundPending_ = false;
         PostMessageW(Hwnd(), kPlayBackgroundSound, 0, 0);

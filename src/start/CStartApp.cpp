@@ -8,6 +8,7 @@
 #include "start/StartShell.h"
 #include "start/resource.h"
 #include "win/Resources.h"
+#include "win/StartupTrace.h"
 
 #include <commctrl.h>
 #include <ole2.h>
@@ -35,6 +36,7 @@ std::wstring ModuleFileName() {
 } // namespace
 
 CStartApp::CStartApp() : files_(std::make_unique<StartFileSystem>()) {
+    StartupMark("start: start");
     SetAppUserModelId(L"MIRO.KestraneMenu.Start.V1");
 }
 
@@ -68,11 +70,14 @@ bool CStartApp::InitInstance(HINSTANCE instance) {
         return false;
     }
     settings_.german = IsGermanLanguage(GetSystemDefaultLangID());
+    StartupMark("start: settings read");
 
     frame_ = std::make_unique<CMainFrame>(*this, CStartDoc(LoadResourceString(IDS_DOC_TITLE)));
     if (!frame_->Create(instance))
         return false;
+    StartupMark("start: window made");
     ShowWindow(frame_->Hwnd(), SW_SHOWNORMAL);
+    StartupMark("start: shown");
     UpdateWindow(frame_->Hwnd());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "start/StartShell.h"
 #include "start/resource.h"
 #include "win/Resources.h"
+#include "win/StartupTrace.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void CStartView::OnPaint() {
         app_.StartPicture().DrawFitted(dc, client);
     }
     EndPaint(hwnd_, &paint);
+    StartupMark("start: painted");
     // The start delay counts from the first time the window is seen.
     if (!firstPaintDone_) {
         firstPaintDone_ = true;

@@ -171,7 +171,7 @@ bool CMIRO_Draw::TranslucentFill(Color color, int left, int top, int right, int 
         ScopedSelect select(memory, block.Get());
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, 0};
         blended =
-            AlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height), memory, 0,
+            GdiAlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height), memory, 0,
                        0, static_cast<int>(width), static_cast<int>(height), blend) != FALSE;
     }
     DeleteDC(memory);

@@ -62,6 +62,8 @@ void CPicture::PictureRelease::operator()(IPicture* picture) const {
 
 CPicture::CPicture() = default;
 CPicture::~CPicture() = default;
+CPicture::CPicture(CPicture&&) noexcept = default;
+CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 
 void CPicture::Clear() {
     picture_.reset();
@@ -313,8 +315,8 @@ bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
         ScopedSelect select(memory, cache_.Get());
         if (wic_.bitmap) {
             BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            drawn = AlphaBlend(dc, rect.left, rect.top, width, height, memory, 0, 0, width, height,
-                               blend) != FALSE;
+            drawn = GdiAlphaBlend(dc, rect.left, rect.top, width, height, memory, 0, 0, width,
+                                  height, blend) != FALSE;
         } else {
             drawn = BitBlt(dc, rect.left, rect.top, width, height, memory, 0, 0, SRCCOPY) != FALSE;
         }

@@ -19,6 +19,9 @@ public:
     ~CPicture() override;
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
+    // A picture made on one thread may be handed to another.
+    CPicture(CPicture&&) noexcept;
+    CPicture& operator=(CPicture&&) noexcept;
 
     // A name that starts with "RESSOURCE:" names a program resource (see LoadFromResource);
     // any other name a file. True when a picture is loaded.

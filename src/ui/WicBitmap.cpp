@@ -91,7 +91,7 @@ bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {
     {
         ScopedSelect select(source, picture.bitmap.Get());
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        drawn = AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+        drawn = GdiAlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                            source, 0, 0, picture.width, picture.height, blend) != FALSE;
     }
     DeleteDC(source);

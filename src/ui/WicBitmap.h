@@ -1,7 +1,7 @@
 #pragma once
 // Decoding through the Windows imaging codecs, for picture formats the OLE loader refuses (PNG on
 // Windows). The result is a 32-bit top-down DIB section with premultiplied alpha, ready for
-// AlphaBlend.
+// GdiAlphaBlend.
 #include "win/GdiHandles.h"
 
 #include <cstddef>

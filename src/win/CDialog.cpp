@@ -1,15 +1,51 @@
 #include "win/CDialog.h"
 
+#include <cstring>
+#include <vector>
+
 CDialog::~CDialog() {
     if (hwnd_)
         DestroyWindow(hwnd_);
 }
 
+namespace {
+
+// Where a template keeps its style: after dlgVer, signature, helpID and exStyle in the extended
+// form, first in the plain one.
+constexpr size_t kExtendedStyleOffset = 12;
+
+} // namespace
+
+HWND CDialog::CreateFromTemplate(HWND parent) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto param = reinterpret_cast<LPARAM>(this);
+    if (!extraStyle_)
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId_), parent,
+                                  &CDialog::DialogProc, param);
+    HRSRC info = FindResourceW(instance, MAKEINTRESOURCEW(templateId_), RT_DIALOG);
+    HGLOBAL handle = info ? LoadResource(instance, info) : nullptr;
+    const auto* data = static_cast<const BYTE*>(handle ? LockResource(handle) : nullptr);
+    const DWORD size = info ? SizeofResource(instance, info) : 0;
+    if (!data || size < kExtendedStyleOffset + sizeof(DWORD))
+        return nullptr;
+    std::vector<DWORD> copy((size + sizeof(DWORD) - 1) / sizeof(DWORD)); // DWORD-aligned
+    auto* bytes = reinterpret_cast<BYTE*>(copy.data());
+    std::memcpy(bytes, data, size);
+    WORD signature = 0;
+    std::memcpy(&signature, bytes + 2, sizeof signature);
+    const size_t offset = signature == 0xFFFF ? kExtendedStyleOffset : 0;
+    DWORD style = 0;
+    std::memcpy(&style, bytes + offset, sizeof style);
+    style |= extraStyle_;
+    std::memcpy(bytes + offset, &style, sizeof style);
+    return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(bytes), parent,
+                                      &CDialog::DialogProc, param);
+}
+
 INT_PTR CDialog::DoModal(HWND parent) {
     ended_ = false;
     result_ = -1;
-    HWND created = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_),
-                                      parent, &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    HWND created = CreateFromTemplate(parent);
     if (!created)
         return -1;
     const bool parentWasEnabled = parent && IsWindowEnabled(parent);
@@ -63,9 +99,13 @@ bool CDialog::OnCommand(UINT id, UINT, HWND) {
     return false;
 }
 
-bool CDialog::PreTranslateMessage(MSG&) { return false; }
+bool CDialog::PreTranslateMessage(MSG&) {
+    return false;
+}
 
-bool CDialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+bool CDialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CDialog* self = nullptr;
@@ -91,7 +131,7 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return OnInitDialog();
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE
-                                                                                          : FALSE;
+                                                                                         : FALSE;
     default:
         break;
     }

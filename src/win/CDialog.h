@@ -15,6 +15,9 @@ public:
     // (-1 when the window could not be created).
     INT_PTR DoModal(HWND parent = nullptr);
     void EndDialog(INT_PTR result);
+    // Window styles added to the template's when the dialog is created: set before DoModal, they
+    // spare the visible window a frame change after it exists.
+    void AddTemplateStyle(DWORD style) { extraStyle_ |= style; }
     HWND Hwnd() const { return hwnd_; }
 
 protected:
@@ -32,7 +35,10 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+    HWND CreateFromTemplate(HWND parent);
+
     UINT templateId_;
+    DWORD extraStyle_ = 0;
     HWND hwnd_ = nullptr;
     bool ended_ = false;
     INT_PTR result_ = -1;

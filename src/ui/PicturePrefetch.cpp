@@ -1,0 +1,115 @@
+#include "ui/PicturePrefetch.h"
+
+#include "core/CEnumValue.h"
+#include "core/CMenuDoc.h"
+#include "core/CMenuPage.h"
+#include "core/ObjectSpecs.h"
+#include "core/SectionRecord.h"
+
+#include <utility>
+
+StartPictures StartPictureNames(const CMenuPage& page) {
+    StartPictures pictures;
+    std::vector<std::wstring>& names = pictures.names;
+    if (page.UseBgImage() && !page.BgImageFile().empty()) {
+        names.push_back(page.BgImageFile());
+        pictures.background = true;
+    }
+    const CProfile& profile = page.Profile();
+    if (!profile.IsOpen())
+        return pictures;
+    ObjectSpecs::ScanNumberedSections(
+        profile, ObjectSpecs::kImageSections, [&](const std::wstring& section) {
+            std::wstring file = GetString(profile.ReadSection(section, ObjectSpecs::ImageKeyList()),
+                                          L"IMAGEFILE", L"");
+            if (!file.empty())
+                names.push_back(std::move(file));
+        });
+    ObjectSpecs::ScanNumberedSections(
+        profile, ObjectSpecs::kButtonSections, [&](const std::wstring& section) {
+            const std::wstring record = ObjectSpecs::ReadButtonRecord(profile, section);
+            CEnumValue style(ObjectSpecs::kButtonStyleSpec);
+            style.SetByName(GetString(record, L"TYPE", L"WINDOWS"));
+            std::wstring file = GetString(record, L"IMAGEFILE", L"");
+            if ((style.IsName(L"IMAGE") || style.IsName(L"BITMAP")) && !file.empty())
+                names.push_back(std::move(file));
+        });
+    return pictures;
+}
+
+PicturePrefetch::PicturePrefetch() = default;
+
+PicturePrefetch::~PicturePrefetch() {
+    if (thread_) {
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+    }
+}
+
+void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
+    if (document_ || pictures.names.empty())
+        return;
+    document_ = &document;
+    background_ = pictures.background;
+    for (std::wstring& name : pictures.names) {
+        items_.emplace_back();
+        items_.back().name = std::move(name);
+    }
+    thread_ = CreateThread(nullptr, 0, &PicturePrefetch::ThreadMain, this, 0, nullptr);
+    if (!thread_) {
+        // Nothing is made ahead: every picture is loaded where it is asked for.
+        AcquireSRWLockExclusive(&lock_);
+        for (Item& item : items_)
+            item.done = true;
+        ReleaseSRWLockExclusive(&lock_);
+    }
+}
+
+DWORD WINAPI PicturePrefetch::ThreadMain(void* self) {
+    static_cast<PicturePrefetch*>(self)->Run();
+    return 0;
+}
+
+void PicturePrefetch::Run() {
+    bool first = background_;
+    for (Item& item : items_) {
+        // Until done is set only this thread touches the item's picture.
+        const bool loaded =
+            document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
+        if (loaded && first) {
+            if (HDC dc = CreateCompatibleDC(nullptr)) {
+                item.picture.Draw(dc, {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
+                DeleteDC(dc);
+            }
+        }
+        first = false;
+        AcquireSRWLockExclusive(&lock_);
+        item.loaded = loaded;
+        item.done = true;
+        ReleaseSRWLockExclusive(&lock_);
+        WakeAllConditionVariable(&changed_);
+    }
+}
+
+bool PicturePrefetch::Take(const std::wstring& name, IPictureTarget& target) {
+    auto* picture = dynamic_cast<CPicture*>(&target);
+    if (!picture)
+        return false;
+    AcquireSRWLockExclusive(&lock_);
+    Item* found = nullptr;
+    for (Item& item : items_)
+        if (!item.taken && item.name == name) {
+            found = &item;
+            break;
+        }
+    if (found) {
+        found->taken = true;
+        while (!found->done)
+            SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    }
+    ReleaseSRWLockExclusive(&lock_);
+    if (!found || !found->loaded)
+        return false;
+    *picture = std::move(found->picture);
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Decodes the pictures of the first page on a second thread while the menu window is being made:
+// on a machine with more than one core the page is ready to paint sooner. The document takes
+// each picture from here when an object asks for it (IPictureSupply); a picture that was not
+// made here, or failed to load, is loaded by the caller as always.
+#include "core/IPictureTarget.h"
+#include "ui/CPicture.h"
+
+#include <windows.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+class CMenuDoc;
+class CMenuPage;
+
+// What a page loads while its window is made: its background picture, then the pictures of its
+// images and of its buttons in the IMAGE and BITMAP styles, each as often as it is named.
+struct StartPictures {
+    std::vector<std::wstring> names;
+    bool background = false; // the first name is the background picture
+};
+StartPictures StartPictureNames(const CMenuPage& page);
+
+class PicturePrefetch final : public IPictureSupply {
+public:
+    PicturePrefetch();
+    ~PicturePrefetch() override; // waits for the thread
+    PicturePrefetch(const PicturePrefetch&) = delete;
+    PicturePrefetch& operator=(const PicturePrefetch&) = delete;
+
+    // Starts decoding the names through document.DecodePicture. A background picture is also
+    // drawn once at its own size, the size the window takes from it, so that the first paint
+    // finds it scaled. The document must outlive this object. Once only.
+    void Start(const CMenuDoc& document, StartPictures pictures);
+    // Waits for the first picture made for name that is not yet taken and moves it into picture.
+    bool Take(const std::wstring& name, IPictureTarget& picture) override;
+
+private:
+    struct Item {
+        std::wstring name;
+        CPicture picture;
+        bool loaded = false;
+        bool done = false;
+        bool taken = false;
+    };
+
+    static DWORD WINAPI ThreadMain(void* self);
+    void Run();
+
+    const CMenuDoc* document_ = nullptr;
+    bool background_ = false;
+    std::list<Item> items_; // stable addresses: the thread fills them while Take looks
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
+    HANDLE thread_ = nullptr;
+};

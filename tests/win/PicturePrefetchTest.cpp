@@ -1,0 +1,138 @@
+// The first page's pictures decoded on a second thread: which names a page asks for at start, and
+// that each picture made there reaches the object that asks for it, once, drawing as a picture
+// loaded on the spot does; anything else is left to the caller.
+#include "ui/PicturePrefetch.h"
+#include "PictureFixtures.h"
+#include "core/CArchiveWriter.h"
+#include "core/CFileArchive.h"
+#include "core/CMenuDoc.h"
+#include "core/Platform.h"
+#include "core/PortableProfileStore.h"
+#include "core/Text.h"
+#include "ui/CPicture.h"
+
+#include "Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace picture_fixtures;
+
+const Color kRed = RGB(255, 0, 0);
+const Color kBlue = RGB(0, 0, 255);
+
+const wchar_t kPage[] = L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n"
+                        L"[WINDOW]\r\nBGIMAGE=1\r\nBGIMAGEFILE=back.png\r\n"
+                        L"[IMAGE-000]\r\nIMAGEFILE=photo.bmp\r\n"
+                        L"[IMAGE-001]\r\nIMAGEFILE=back.png\r\n"
+                        L"[IMAGE-002]\r\nIMAGEFILE=broken.png\r\n"
+                        L"[BUTTON-000]\r\nTYPE=IMAGE\r\nIMAGEFILE=button.gif\r\n"
+                        L"[BUTTON-001]\r\nTYPE=WINDOWS\r\nIMAGEFILE=unused.gif\r\n"
+                        L"[BUTTON-002]\r\nTYPE=BITMAP\r\nIMAGEFILE=strip.bmp\r\n";
+
+class PicturePrefetchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_.profiles = &store_;
+        scoped_ = std::make_unique<ScopedPlatform>(platform_);
+        ASSERT_TRUE(Open(kPage, image_, archive_, doc_));
+    }
+
+    // A document over an archive holding the page and the fixture pictures.
+    static bool Open(const wchar_t* page, std::vector<uint8_t>& image, CFileArchive& archive,
+                     CMenuDoc& doc) {
+        CArchiveWriter writer;
+        writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(page));
+        const std::vector<uint8_t> png(kPng, kPng + sizeof kPng);
+        const std::vector<uint8_t> bmp(kBmp, kBmp + sizeof kBmp);
+        writer.AddEntry(L"back.png", png);
+        writer.AddEntry(L"photo.bmp", bmp);
+        writer.AddEntry(L"button.gif", std::vector<uint8_t>(kGif, kGif + sizeof kGif));
+        writer.AddEntry(L"strip.bmp", bmp);
+        writer.AddEntry(L"broken.png", std::vector<uint8_t>(kPng, kPng + 24));
+        image = writer.Write();
+        return archive.OpenMemory(image.data(), image.size()) &&
+               doc.Load(L"START.MENU", L"Z:\\nowhere", &archive);
+    }
+
+    // Red on the left, blue on the right, as the fixtures are drawn.
+    static void ExpectFixturePixels(CPicture& picture) {
+        ASSERT_TRUE(picture.IsValid());
+        EXPECT_EQ(16, picture.GetWidth());
+        EXPECT_EQ(8, picture.GetHeight());
+        Canvas dib(16, 8, RGB(255, 255, 255));
+        ASSERT_TRUE(picture.Draw(dib.Dc(), RECT{0, 0, 16, 8}));
+        EXPECT_EQ(kRed, dib.At(0, 0));
+        EXPECT_EQ(kBlue, dib.At(15, 7));
+    }
+
+    PortableProfileStore store_;
+    Platform platform_;
+    std::unique_ptr<ScopedPlatform> scoped_;
+    std::vector<uint8_t> image_;
+    CFileArchive archive_;
+    CMenuDoc doc_;
+};
+
+TEST_F(PicturePrefetchTest, APageAsksForItsBackgroundImagesAndPictureButtons) {
+    StartPictures pictures = StartPictureNames(doc_.MainPage());
+    EXPECT_TRUE(pictures.background);
+    const std::vector<std::wstring> expected = {L"back.png",   L"photo.bmp",  L"back.png",
+                                                L"broken.png", L"button.gif", L"strip.bmp"};
+    EXPECT_EQ(expected, pictures.names);
+
+    std::vector<uint8_t> image;
+    CFileArchive archive;
+    CMenuDoc plain;
+    ASSERT_TRUE(Open(L"[MENU]\r\nNAME=Plain\r\nPAGETYPE=MAINPAGE\r\n"
+                     L"[WINDOW]\r\nBGIMAGE=0\r\nBGIMAGEFILE=back.png\r\n"
+                     L"[IMAGE-000]\r\nIMAGEFILE=photo.bmp\r\n",
+                     image, archive, plain));
+    pictures = StartPictureNames(plain.MainPage());
+    EXPECT_FALSE(pictures.background) << "the background picture is off";
+    EXPECT_EQ(std::vector<std::wstring>{L"photo.bmp"}, pictures.names);
+}
+
+TEST_F(PicturePrefetchTest, EachPictureMadeAheadIsHandedOverOnce) {
+    PicturePrefetch prefetch;
+    prefetch.Start(doc_, StartPictureNames(doc_.MainPage()));
+    doc_.SetPictureSupply(&prefetch);
+
+    // Named twice, made twice: the background and the image showing the same file.
+    for (int taker = 0; taker < 2; ++taker) {
+        SCOPED_TRACE(taker);
+        CPicture picture;
+        ASSERT_TRUE(prefetch.Take(L"back.png", picture));
+        ExpectFixturePixels(picture);
+    }
+    CPicture picture;
+    EXPECT_FALSE(prefetch.Take(L"back.png", picture)) << "both were taken";
+    EXPECT_FALSE(picture.IsValid());
+    EXPECT_FALSE(prefetch.Take(L"unused.gif", picture)) << "a WINDOWS button shows no picture";
+    EXPECT_FALSE(prefetch.Take(L"broken.png", picture)) << "a failed picture is the caller's";
+
+    // Through the document: from the supply first, from the archive once the supply has none.
+    for (const wchar_t* name : {L"button.gif", L"button.gif", L"strip.bmp"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        CPicture loaded;
+        ASSERT_TRUE(doc_.LoadPicture(name, loaded));
+        ExpectFixturePixels(loaded);
+    }
+    CPicture broken;
+    EXPECT_FALSE(doc_.LoadPicture(L"broken.png", broken));
+    doc_.SetPictureSupply(nullptr);
+}
+
+TEST_F(PicturePrefetchTest, PicturesNobodyTookEndWithThePrefetch) {
+    PicturePrefetch prefetch;
+    prefetch.Start(doc_, StartPictureNames(doc_.MainPage()));
+    CPicture picture;
+    EXPECT_FALSE(prefetch.Take(L"photo.BMP", picture)) << "names are taken as they are written";
+    // The destructor waits for the thread and frees what it made.
+}
+
+} // namespace
