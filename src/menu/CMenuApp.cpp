@@ -82,6 +82,8 @@ CMenuApp* CMenuApp::Current() {
 }
 
 bool CMenuApp::InitInstance() {
+    // A second thread readies the picture codecs while this one reads the project.
+    prefetch_.Begin();
     INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
     InitCommonControlsEx(&controls);
     // Rich edit 2.0 is loaded by the first text viewer: most pages have none.

@@ -70,6 +70,7 @@ BOOL CMenuDlg::OnInitDialog() {
     manager_ = &CObjManager::OfPage(*currentPage_);
     manager_->SetBaseFolder(currentPage_->Folder());
     SetUpTitleAndIcons();
+    StartupMark("menu: title and icons set");
     bgColor_ = currentPage_->BgColor();
     bgBrush_.Reset(CreateSolidBrush(bgColor_));
     LoadBackground();

@@ -5,6 +5,9 @@
 #include "core/CMenuPage.h"
 #include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
+#include "ui/ComApartment.h"
+#include "ui/WicBitmap.h"
+#include "win/StartupTrace.h"
 
 #include <utility>
 
@@ -40,22 +43,38 @@ StartPictures StartPictureNames(const CMenuPage& page) {
 PicturePrefetch::PicturePrefetch() = default;
 
 PicturePrefetch::~PicturePrefetch() {
+    AcquireSRWLockExclusive(&lock_);
+    stopping_ = true;
+    ReleaseSRWLockExclusive(&lock_);
+    WakeAllConditionVariable(&changed_);
     if (thread_) {
         WaitForSingleObject(thread_, INFINITE);
         CloseHandle(thread_);
     }
 }
 
+void PicturePrefetch::Begin() {
+    if (!thread_)
+        thread_ = CreateThread(nullptr, 0, &PicturePrefetch::ThreadMain, this, 0, nullptr);
+}
+
 void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
-    if (document_ || pictures.names.empty())
-        return;
-    document_ = &document;
-    background_ = pictures.background;
-    for (std::wstring& name : pictures.names) {
-        items_.emplace_back();
-        items_.back().name = std::move(name);
+    AcquireSRWLockExclusive(&lock_);
+    const bool first = !started_;
+    if (first) {
+        document_ = &document;
+        background_ = pictures.background;
+        for (std::wstring& name : pictures.names) {
+            items_.emplace_back();
+            items_.back().name = std::move(name);
+        }
+        started_ = true;
     }
-    thread_ = CreateThread(nullptr, 0, &PicturePrefetch::ThreadMain, this, 0, nullptr);
+    ReleaseSRWLockExclusive(&lock_);
+    if (!first)
+        return;
+    WakeAllConditionVariable(&changed_);
+    Begin();
     if (!thread_) {
         // Nothing is made ahead: every picture is loaded where it is asked for.
         AcquireSRWLockExclusive(&lock_);
@@ -71,18 +90,38 @@ DWORD WINAPI PicturePrefetch::ThreadMain(void* self) {
 }
 
 void PicturePrefetch::Run() {
+    EnsureComApartment();
+    StartupMark("prefetch: apartment");
+    ReadyImagingCodecs();
+    StartupMark("prefetch: codecs ready");
+    if (WaitForNames())
+        Decode();
+}
+
+bool PicturePrefetch::WaitForNames() {
+    AcquireSRWLockExclusive(&lock_);
+    while (!started_ && !stopping_)
+        SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    const bool started = started_;
+    ReleaseSRWLockExclusive(&lock_);
+    return started;
+}
+
+void PicturePrefetch::Decode() {
     bool first = background_;
     for (Item& item : items_) {
         // Until done is set only this thread touches the item's picture.
         const bool loaded =
             document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
         if (loaded && first) {
+            StartupMark("prefetch: background decoded");
             if (HDC dc = CreateCompatibleDC(nullptr)) {
                 item.picture.Draw(dc, {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
                 DeleteDC(dc);
             }
         }
         first = false;
+        StartupMark("prefetch: picture made");
         AcquireSRWLockExclusive(&lock_);
         item.loaded = loaded;
         item.done = true;

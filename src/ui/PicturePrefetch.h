@@ -30,9 +30,13 @@ public:
     PicturePrefetch(const PicturePrefetch&) = delete;
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
-    // Starts decoding the names through document.DecodePicture. A background picture is also
-    // drawn once at its own size, the size the window takes from it, so that the first paint
-    // finds it scaled. The document must outlive this object. Once only.
+    // Starts the thread early: it readies the imaging codecs (loading them is a good part of the
+    // first picture's time) while this thread reads the project, then waits for Start.
+    void Begin();
+    // Hands the names over to the thread (started here when Begin was not called), which decodes
+    // them through document.DecodePicture in that order. A background picture is also drawn once
+    // at its own size, the size the window takes from it, so that the first paint finds it
+    // scaled. The document must outlive this object. Once only.
     void Start(const CMenuDoc& document, StartPictures pictures);
     // Waits for the first picture made for name that is not yet taken and moves it into picture.
     bool Take(const std::wstring& name, IPictureTarget& picture) override;
@@ -48,9 +52,14 @@ private:
 
     static DWORD WINAPI ThreadMain(void* self);
     void Run();
+    // False when the object ends before names came.
+    bool WaitForNames();
+    void Decode();
 
     const CMenuDoc* document_ = nullptr;
     bool background_ = false;
+    bool started_ = false;  // the names are there
+    bool stopping_ = false; // the object ends
     std::list<Item> items_; // stable addresses: the thread fills them while Take looks
     SRWLOCK lock_ = SRWLOCK_INIT;
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;

@@ -81,6 +81,12 @@ bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
     return true;
 }
 
+void ReadyImagingCodecs() {
+    ComPtr<IWICImagingFactory> factory;
+    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                     reinterpret_cast<void**>(factory.Out()));
+}
+
 bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {
     if (!dc || !picture.bitmap || rect.right <= rect.left || rect.bottom <= rect.top)
         return false;
@@ -91,8 +97,9 @@ bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {
     {
         ScopedSelect select(source, picture.bitmap.Get());
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        drawn = GdiAlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                           source, 0, 0, picture.width, picture.height, blend) != FALSE;
+        drawn =
+            GdiAlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                          source, 0, 0, picture.width, picture.height, blend) != FALSE;
     }
     DeleteDC(source);
     return drawn;

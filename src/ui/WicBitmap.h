@@ -17,5 +17,9 @@ struct WicBitmap {
 // Needs a COM apartment on the calling thread.
 bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result);
 
+// Loads the imaging codecs into the process ahead of the first picture. Needs a COM apartment on
+// the calling thread.
+void ReadyImagingCodecs();
+
 // Draws the bitmap stretched into the rectangle, blending by its alpha.
 bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect);

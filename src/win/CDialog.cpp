@@ -1,4 +1,5 @@
 #include "win/CDialog.h"
+#include "win/StartupTrace.h"
 
 #include <cstring>
 #include <vector>
@@ -48,11 +49,13 @@ INT_PTR CDialog::DoModal(HWND parent) {
     HWND created = CreateFromTemplate(parent);
     if (!created)
         return -1;
+    StartupMark("dialog: created");
     const bool parentWasEnabled = parent && IsWindowEnabled(parent);
     if (parentWasEnabled)
         EnableWindow(parent, FALSE);
     if (!ended_ && !IsWindowVisible(created))
         ShowWindow(created, SW_SHOW);
+    StartupMark("dialog: shown");
 
     MSG msg;
     bool quit = false;

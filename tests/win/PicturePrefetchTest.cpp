@@ -128,7 +128,12 @@ TEST_F(PicturePrefetchTest, EachPictureMadeAheadIsHandedOverOnce) {
 }
 
 TEST_F(PicturePrefetchTest, PicturesNobodyTookEndWithThePrefetch) {
+    {
+        PicturePrefetch idle;
+        idle.Begin(); // the project never came: the thread ends with the object
+    }
     PicturePrefetch prefetch;
+    prefetch.Begin();
     prefetch.Start(doc_, StartPictureNames(doc_.MainPage()));
     CPicture picture;
     EXPECT_FALSE(prefetch.Take(L"photo.BMP", picture)) << "names are taken as they are written";
