@@ -6,15 +6,12 @@
 
 namespace {
 
-// A double-NUL-terminated list of names as the private-profile functions return it.
-std::vector<std::wstring> ReadNameList(const std::wstring& path, const wchar_t* section) {
+// The file's section names as GetPrivateProfileSectionNames returns them, NUL-separated.
+std::vector<std::wstring> ReadSectionNames(const std::wstring& path) {
     std::vector<wchar_t> buffer(4096);
     for (;;) {
-        DWORD length =
-            section ? GetPrivateProfileStringW(section, nullptr, L"", buffer.data(),
-                                               static_cast<DWORD>(buffer.size()), path.c_str())
-                    : GetPrivateProfileSectionNamesW(
-                          buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
+        DWORD length = GetPrivateProfileSectionNamesW(
+            buffer.data(), static_cast<DWORD>(buffer.size()), path.c_str());
         if (length + 2 < buffer.size() || buffer.size() >= (1u << 24))
             break;
         buffer.assign(buffer.size() * 4, L'\0');
@@ -81,13 +78,24 @@ void WinProfileStore::Refresh(const std::wstring& path) {
         return;
     index_.written = data.ftLastWriteTime;
     index_.size = size;
-    for (const std::wstring& section : ReadNameList(path, nullptr)) {
+    // One call per section gives its keys and their values: a line without "=" names a key
+    // without a value, which the platform is asked for.
+    for (const std::wstring& section : ReadSectionNames(path)) {
         std::wstring upper = ToUpper(section);
         if (!index_.sections.insert(upper).second)
             continue;
         std::set<std::wstring>& keys = index_.keys[upper];
-        for (const std::wstring& key : ReadNameList(path, section.c_str()))
-            keys.insert(ToUpper(key));
+        std::map<std::wstring, std::wstring>& values = index_.values[upper];
+        const std::vector<wchar_t> lines = ReadSectionLines(path, section);
+        for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
+            const std::wstring text(line);
+            const size_t equals = text.find(L'=');
+            const std::wstring key = ToUpper(Trimmed(text.substr(0, equals)));
+            keys.insert(key);
+            // The first of two equal keys counts, as it does for the platform.
+            if (equals != std::wstring::npos)
+                values.emplace(key, AsReadValue(Trimmed(text.substr(equals + 1))));
+        }
     }
     index_.valid = true;
 }
@@ -104,8 +112,8 @@ bool WinProfileStore::MayHave(const std::wstring& path, const std::wstring& sect
     return keys != index_.keys.end() && keys->second.count(ToUpper(key)) != 0;
 }
 
-bool WinProfileStore::CachedValue(const std::wstring& path, const std::wstring& section,
-                                  const std::wstring& key, std::wstring& value) {
+bool WinProfileStore::CachedValue(const std::wstring& section, const std::wstring& key,
+                                  std::wstring& value) {
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
         return false;
     const std::wstring upperSection = ToUpper(section);
@@ -113,20 +121,8 @@ bool WinProfileStore::CachedValue(const std::wstring& path, const std::wstring& 
     if (!index_.valid || keys == index_.keys.end() || !keys->second.count(ToUpper(key)))
         return false;
     auto values = index_.values.find(upperSection);
-    if (values == index_.values.end()) {
-        std::map<std::wstring, std::wstring>& filled = index_.values[upperSection];
-        const std::vector<wchar_t> lines = ReadSectionLines(path, section);
-        for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
-            const std::wstring text(line);
-            const size_t equals = text.find(L'=');
-            if (equals == std::wstring::npos)
-                continue;
-            // The first of two equal keys counts, as it does for the platform.
-            filled.emplace(ToUpper(Trimmed(text.substr(0, equals))),
-                           AsReadValue(Trimmed(text.substr(equals + 1))));
-        }
-        values = index_.values.find(upperSection);
-    }
+    if (values == index_.values.end())
+        return false;
     auto found = values->second.find(ToUpper(key));
     if (found == values->second.end())
         return false;
@@ -145,7 +141,7 @@ std::wstring WinProfileStore::ReadString(const std::wstring& path, const std::ws
         Refresh(path);
     }
     std::wstring cached;
-    if (CachedValue(path, section, key, cached))
+    if (CachedValue(section, key, cached))
         return cached;
     std::wstring value(4094, L'\0');
     DWORD length =

@@ -1,9 +1,8 @@
 #pragma once
 // Project files on disk read through the platform's private-profile functions. A page asks for
 // about a thousand keys, most of which the file does not have, and every call of those functions
-// reads the file again; so the store first lists the file's sections and each section's keys
-// once, answers absent keys at once, and takes the values of a section from the platform in one
-// call, the first time a key of that section is asked for.
+// reads the file again; so the store takes each section's lines from the platform once (one call
+// per section), answers absent keys at once and present ones from those lines.
 #include "core/Platform.h"
 
 #include <windows.h>
@@ -27,16 +26,15 @@ private:
         bool valid = false;
         std::set<std::wstring> sections;                     // upper case
         std::map<std::wstring, std::set<std::wstring>> keys; // section -> keys, upper case
-        // section -> key -> value as the platform reads it, filled on first use; upper case
+        // section -> key -> value as the platform reads it; upper case
         std::map<std::wstring, std::map<std::wstring, std::wstring>> values;
     };
     // False when the key is certainly not in the file; true when the platform must be asked.
     bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);
     void Refresh(const std::wstring& path);
-    // The value of a key the index (refreshed for path) has, from the section's values; false
-    // when the section's lines do not give it plainly (the platform is asked then).
-    bool CachedValue(const std::wstring& path, const std::wstring& section, const std::wstring& key,
-                     std::wstring& value);
+    // The value of a key the index (refreshed for this read) has, from the section's lines;
+    // false when they do not give it plainly (the platform is asked then).
+    bool CachedValue(const std::wstring& section, const std::wstring& key, std::wstring& value);
 
     FileIndex index_;
 };
