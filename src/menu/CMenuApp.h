@@ -34,6 +34,7 @@ public:
     const std::wstring& BaseFolder() const { return baseFolder_; }
     bool ArchiveMode() const { return archiveMode_; }
     CMenuDoc& Document() { return document_; }
+    PicturePrefetch& Prefetch() { return prefetch_; }
     CMenuPage* MainPage() { return mainPage_; }
     CFileArchive& ResourceArchive() { return resourceArchive_; }
     CMessageManager& Messages() { return messages_; }

@@ -101,7 +101,10 @@ BOOL CMenuDlg::OnInitDialog() {
 }
 
 void CMenuDlg::LoadIcons(const std::wstring& file) {
-    iconsLoaded_ = LoadIconPair(file, ScreenColorDepth(Hwnd()), icons_);
+    const int depth = ScreenColorDepth(Hwnd());
+    CMenuApp* app = CMenuApp::Current();
+    iconsLoaded_ = (app && app->Prefetch().TakeIcons(file, depth, icons_)) ||
+                   LoadIconPair(file, depth, icons_);
 }
 
 void CMenuDlg::SetUpTitleAndIcons() {

@@ -13,6 +13,7 @@
 
 StartPictures StartPictureNames(const CMenuPage& page) {
     StartPictures pictures;
+    pictures.iconFile = page.IconFile();
     std::vector<std::wstring>& names = pictures.names;
     if (page.UseBgImage() && !page.BgImageFile().empty()) {
         names.push_back(page.BgImageFile());
@@ -63,6 +64,7 @@ void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
     const bool first = !started_;
     if (first) {
         document_ = &document;
+        iconFile_ = std::move(pictures.iconFile);
         background_ = pictures.background;
         for (std::wstring& name : pictures.names) {
             items_.emplace_back();
@@ -78,6 +80,7 @@ void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
     if (!thread_) {
         // Nothing is made ahead: every picture is loaded where it is asked for.
         AcquireSRWLockExclusive(&lock_);
+        iconsDone_ = true;
         for (Item& item : items_)
             item.done = true;
         ReleaseSRWLockExclusive(&lock_);
@@ -108,26 +111,45 @@ bool PicturePrefetch::WaitForNames() {
 }
 
 void PicturePrefetch::Decode() {
-    bool first = background_;
-    for (Item& item : items_) {
-        // Until done is set only this thread touches the item's picture.
-        const bool loaded =
-            document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
-        if (loaded && first) {
-            StartupMark("prefetch: background decoded");
-            if (HDC dc = CreateCompatibleDC(nullptr)) {
-                item.picture.Draw(dc, {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
-                DeleteDC(dc);
-            }
+    // The background, then the icons, then the rest: the window sets its icons before it loads
+    // its background, but the background takes longest.
+    auto item = items_.begin();
+    if (background_ && item != items_.end())
+        DecodeItem(*item++, true);
+    MakeIcons();
+    for (; item != items_.end(); ++item)
+        DecodeItem(*item, false);
+}
+
+void PicturePrefetch::DecodeItem(Item& item, bool background) {
+    // Until done is set only this thread touches the item's picture.
+    const bool loaded = document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
+    if (loaded && background) {
+        if (HDC dc = CreateCompatibleDC(nullptr)) {
+            item.picture.Draw(dc, {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
+            DeleteDC(dc);
         }
-        first = false;
-        StartupMark("prefetch: picture made");
-        AcquireSRWLockExclusive(&lock_);
-        item.loaded = loaded;
-        item.done = true;
-        ReleaseSRWLockExclusive(&lock_);
-        WakeAllConditionVariable(&changed_);
     }
+    StartupMark("prefetch: picture made");
+    AcquireSRWLockExclusive(&lock_);
+    item.loaded = loaded;
+    item.done = true;
+    ReleaseSRWLockExclusive(&lock_);
+    WakeAllConditionVariable(&changed_);
+}
+
+void PicturePrefetch::MakeIcons() {
+    IconPair icons;
+    const int depth = iconFile_.empty() ? 0 : ScreenColorDepth(nullptr);
+    const bool loaded = !iconFile_.empty() && LoadIconPair(iconFile_, depth, icons);
+    StartupMark("prefetch: icons made");
+    AcquireSRWLockExclusive(&lock_);
+    icons_ = std::move(icons);
+    iconDepth_ = depth;
+    iconsLoaded_ = loaded;
+    iconsDone_ = true;
+    ReleaseSRWLockExclusive(&lock_);
+    WakeAllConditionVariable(&changed_);
 }
 
 bool PicturePrefetch::Take(const std::wstring& name, IPictureTarget& target) {
@@ -151,4 +173,19 @@ bool PicturePrefetch::Take(const std::wstring& name, IPictureTarget& target) {
         return false;
     *picture = std::move(found->picture);
     return true;
+}
+
+bool PicturePrefetch::TakeIcons(const std::wstring& file, int screenDepth, IconPair& icons) {
+    AcquireSRWLockExclusive(&lock_);
+    const bool mine = started_ && !iconsTaken_ && !file.empty() && file == iconFile_;
+    if (mine) {
+        iconsTaken_ = true;
+        while (!iconsDone_)
+            SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    }
+    const bool usable = mine && iconsLoaded_ && iconDepth_ == screenDepth;
+    if (usable)
+        icons = std::move(icons_);
+    ReleaseSRWLockExclusive(&lock_);
+    return usable;
 }

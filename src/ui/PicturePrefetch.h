@@ -5,6 +5,7 @@
 // made here, or failed to load, is loaded by the caller as always.
 #include "core/IPictureTarget.h"
 #include "ui/CPicture.h"
+#include "win/IconMaker.h"
 
 #include <windows.h>
 
@@ -15,9 +16,11 @@
 class CMenuDoc;
 class CMenuPage;
 
-// What a page loads while its window is made: its background picture, then the pictures of its
-// images and of its buttons in the IMAGE and BITMAP styles, each as often as it is named.
+// What a page loads while its window is made: its window icons, its background picture, then the
+// pictures of its images and of its buttons in the IMAGE and BITMAP styles, each as often as it is
+// named.
 struct StartPictures {
+    std::wstring iconFile;
     std::vector<std::wstring> names;
     bool background = false; // the first name is the background picture
 };
@@ -40,6 +43,9 @@ public:
     void Start(const CMenuDoc& document, StartPictures pictures);
     // Waits for the first picture made for name that is not yet taken and moves it into picture.
     bool Take(const std::wstring& name, IPictureTarget& picture) override;
+    // Waits for the icons of the icon file and moves them into icons; false when they were not
+    // made for that file and screen depth (then the caller makes them).
+    bool TakeIcons(const std::wstring& file, int screenDepth, IconPair& icons);
 
 private:
     struct Item {
@@ -55,11 +61,19 @@ private:
     // False when the object ends before names came.
     bool WaitForNames();
     void Decode();
+    void DecodeItem(Item& item, bool background);
+    void MakeIcons();
 
     const CMenuDoc* document_ = nullptr;
     bool background_ = false;
     bool started_ = false;  // the names are there
     bool stopping_ = false; // the object ends
+    std::wstring iconFile_;
+    int iconDepth_ = 0;
+    IconPair icons_;
+    bool iconsLoaded_ = false;
+    bool iconsDone_ = false;
+    bool iconsTaken_ = false;
     std::list<Item> items_; // stable addresses: the thread fills them while Take looks
     SRWLOCK lock_ = SRWLOCK_INIT;
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;

@@ -3,6 +3,7 @@
 // loaded on the spot does; anything else is left to the caller.
 #include "ui/PicturePrefetch.h"
 #include "PictureFixtures.h"
+#include "ScratchFolder.h"
 #include "core/CArchiveWriter.h"
 #include "core/CFileArchive.h"
 #include "core/CMenuDoc.h"
@@ -10,6 +11,8 @@
 #include "core/PortableProfileStore.h"
 #include "core/Text.h"
 #include "ui/CPicture.h"
+#include "win/IconMaker.h"
+#include "win/WinPlatform.h"
 
 #include "Canvas.h"
 
@@ -37,6 +40,8 @@ const wchar_t kPage[] = L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n"
 class PicturePrefetchTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        InstallWindowsPlatform();
+        platform_.files = &Files(); // the icon file is on disk
         platform_.profiles = &store_;
         scoped_ = std::make_unique<ScopedPlatform>(platform_);
         ASSERT_TRUE(Open(kPage, image_, archive_, doc_));
@@ -138,6 +143,77 @@ TEST_F(PicturePrefetchTest, PicturesNobodyTookEndWithThePrefetch) {
     CPicture picture;
     EXPECT_FALSE(prefetch.Take(L"photo.BMP", picture)) << "names are taken as they are written";
     // The destructor waits for the thread and frees what it made.
+}
+
+// An icon file of a 16 x 16 and a 32 x 32 image, 32 bits each, all opaque green.
+std::vector<uint8_t> GreenIconFile() {
+    const uint8_t sizes[] = {16, 32};
+    std::vector<uint8_t> ico{0, 0, 1, 0, 2, 0};
+    std::vector<std::vector<uint8_t>> images;
+    for (int size : sizes) {
+        std::vector<uint8_t> bytes(40, 0);
+        bytes[0] = 40;
+        bytes[4] = static_cast<uint8_t>(size);
+        bytes[8] = static_cast<uint8_t>(size * 2);
+        bytes[12] = 1;
+        bytes[14] = 32;
+        for (int i = 0; i < size * size; ++i)
+            bytes.insert(bytes.end(), {0, 200, 0, 255});
+        bytes.insert(bytes.end(), static_cast<size_t>(size * 4), 0); // mask rows of 32 bits
+        images.push_back(bytes);
+    }
+    uint32_t offset = 6 + 2 * 16;
+    for (size_t i = 0; i < images.size(); ++i) {
+        const std::vector<uint8_t>& image = images[i];
+        std::vector<uint8_t> entry{sizes[i], sizes[i], 0, 0, 1, 0, 32, 0};
+        for (uint32_t v : {static_cast<uint32_t>(image.size()), offset})
+            for (int i = 0; i < 4; ++i)
+                entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        ico.insert(ico.end(), entry.begin(), entry.end());
+        offset += static_cast<uint32_t>(image.size());
+    }
+    for (const auto& image : images)
+        ico.insert(ico.end(), image.begin(), image.end());
+    return ico;
+}
+
+TEST_F(PicturePrefetchTest, TheWindowIconsAreMadeAheadForTheirFileAndScreenDepth) {
+    ScratchFolder folder;
+    const std::vector<uint8_t> bytes = GreenIconFile();
+    const std::wstring iconFile =
+        folder.Write(L"page.ico", std::string(bytes.begin(), bytes.end()));
+    std::vector<uint8_t> image;
+    CFileArchive archive;
+    CMenuDoc doc;
+    ASSERT_TRUE(Open(
+        (L"[MENU]\r\nNAME=Icons\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nICONFILE=" + iconFile + L"\r\n")
+            .c_str(),
+        image, archive, doc));
+    const StartPictures pictures = StartPictureNames(doc.MainPage());
+    EXPECT_EQ(iconFile, pictures.iconFile);
+    const int depth = ScreenColorDepth(nullptr);
+    struct Case {
+        const char* what;
+        std::wstring file;
+        int depth;
+        bool made;
+    };
+    const Case cases[] = {
+        {"another file", folder.Path(L"other.ico"), depth, false},
+        {"another depth", iconFile, depth == 8 ? 32 : 8, false},
+        {"the page's file at the screen's depth", iconFile, depth, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PicturePrefetch prefetch;
+        prefetch.Start(doc, pictures);
+        IconPair icons;
+        EXPECT_EQ(c.made, prefetch.TakeIcons(c.file, c.depth, icons));
+        EXPECT_EQ(c.made, icons.bigIcon.Get() != nullptr);
+        EXPECT_EQ(c.made, icons.smallIcon.Get() != nullptr);
+        if (c.made)
+            EXPECT_FALSE(prefetch.TakeIcons(c.file, c.depth, icons)) << "handed over once";
+    }
 }
 
 } // namespace
