@@ -77,19 +77,28 @@ void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
         return;
     WakeAllConditionVariable(&changed_);
     Begin();
-    if (!thread_) {
-        // Nothing is made ahead: every picture is loaded where it is asked for.
-        AcquireSRWLockExclusive(&lock_);
-        iconsDone_ = true;
-        for (Item& item : items_)
-            item.done = true;
-        ReleaseSRWLockExclusive(&lock_);
-    }
+    if (!thread_)
+        FinishAll(); // nothing is made ahead
 }
 
 DWORD WINAPI PicturePrefetch::ThreadMain(void* self) {
-    static_cast<PicturePrefetch*>(self)->Run();
+    auto* prefetch = static_cast<PicturePrefetch*>(self);
+    try {
+        prefetch->Run();
+    } catch (...) {
+        // No exception leaves the thread; what was not made is loaded where it is asked for.
+    }
+    prefetch->FinishAll();
     return 0;
+}
+
+void PicturePrefetch::FinishAll() {
+    AcquireSRWLockExclusive(&lock_);
+    iconsDone_ = true;
+    for (Item& item : items_)
+        item.done = true;
+    ReleaseSRWLockExclusive(&lock_);
+    WakeAllConditionVariable(&changed_);
 }
 
 void PicturePrefetch::Run() {
@@ -121,13 +130,29 @@ void PicturePrefetch::Decode() {
         DecodeItem(*item, false);
 }
 
+bool PicturePrefetch::Stopping() {
+    AcquireSRWLockExclusive(&lock_);
+    const bool stopping = stopping_;
+    ReleaseSRWLockExclusive(&lock_);
+    return stopping;
+}
+
 void PicturePrefetch::DecodeItem(Item& item, bool background) {
-    // Until done is set only this thread touches the item's picture.
-    const bool loaded = document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
-    if (loaded && background) {
-        if (HDC dc = CreateCompatibleDC(nullptr)) {
-            item.picture.Draw(dc, {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
-            DeleteDC(dc);
+    // Until done is set only this thread touches the item's picture. A picture that fails here,
+    // even by running out of memory, is left to the caller, which meets the failure as before.
+    bool loaded = false;
+    if (!Stopping()) {
+        try {
+            loaded = document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
+            if (loaded && background) {
+                if (HDC dc = CreateCompatibleDC(nullptr)) {
+                    item.picture.Draw(dc,
+                                      {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
+                    DeleteDC(dc);
+                }
+            }
+        } catch (...) {
+            loaded = false;
         }
     }
     StartupMark("prefetch: picture made");
@@ -141,7 +166,12 @@ void PicturePrefetch::DecodeItem(Item& item, bool background) {
 void PicturePrefetch::MakeIcons() {
     IconPair icons;
     const int depth = iconFile_.empty() ? 0 : ScreenColorDepth(nullptr);
-    const bool loaded = !iconFile_.empty() && LoadIconPair(iconFile_, depth, icons);
+    bool loaded = false;
+    try {
+        loaded = !iconFile_.empty() && !Stopping() && LoadIconPair(iconFile_, depth, icons);
+    } catch (...) {
+        loaded = false;
+    }
     StartupMark("prefetch: icons made");
     AcquireSRWLockExclusive(&lock_);
     icons_ = std::move(icons);

@@ -58,9 +58,13 @@ private:
 
     static DWORD WINAPI ThreadMain(void* self);
     void Run();
+    // Marks everything done, so that nobody waits for what will not be made.
+    void FinishAll();
     // False when the object ends before names came.
     bool WaitForNames();
     void Decode();
+    // Whether the object ends: what is left is not decoded any more.
+    bool Stopping();
     void DecodeItem(Item& item, bool background);
     void MakeIcons();
 
