@@ -67,9 +67,9 @@ bench-win: setup
 	cp $(WIN)/bin/Start.exe $(BENCH_START)/Start.exe
 	@echo "Start.exe: $$(stat -c %s $(WIN)/bin/Start.exe) bytes stripped (target < 307200)"
 	scripts/with-display bash -c 'scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
-	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 10 && \
+	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 20 && \
 	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
-	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 10 1.20 && \
+	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 20 1.20 && \
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
 
 dist: win release
