@@ -93,21 +93,28 @@ bool CMenuApp::InitInstance() {
     programFolder_ = ProgramFolderOf(RunningProgramPath());
     archiveMode_ = false;
     commandLine_.ParseArguments(CommandLineArguments());
-    if (!OpenBuiltInProject() && !LocateProject()) {
+    bool located = false, loaded = false;
+    {
+        ProfileReadBatch batch; // the project file is read in one go
+        located = OpenBuiltInProject() || LocateProject();
+        loaded = located && LoadProject();
+        // The first page's pictures are decoded on a second thread while its window is made.
+        if (loaded && mainPage_)
+            prefetch_.Start(document_, StartPictureNames(*mainPage_));
+    }
+    StartupMark("menu: project read");
+    if (!located) {
         ShowStartupError(LoadResourceString(IDS_NO_PROJECT));
         return false;
     }
-    if (!LoadProject())
+    if (!loaded)
         return false;
-    StartupMark("menu: project read");
     if (!mainPage_) {
         // The project was read but names no main page: say so rather than end without a word.
         std::wstring shown = projectPath_ == kBuiltInArchive ? kProjectEntry : projectPath_;
         ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {shown}));
         return false;
     }
-    // The first page's pictures are decoded on a second thread while its window is made.
-    prefetch_.Start(document_, StartPictureNames(*mainPage_));
     document_.SetPictureSupply(&prefetch_);
     messages_.SetLanguage(document_.Language());
     messages_.RegisterAll();

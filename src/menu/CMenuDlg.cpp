@@ -14,6 +14,7 @@
 #include "ui/PagePainter.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
+#include "win/WinPlatform.h"
 
 #include <windowsx.h>
 
@@ -158,6 +159,7 @@ void CMenuDlg::SizeAndPlace() {
 }
 
 void CMenuDlg::BindAndLoadObjects() {
+    ProfileReadBatch batch; // the page file is read in one go
     RECT client{};
     GetClientRect(Hwnd(), &client);
     manager_->Bind(Hwnd(), {client.left, client.top, client.right, client.bottom});
@@ -316,7 +318,11 @@ void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
     if (!document || !app)
         return;
     const std::wstring file = app->ResourceFolder() + L"\\" + GetBaseName(docFile) + L".MENU";
-    CMenuPage* page = document->LoadSubPage(docFile, file);
+    CMenuPage* page = nullptr;
+    {
+        ProfileReadBatch batch; // the page file is read in one go
+        page = document->LoadSubPage(docFile, file);
+    }
     if (!page || !page->IsValid())
         return;
     pendingPage_ = page;

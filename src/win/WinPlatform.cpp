@@ -192,6 +192,14 @@ void InstallWindowsPlatform() {
     InstallPlatform(Platform{&gFiles, &gProfiles, &gMessageBox, &gCodePage, &gResources});
 }
 
+ProfileReadBatch::ProfileReadBatch() {
+    gProfiles.BeginBatch();
+}
+
+ProfileReadBatch::~ProfileReadBatch() {
+    gProfiles.EndBatch();
+}
+
 void SetMessageBoxOwner(HWND owner) {
     gMessageBoxOwner = owner;
 }

@@ -8,5 +8,16 @@
 // whole process.
 void InstallWindowsPlatform();
 
+// While one lives, reads of a project file on disk check the file against what was read of it
+// once instead of at every read. For a burst of reads on the UI thread (a page being loaded),
+// never across a message loop: a file changed meanwhile would not be seen.
+class ProfileReadBatch {
+public:
+    ProfileReadBatch();
+    ~ProfileReadBatch();
+    ProfileReadBatch(const ProfileReadBatch&) = delete;
+    ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
+};
+
 // The owner window of the message boxes that core shows (none by default).
 void SetMessageBoxOwner(HWND owner);

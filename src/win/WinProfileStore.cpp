@@ -65,7 +65,20 @@ bool HasBlankEnds(const std::wstring& name) {
 
 } // namespace
 
+void WinProfileStore::BeginBatch() {
+    if (batchDepth_++ == 0)
+        checkedInBatch_ = false;
+}
+
+void WinProfileStore::EndBatch() {
+    if (batchDepth_ > 0 && --batchDepth_ == 0)
+        checkedInBatch_ = false;
+}
+
 void WinProfileStore::Refresh(const std::wstring& path) {
+    if (batchDepth_ > 0 && checkedInBatch_ && index_.path == path)
+        return;
+    checkedInBatch_ = batchDepth_ > 0;
     WIN32_FILE_ATTRIBUTE_DATA data{};
     bool exists = GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) != 0;
     ULONGLONG size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;

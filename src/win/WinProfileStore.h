@@ -18,6 +18,11 @@ public:
     int ReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
                 int defaultValue) override;
 
+    // Between BeginBatch and EndBatch (pairs nest) the file is checked against the index once,
+    // not at every read: loading a page reads well over a thousand keys in one go.
+    void BeginBatch();
+    void EndBatch();
+
 private:
     struct FileIndex {
         std::wstring path;
@@ -37,4 +42,6 @@ private:
     bool CachedValue(const std::wstring& section, const std::wstring& key, std::wstring& value);
 
     FileIndex index_;
+    int batchDepth_ = 0;
+    bool checkedInBatch_ = false; // the index was checked against its file in this batch
 };

@@ -83,3 +83,21 @@ TEST_F(ProfileDiskTest, MissingFileIsNotOpened) {
     EXPECT_FALSE(profile.IsOpen());
     EXPECT_EQ(profile.ReadString(L"A", L"K", L"d"), L"d");
 }
+
+// A designer may save the project while the menu runs: each read sees the file as it is, except
+// within a read batch (one page being loaded), which checks the file once.
+TEST_F(ProfileDiskTest, AChangedFileIsReadAnewOutsideAReadBatch) {
+    Open(L"[WINDOW]\r\nTITLE=first\r\n");
+    EXPECT_EQ(profile.ReadString(L"WINDOW", L"TITLE", L"d"), L"first");
+    folder.Write(L"START.MENU", Utf16File(L"[WINDOW]\r\nTITLE=second, longer\r\n"));
+    EXPECT_EQ(profile.ReadString(L"WINDOW", L"TITLE", L"d"), L"second, longer");
+    {
+        ProfileReadBatch batch;
+        EXPECT_EQ(profile.ReadString(L"WINDOW", L"TITLE", L"d"), L"second, longer");
+        folder.Write(L"START.MENU", Utf16File(L"[WINDOW]\r\nTITLE=third\r\nNEW=1\r\n"));
+        EXPECT_EQ(profile.ReadString(L"WINDOW", L"TITLE", L"d"), L"second, longer")
+            << "checked once per batch";
+    }
+    EXPECT_EQ(profile.ReadString(L"WINDOW", L"TITLE", L"d"), L"third");
+    EXPECT_EQ(profile.ReadString(L"WINDOW", L"NEW", L"d"), L"1");
+}
