@@ -59,7 +59,6 @@ bool CMenuDlg::HasValidPage() const {
 
 BOOL CMenuDlg::OnInitDialog() {
     StartupMark("menu: window made");
-    defaultIcon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MENU));
     if (!HasValidPage())
         return TRUE;
     // Behind a desktop cover the cover stays the main window.
@@ -101,6 +100,13 @@ BOOL CMenuDlg::OnInitDialog() {
     return TRUE;
 }
 
+// The program's own icon, loaded when it is first needed: most pages bring their own.
+HICON CMenuDlg::DefaultIcon() {
+    if (!defaultIcon_)
+        defaultIcon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MENU));
+    return defaultIcon_;
+}
+
 void CMenuDlg::LoadIcons(const std::wstring& file) {
     const int depth = ScreenColorDepth(Hwnd());
     CMenuApp* app = CMenuApp::Current();
@@ -119,7 +125,7 @@ void CMenuDlg::SetUpTitleAndIcons() {
     if (big)
         SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     if (!small && !big)
-        SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(defaultIcon_));
+        SendMessageW(Hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(DefaultIcon()));
     CMenuApp* app = CMenuApp::Current();
     if (!app)
         return;
@@ -128,7 +134,7 @@ void CMenuDlg::SetUpTitleAndIcons() {
     else if (small)
         app->SetCoverCaption(ICON_SMALL, small, currentPage_->Title());
     else
-        app->SetCoverCaption(ICON_BIG, defaultIcon_, currentPage_->Title());
+        app->SetCoverCaption(ICON_BIG, DefaultIcon(), currentPage_->Title());
 }
 
 // The background picture's size wins over the page's WIDTH and HEIGHT when it loads.
@@ -404,7 +410,7 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         OnPaint();
         return true;
     case WM_QUERYDRAGICON:
-        result = reinterpret_cast<LRESULT>(defaultIcon_);
+        result = reinterpret_cast<LRESULT>(DefaultIcon());
         return true;
     case WM_LBUTTONDOWN:
         OnLButtonDown(static_cast<UINT>(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -457,7 +463,7 @@ void CMenuDlg::OnPaint() {
         SendMessageW(Hwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
         int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
         int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
-        DrawIcon(dc, x, y, defaultIcon_);
+        DrawIcon(dc, x, y, DefaultIcon());
     } else if (client.right > 0 && client.bottom > 0) {
         OffscreenBuffer buffer(dc, client.right, client.bottom);
         DrawPage(buffer.Dc(), client);

@@ -36,6 +36,7 @@ protected:
 
 private:
     bool HasValidPage() const;
+    HICON DefaultIcon();
     void LoadIcons(const std::wstring& file);
     void SetUpTitleAndIcons();
     void LoadBackground();
@@ -73,8 +74,8 @@ private:
     HCURSOR dragCursor_ = nullptr;
     bool dragging_ = false;
     POINT dragStart_{};
-    HICON defaultIcon_ = nullptr;
-    IconPair icons_; // from the page's icon file; destroyed with the window
+    HICON defaultIcon_ = nullptr; // see DefaultIcon()
+    IconPair icons_;              // from the page's icon file; destroyed with the window
     bool iconsLoaded_ = false;
     std::wstring tooltipText_;              // of the button hovered last
     std::unique_ptr<MenuExecuteHost> host_; // the shell and the dialogs, over this window
