@@ -5,9 +5,10 @@
 #include "core/CMenuPage.h"
 #include "core/ObjectSpecs.h"
 #include "core/SectionRecord.h"
-#include "ui/ComApartment.h"
 #include "ui/WicBitmap.h"
 #include "win/StartupTrace.h"
+
+#include <objbase.h>
 
 #include <utility>
 
@@ -60,17 +61,21 @@ void PicturePrefetch::Begin() {
 }
 
 void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
+    std::list<Item> items; // made before the lock is taken: nothing under it may throw
+    for (std::wstring& name : pictures.names) {
+        items.emplace_back();
+        items.back().name = std::move(name);
+    }
     AcquireSRWLockExclusive(&lock_);
     const bool first = !started_;
     if (first) {
         document_ = &document;
         iconFile_ = std::move(pictures.iconFile);
         background_ = pictures.background;
-        for (std::wstring& name : pictures.names) {
-            items_.emplace_back();
-            items_.back().name = std::move(name);
-        }
+        items_.splice(items_.end(), items);
         started_ = true;
+        if (finished_)
+            MarkAllDone(); // the thread ended before the names came
     }
     ReleaseSRWLockExclusive(&lock_);
     if (!first)
@@ -94,15 +99,23 @@ DWORD WINAPI PicturePrefetch::ThreadMain(void* self) {
 
 void PicturePrefetch::FinishAll() {
     AcquireSRWLockExclusive(&lock_);
-    iconsDone_ = true;
-    for (Item& item : items_)
-        item.done = true;
+    finished_ = true;
+    MarkAllDone();
     ReleaseSRWLockExclusive(&lock_);
     WakeAllConditionVariable(&changed_);
 }
 
+void PicturePrefetch::MarkAllDone() {
+    iconsDone_ = true;
+    for (Item& item : items_)
+        item.done = true;
+}
+
 void PicturePrefetch::Run() {
-    EnsureComApartment();
+    // The multithreaded apartment: the first single-threaded one stays the UI thread's (COM's
+    // main apartment), and this thread needs no message loop. The codecs and the OLE picture
+    // objects work in either.
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     StartupMark("prefetch: apartment");
     ReadyImagingCodecs();
     StartupMark("prefetch: codecs ready");

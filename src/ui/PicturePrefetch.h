@@ -58,8 +58,10 @@ private:
 
     static DWORD WINAPI ThreadMain(void* self);
     void Run();
-    // Marks everything done, so that nobody waits for what will not be made.
+    // Marks everything done, also what Start adds later, so that nobody waits for what will not
+    // be made.
     void FinishAll();
+    void MarkAllDone(); // under the lock
     // False when the object ends before names came.
     bool WaitForNames();
     void Decode();
@@ -72,6 +74,7 @@ private:
     bool background_ = false;
     bool started_ = false;  // the names are there
     bool stopping_ = false; // the object ends
+    bool finished_ = false; // the thread has ended
     std::wstring iconFile_;
     int iconDepth_ = 0;
     IconPair icons_;

@@ -98,7 +98,7 @@ void WinProfileStore::Refresh(const std::wstring& path) {
         if (!index_.sections.insert(upper).second)
             continue;
         std::set<std::wstring>& keys = index_.keys[upper];
-        std::map<std::wstring, std::wstring>& values = index_.values[upper];
+        std::map<std::wstring, std::optional<std::wstring>>& values = index_.values[upper];
         const std::vector<wchar_t> lines = ReadSectionLines(path, section);
         for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
             const std::wstring text(line);
@@ -106,7 +106,9 @@ void WinProfileStore::Refresh(const std::wstring& path) {
             const std::wstring key = ToUpper(Trimmed(text.substr(0, equals)));
             keys.insert(key);
             // The first of two equal keys counts, as it does for the platform.
-            if (equals != std::wstring::npos)
+            if (equals == std::wstring::npos)
+                values.emplace(key, std::nullopt);
+            else
                 values.emplace(key, AsReadValue(Trimmed(text.substr(equals + 1))));
         }
     }
@@ -137,9 +139,9 @@ bool WinProfileStore::CachedValue(const std::wstring& section, const std::wstrin
     if (values == index_.values.end())
         return false;
     auto found = values->second.find(ToUpper(key));
-    if (found == values->second.end())
+    if (found == values->second.end() || !found->second)
         return false;
-    value = found->second;
+    value = *found->second;
     return true;
 }
 

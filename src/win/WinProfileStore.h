@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -31,8 +32,9 @@ private:
         bool valid = false;
         std::set<std::wstring> sections;                     // upper case
         std::map<std::wstring, std::set<std::wstring>> keys; // section -> keys, upper case
-        // section -> key -> value as the platform reads it; upper case
-        std::map<std::wstring, std::map<std::wstring, std::wstring>> values;
+        // section -> key -> value as the platform reads it, none for a key whose first line has
+        // no "=" (the platform is asked for it); upper case
+        std::map<std::wstring, std::map<std::wstring, std::optional<std::wstring>>> values;
     };
     // False when the key is certainly not in the file; true when the platform must be asked.
     bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);

@@ -24,6 +24,7 @@ std::wstring ProjectLines(const std::wstring& lineEnd) {
         L"TITLE=second",
         L"EMPTY=",
         L"NOEQUALS",
+        L"NOEQUALS=later", // the first line of a key counts, and it has no value
         L"DQ=\" padded \"",
         L"SQ='single'",
         L"MIXED=\"mixed'",
