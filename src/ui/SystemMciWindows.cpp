@@ -20,10 +20,10 @@ public:
         }();
         HWND window =
             create ? create(parent, GetModuleHandleW(nullptr), style, file.c_str()) : nullptr;
-        // A sound has no picture: the player window would show as a strip on the page.
+        // A sound has no picture: the player window would show as a strip on the page. What it
+        // drew while it had a size is painted over by the page.
         if (window)
-            SetWindowPos(window, nullptr, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return window;
     }
     void Play(HWND window) override { SendMessageW(window, MCI_PLAY, 0, 0); }

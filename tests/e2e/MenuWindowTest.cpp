@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 using driver::Process;
 using fixture::Medium;
 using fixture::ProjectText;
@@ -144,4 +147,52 @@ TEST(MenuWindow, SystemCommand16ShowsTheAboutBox) {
         Sleep(50);
     driver::PostKey(window, VK_ESCAPE);
     EXPECT_TRUE(menu.WaitForExit(10000));
+}
+
+namespace {
+
+// Half a second of an 8-bit mono square wave at 8 kHz.
+std::vector<uint8_t> SquareWave() {
+    const uint32_t samples = 4000;
+    std::vector<uint8_t> bytes;
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+    put(36 + samples, 4);
+    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    put(16, 4);
+    put(1, 2);    // PCM
+    put(1, 2);    // mono
+    put(8000, 4); // samples per second
+    put(8000, 4); // bytes per second
+    put(1, 2);    // block align
+    put(8, 2);    // bits per sample
+    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+    put(samples, 4);
+    for (uint32_t i = 0; i < samples; ++i)
+        bytes.push_back((i / 20) % 2 ? 0xA0 : 0x60);
+    return bytes;
+}
+
+} // namespace
+
+// The music's player is a window on the page with no picture: nothing of it may stay on screen.
+TEST(MenuWindow, BackgroundMusicLeavesNoTraceOnThePage) {
+    Medium medium;
+    medium.AddFile(L"Menu\\RESOURCE\\loop.wav", SquareWave());
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Music page", 400, 200, L"(10,120,200)",
+                                L"BBGSOUND=1\r\nBGSOUNDFILE=%CURRENTDIR%\\RESOURCE\\loop.wav\r\n"
+                                L"BGSOUNDREPEAT=1\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Music page");
+    ASSERT_NE(window, nullptr);
+    Sleep(1500); // the music starts after the first paint
+    int others = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 400; x += 2)
+            others += driver::ClientPixel(window, x, y) != RGB(10, 120, 200);
+    EXPECT_EQ(others, 0) << "pixels of the top rows not in the page's colour";
 }
