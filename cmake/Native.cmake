@@ -50,24 +50,12 @@ file(GLOB POSIX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/posix/*.cpp)
 add_library(posix STATIC ${POSIX_SOURCES})
 target_link_libraries(posix PUBLIC core PRIVATE project_warnings)
 
-file(GLOB MENUPACK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupack/*.cpp)
-list(FILTER MENUPACK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(menupack_commands STATIC ${MENUPACK_SOURCES})
-target_link_libraries(menupack_commands PUBLIC core PRIVATE project_warnings)
-add_executable(menupack ${CMAKE_SOURCE_DIR}/src/tools/menupack/main.cpp)
-target_link_libraries(menupack PRIVATE menupack_commands posix project_warnings)
-target_link_libraries(core_tests PRIVATE menupack_commands)
+add_menu_tool(menupack posix)
 add_test(NAME menupack_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_test.sh $<TARGET_FILE:menupack>)
 
 # menucheck, the project checker, as a Linux command; its command logic is a library the core
 # tests drive on the in-memory platform. The demo medium must check clean.
-file(GLOB MENUCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menucheck/*.cpp)
-list(FILTER MENUCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(menucheck_commands STATIC ${MENUCHECK_SOURCES})
-target_link_libraries(menucheck_commands PUBLIC core menupack_commands PRIVATE project_warnings)
-add_executable(menucheck ${CMAKE_SOURCE_DIR}/src/tools/menucheck/main.cpp)
-target_link_libraries(menucheck PRIVATE menucheck_commands posix project_warnings)
-target_link_libraries(core_tests PRIVATE menucheck_commands)
+add_menu_tool(menucheck posix menupack_commands)
 add_test(NAME menucheck_native_demo
          COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)

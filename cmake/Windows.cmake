@@ -78,14 +78,8 @@ add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
 set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
 
 # menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
-file(GLOB MENUPACK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupack/*.cpp)
-list(FILTER MENUPACK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(menupack_commands STATIC ${MENUPACK_SOURCES})
-target_link_libraries(menupack_commands PUBLIC core PRIVATE project_warnings)
-add_executable(menupack ${CMAKE_SOURCE_DIR}/src/tools/menupack/main.cpp)
-target_link_libraries(menupack PRIVATE menupack_commands winlayer project_warnings)
+add_menu_tool(menupack winlayer)
 target_link_options(menupack PRIVATE -municode -s)
-target_link_libraries(core_tests PRIVATE menupack_commands)
 # Packs a small project from the source tree, reads it back and builds a single-file menu, under
 # Wine (Z: is the Unix root there).
 set(MENUPACK_DEMO Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu/RESOURCE)
@@ -100,14 +94,8 @@ set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
 
 # menucheck.exe, the project checker as a Windows console program; the demo medium checks clean.
-file(GLOB MENUCHECK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menucheck/*.cpp)
-list(FILTER MENUCHECK_SOURCES EXCLUDE REGEX "/main\\.cpp$")
-add_library(menucheck_commands STATIC ${MENUCHECK_SOURCES})
-target_link_libraries(menucheck_commands PUBLIC core menupack_commands PRIVATE project_warnings)
-add_executable(menucheck ${CMAKE_SOURCE_DIR}/src/tools/menucheck/main.cpp)
-target_link_libraries(menucheck PRIVATE menucheck_commands winlayer project_warnings)
+add_menu_tool(menucheck winlayer menupack_commands)
 target_link_options(menucheck PRIVATE -municode -s)
-target_link_libraries(core_tests PRIVATE menucheck_commands)
 add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 
 # menupreview.exe: draws every page of a project into PNG files with the menu window's code.

@@ -55,13 +55,7 @@ void AddName(std::vector<std::wstring>& names, const std::wstring& name) {
 // Section names in brackets and keys ahead of "=" at the start of a line, as the text has them.
 void CollectNames(const std::wstring& text, std::vector<std::wstring>& sections,
                   std::vector<std::wstring>& keys) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::wstring& line : SplitLines(text)) {
         size_t close = line.find(L']');
         size_t equals = line.find(L'=');
         if (!line.empty() && line[0] == L'[' && close != std::wstring::npos)

@@ -9,6 +9,7 @@
 //   paint_bench [PAINTS]
 #include "core/CProfile.h"
 #include "ui/CObjManager.h"
+#include "win/GdiHandles.h"
 
 #include <windows.h>
 
@@ -145,34 +146,24 @@ std::wstring BusyPage(const std::vector<std::wstring>& bitmaps) {
 class PageBuffer {
 public:
     PageBuffer() : dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = kPageWidth;
-        info.bmiHeader.biHeight = -kPageHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        bitmap_ = CreateTopDownDib(dc_, kPageWidth, kPageHeight);
         if (bitmap_)
-            previous_ = SelectObject(dc_, bitmap_);
+            previous_ = SelectObject(dc_, bitmap_.Get());
     }
     ~PageBuffer() {
         if (previous_)
             SelectObject(dc_, previous_);
-        if (bitmap_)
-            DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
     PageBuffer(const PageBuffer&) = delete;
     PageBuffer& operator=(const PageBuffer&) = delete;
-    bool Ok() const { return dc_ && bitmap_; }
+    bool Ok() const { return dc_ && bitmap_.Get(); }
     HDC Dc() const { return dc_; }
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
 
 private:
     HDC dc_;
-    HBITMAP bitmap_ = nullptr;
+    UniqueBitmap bitmap_;
     HGDIOBJ previous_ = nullptr;
 };
 

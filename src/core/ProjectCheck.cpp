@@ -148,13 +148,7 @@ bool OpenSource(const std::wstring& path, ProjectSource& source, std::wstring& e
 // case (a disk file), as written otherwise (an archive text).
 std::set<std::wstring> SectionNames(const std::wstring& text, bool anyCase) {
     std::set<std::wstring> names;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::wstring& line : SplitLines(text)) {
         const size_t first = line.find_first_not_of(L" \t");
         if (first == std::wstring::npos || line[first] != L'[')
             continue;

@@ -24,7 +24,9 @@ wchar_t LowerOf(wchar_t c) {
     return c;
 }
 
-bool IsBlank(wchar_t c) { return c == L' ' || (c >= 9 && c <= 13); }
+bool IsBlank(wchar_t c) {
+    return c == L' ' || (c >= 9 && c <= 13);
+}
 
 } // namespace
 
@@ -80,6 +82,19 @@ std::wstring DecimalText(int64_t value, int width) {
     while (static_cast<int>(digits.size()) < padTo)
         digits.insert(digits.begin(), L'0');
     return negative ? L"-" + digits : digits;
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values) {

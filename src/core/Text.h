@@ -22,6 +22,10 @@ int32_t WToL(const std::wstring& text);
 // Decimal text of a number, padded with leading zeros to at least width digits ("%0*d").
 std::wstring DecimalText(int64_t value, int width = 0);
 
+// The lines of a text, split at each LF and kept as they are otherwise (a CR before the LF
+// stays); no line for an empty text or after a final LF.
+std::vector<std::wstring> SplitLines(const std::wstring& text);
+
 // Replaces each "%s" of a format text in turn by the next value; values are inserted unchanged.
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values);
 

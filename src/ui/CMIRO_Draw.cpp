@@ -146,15 +146,9 @@ bool CMIRO_Draw::TranslucentFill(Color color, int left, int top, int right, int 
     if (width * height > (INT32_MAX / 4))
         return false;
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueBitmap block(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap block =
+        CreateTopDownDib(dc, static_cast<int>(width), static_cast<int>(height), &bits);
     if (!block || bits == nullptr)
         return false;
     // Pixels are blue, green, red, then an alpha byte of 0: the blend uses the constant only.
@@ -171,8 +165,8 @@ bool CMIRO_Draw::TranslucentFill(Color color, int left, int top, int right, int 
         ScopedSelect select(memory, block.Get());
         const BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, 0};
         blended =
-            GdiAlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height), memory, 0,
-                       0, static_cast<int>(width), static_cast<int>(height), blend) != FALSE;
+            GdiAlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height), memory,
+                          0, 0, static_cast<int>(width), static_cast<int>(height), blend) != FALSE;
     }
     DeleteDC(memory);
     return blended;

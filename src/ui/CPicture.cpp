@@ -290,16 +290,7 @@ bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
         return false;
     bool drawn = false;
     if (!cache_ || cacheWidth_ != width || cacheHeight_ != height) {
-        cache_.Reset();
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr; // zeroed: fully transparent
-        cache_.Reset(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        cache_ = CreateTopDownDib(dc, width, height); // zeroed: fully transparent
         if (cache_) {
             ScopedSelect select(memory, cache_.Get());
             SetStretchBltMode(memory, GetStretchBltMode(dc));

@@ -84,15 +84,37 @@ std::unique_ptr<CUIListbox> CUIButton::DetachListBox() {
     return std::move(listBox_);
 }
 
+namespace {
+
+std::wstring StyleName(const std::wstring& record) {
+    return GetString(record, L"TYPE", L"WINDOWS");
+}
+
+std::wstring ImageFileOf(const std::wstring& record) {
+    return GetString(record, L"IMAGEFILE", L"");
+}
+
+bool HasPictureStyle(const CEnumValue& style) {
+    return style.IsName(L"IMAGE") || style.IsName(L"BITMAP");
+}
+
+} // namespace
+
+std::wstring CUIButton::PictureFile(const std::wstring& record) {
+    CEnumValue style(ObjectSpecs::kButtonStyleSpec);
+    style.SetByName(StyleName(record));
+    return HasPictureStyle(style) ? ImageFileOf(record) : std::wstring();
+}
+
 void CUIButton::ReadButtonRecord(const std::wstring& record) {
-    style_.SetByName(GetString(record, L"TYPE", L"WINDOWS"));
+    style_.SetByName(StyleName(record));
     position_ = GetRect(record, L"POSITION", Rect{0, 0, 100, 30});
     textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
     bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
     frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
     frameType_.SetByName(GetString(record, L"FRAMETYPE", L"FRAME3D"));
     bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
-    imageFile_ = GetString(record, L"IMAGEFILE", L"");
+    imageFile_ = ImageFileOf(record);
     font_.ReadRecord(record);
     CUIBasisObj::ReadRecord(record);
     link_.ReadFromRecord(record);
@@ -105,7 +127,7 @@ void CUIButton::Make(const std::wstring& record, const Rect& pageRect, HWND pare
     Create(L"BUTTON", parent, id, pageRect, position);
     if (style_.IsName(L"WINDOWS"))
         frameType_.SetByName(L"NULL");
-    if (style_.IsName(L"IMAGE") || style_.IsName(L"BITMAP"))
+    if (HasPictureStyle(style_))
         LoadPicture();
     ApplySizeRules();
 }

@@ -36,6 +36,9 @@ public:
     void Make(const std::wstring& record, const Rect& pageRect, HWND parent, int id,
               const Rect& position);
     virtual void ReadButtonRecord(const std::wstring& record);
+    // The picture file a button of this record loads: its IMAGEFILE in the IMAGE and BITMAP
+    // styles, none in the others.
+    static std::wstring PictureFile(const std::wstring& record);
 
     // Editing only: a selected button is shown disabled.
     void Select(bool on) override;

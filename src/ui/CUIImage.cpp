@@ -27,8 +27,12 @@ const CObjManager::KindReader CUIImage::kReader = {ObjectSpecs::kImageSections.p
                                                    true,
                                                    &MakeImage};
 
+std::wstring CUIImage::PictureFile(const std::wstring& record) {
+    return GetString(record, L"IMAGEFILE", L"");
+}
+
 void CUIImage::ReadRecord(const std::wstring& record) {
-    imageFile_ = GetString(record, L"IMAGEFILE", L"");
+    imageFile_ = PictureFile(record);
     frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
     frame_ = GetBool(record, L"BFRAME", 0) != 0;
     CUIBasisObj::ReadRecord(record);

@@ -12,6 +12,8 @@ public:
     void Draw(HDC dc) override;
     void WriteRecord(std::wstring& record) const override;
     void ReadRecord(const std::wstring& record) override;
+    // The picture file an image of this record shows.
+    static std::wstring PictureFile(const std::wstring& record);
     // The picture through the document: the project's archive first, then the disk.
     void LoadPicture();
 

@@ -1,10 +1,10 @@
 #include "ui/PicturePrefetch.h"
 
-#include "core/CEnumValue.h"
 #include "core/CMenuDoc.h"
 #include "core/CMenuPage.h"
 #include "core/ObjectSpecs.h"
-#include "core/SectionRecord.h"
+#include "ui/CUIButton.h"
+#include "ui/CUIImage.h"
 #include "ui/WicBitmap.h"
 #include "win/StartupTrace.h"
 
@@ -23,21 +23,17 @@ StartPictures StartPictureNames(const CMenuPage& page) {
     const CProfile& profile = page.Profile();
     if (!profile.IsOpen())
         return pictures;
+    auto add = [&names](std::wstring file) {
+        if (!file.empty())
+            names.push_back(std::move(file));
+    };
     ObjectSpecs::ScanNumberedSections(
         profile, ObjectSpecs::kImageSections, [&](const std::wstring& section) {
-            std::wstring file = GetString(profile.ReadSection(section, ObjectSpecs::ImageKeyList()),
-                                          L"IMAGEFILE", L"");
-            if (!file.empty())
-                names.push_back(std::move(file));
+            add(CUIImage::PictureFile(profile.ReadSection(section, ObjectSpecs::ImageKeyList())));
         });
     ObjectSpecs::ScanNumberedSections(
         profile, ObjectSpecs::kButtonSections, [&](const std::wstring& section) {
-            const std::wstring record = ObjectSpecs::ReadButtonRecord(profile, section);
-            CEnumValue style(ObjectSpecs::kButtonStyleSpec);
-            style.SetByName(GetString(record, L"TYPE", L"WINDOWS"));
-            std::wstring file = GetString(record, L"IMAGEFILE", L"");
-            if ((style.IsName(L"IMAGE") || style.IsName(L"BITMAP")) && !file.empty())
-                names.push_back(std::move(file));
+            add(CUIButton::PictureFile(ObjectSpecs::ReadButtonRecord(profile, section)));
         });
     return pictures;
 }

@@ -27,6 +27,12 @@ private:
     T* p_ = nullptr;
 };
 
+bool CreateFactory(ComPtr<IWICImagingFactory>& factory) {
+    return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IWICImagingFactory,
+                                      reinterpret_cast<void**>(factory.Out())));
+}
+
 } // namespace
 
 bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
@@ -34,8 +40,7 @@ bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
     if (!data || size == 0 || size > 0x7FFFFFFF)
         return false;
     ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()))))
+    if (!CreateFactory(factory))
         return false;
     ComPtr<IWICStream> stream;
     if (FAILED(factory->CreateStream(stream.Out())) ||
@@ -60,15 +65,9 @@ bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
         width > kMaxSide || height > kMaxSide || uint64_t{width} * height > kMaxPixels)
         return false;
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height); // top-down, as WIC copies rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    void* bits = nullptr; // top-down, as WIC copies rows
+    UniqueBitmap bitmap =
+        CreateTopDownDib(nullptr, static_cast<int>(width), static_cast<int>(height), &bits);
     if (!bitmap || !bits)
         return false;
     const UINT stride = width * 4;
@@ -83,8 +82,7 @@ bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
 
 void ReadyImagingCodecs() {
     ComPtr<IWICImagingFactory> factory;
-    CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                     reinterpret_cast<void**>(factory.Out()));
+    CreateFactory(factory);
 }
 
 bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {

@@ -38,6 +38,23 @@ using UniquePen = UniqueGdi<HPEN>;
 using UniqueFont = UniqueGdi<HFONT>;
 using UniqueBitmap = UniqueGdi<HBITMAP>;
 
+// A 32-bit DIB section whose rows run from the top (blue, green, red and a fourth byte per
+// pixel, all zero at first); bits receives its pixels. Empty when it cannot be made.
+inline UniqueBitmap CreateTopDownDib(HDC dc, int width, int height, void** bits = nullptr) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (bits)
+        *bits = bitmap ? pixels : nullptr;
+    return bitmap;
+}
+
 class UniqueIcon {
 public:
     UniqueIcon() = default;

@@ -95,24 +95,33 @@ void WinProfileStore::Refresh(const std::wstring& path) {
     // without a value, which the platform is asked for.
     for (const std::wstring& section : ReadSectionNames(path)) {
         std::wstring upper = ToUpper(section);
-        if (!index_.sections.insert(upper).second)
-            continue;
-        std::set<std::wstring>& keys = index_.keys[upper];
-        std::map<std::wstring, std::optional<std::wstring>>& values = index_.values[upper];
+        if (index_.sections.count(upper))
+            continue; // the platform reads the first of two equal sections
+        std::map<std::wstring, std::optional<std::wstring>>& keys = index_.sections[upper];
         const std::vector<wchar_t> lines = ReadSectionLines(path, section);
         for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
             const std::wstring text(line);
             const size_t equals = text.find(L'=');
             const std::wstring key = ToUpper(Trimmed(text.substr(0, equals)));
-            keys.insert(key);
             // The first of two equal keys counts, as it does for the platform.
             if (equals == std::wstring::npos)
-                values.emplace(key, std::nullopt);
+                keys.emplace(key, std::nullopt);
             else
-                values.emplace(key, AsReadValue(Trimmed(text.substr(equals + 1))));
+                keys.emplace(key, AsReadValue(Trimmed(text.substr(equals + 1))));
         }
     }
     index_.valid = true;
+}
+
+const std::optional<std::wstring>* WinProfileStore::Find(const std::wstring& section,
+                                                         const std::wstring& key) {
+    if (!index_.valid)
+        return nullptr;
+    auto keys = index_.sections.find(ToUpper(section));
+    if (keys == index_.sections.end())
+        return nullptr;
+    auto found = keys->second.find(ToUpper(key));
+    return found == keys->second.end() ? nullptr : &found->second;
 }
 
 bool WinProfileStore::MayHave(const std::wstring& path, const std::wstring& section,
@@ -121,27 +130,17 @@ bool WinProfileStore::MayHave(const std::wstring& path, const std::wstring& sect
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
         return true;
     Refresh(path);
-    if (!index_.valid)
-        return true;
-    auto keys = index_.keys.find(ToUpper(section));
-    return keys != index_.keys.end() && keys->second.count(ToUpper(key)) != 0;
+    return !index_.valid || Find(section, key) != nullptr;
 }
 
 bool WinProfileStore::CachedValue(const std::wstring& section, const std::wstring& key,
                                   std::wstring& value) {
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
         return false;
-    const std::wstring upperSection = ToUpper(section);
-    auto keys = index_.keys.find(upperSection);
-    if (!index_.valid || keys == index_.keys.end() || !keys->second.count(ToUpper(key)))
+    const std::optional<std::wstring>* found = Find(section, key);
+    if (!found || !*found)
         return false;
-    auto values = index_.values.find(upperSection);
-    if (values == index_.values.end())
-        return false;
-    auto found = values->second.find(ToUpper(key));
-    if (found == values->second.end() || !found->second)
-        return false;
-    value = *found->second;
+    value = **found;
     return true;
 }
 

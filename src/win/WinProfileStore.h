@@ -9,7 +9,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 class WinProfileStore final : public IProfileStore {
@@ -30,15 +29,15 @@ private:
         FILETIME written{};
         ULONGLONG size = 0;
         bool valid = false;
-        std::set<std::wstring> sections;                     // upper case
-        std::map<std::wstring, std::set<std::wstring>> keys; // section -> keys, upper case
         // section -> key -> value as the platform reads it, none for a key whose first line has
-        // no "=" (the platform is asked for it); upper case
-        std::map<std::wstring, std::map<std::wstring, std::optional<std::wstring>>> values;
+        // no "=" (the platform is asked for it); names in upper case
+        std::map<std::wstring, std::map<std::wstring, std::optional<std::wstring>>> sections;
     };
     // False when the key is certainly not in the file; true when the platform must be asked.
     bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);
     void Refresh(const std::wstring& path);
+    // The index's entry for the key; null when the index (refreshed for this read) lacks it.
+    const std::optional<std::wstring>* Find(const std::wstring& section, const std::wstring& key);
     // The value of a key the index (refreshed for this read) has, from the section's lines;
     // false when they do not give it plainly (the platform is asked then).
     bool CachedValue(const std::wstring& section, const std::wstring& key, std::wstring& value);

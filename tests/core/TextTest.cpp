@@ -6,9 +6,14 @@ TEST(Text, WToLFollowsTheCLibrary) {
     struct Case {
         const wchar_t* text;
         int32_t value;
-    } cases[] = {{L"42", 42},          {L"  -17x", -17},        {L"+5", 5},
-                 {L"abc", 0},          {L"", 0},                {L"- 3", 0},
-                 {L"99999999999", 2147483647}, {L"-99999999999", -2147483647 - 1}};
+    } cases[] = {{L"42", 42},
+                 {L"  -17x", -17},
+                 {L"+5", 5},
+                 {L"abc", 0},
+                 {L"", 0},
+                 {L"- 3", 0},
+                 {L"99999999999", 2147483647},
+                 {L"-99999999999", -2147483647 - 1}};
     for (const auto& c : cases)
         EXPECT_EQ(WToL(c.text), c.value) << "text: " << ToUtf8(c.text);
 }
@@ -32,6 +37,13 @@ TEST(Text, DecodeTextByByteOrderMark) {
     EXPECT_EQ(DecodeText(le, sizeof le), std::wstring(L"A\u00E4"));
     EXPECT_EQ(DecodeText(be, sizeof be), std::wstring(L"A\u20AC"));
     EXPECT_EQ(DecodeText(ansi, sizeof ansi), std::wstring(L"A\u00E4\u20AC"));
+}
+
+TEST(Text, SplitLinesAtLineFeeds) {
+    using Lines = std::vector<std::wstring>;
+    EXPECT_EQ(SplitLines(L""), Lines{});
+    EXPECT_EQ(SplitLines(L"a\r\nb\n\nc"), (Lines{L"a\r", L"b", L"", L"c"}));
+    EXPECT_EQ(SplitLines(L"last\n"), Lines{L"last"});
 }
 
 TEST(Text, CaseOfLatinLetters) {

@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "win/GdiHandles.h"
 #include "win/PngWriter.h"
 
 #include <utility>
@@ -202,22 +203,15 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
         return false;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    UniqueBitmap bitmap = CreateTopDownDib(screen, width, height, &bits);
     bool ok = false;
     if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
+        HGDIOBJ previous = SelectObject(memory, bitmap.Get());
         BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
         GdiFlush();
         ok = WritePng(path, static_cast<const uint8_t*>(bits), width, height);
         SelectObject(memory, previous);
-        DeleteObject(bitmap);
     }
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);

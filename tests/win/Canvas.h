@@ -22,15 +22,8 @@ class Canvas {
 public:
     Canvas(int width, int height, Color background)
         : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bitmap_ = CreateTopDownDib(dc_, width, height, &bits);
         bits_ = static_cast<uint32_t*>(bits);
         previous_ = SelectObject(dc_, bitmap_.Get());
         Fill(background);

@@ -1,5 +1,6 @@
 // Icons made from a real icon file on disk: their sizes as GetIconInfo reports them, and which
 // image the screen depth chose, seen in the colour the icon draws.
+#include "IconFixtures.h"
 #include "ScratchFolder.h"
 #include "win/GdiHandles.h"
 #include "win/IconMaker.h"
@@ -15,56 +16,7 @@
 
 namespace {
 
-void Put16(std::string& out, uint32_t value) {
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void Put32(std::string& out, uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-// A square opaque DIB image in one colour (0xRRGGBB): palette images use entry 0 for every
-// pixel, 32-bit images carry the colour with full alpha.
-std::string SolidImage(int width, int bitsPerPixel, uint32_t rgb) {
-    std::string out;
-    Put32(out, 40);
-    Put32(out, static_cast<uint32_t>(width));
-    Put32(out, static_cast<uint32_t>(width * 2));
-    Put16(out, 1);
-    Put16(out, static_cast<uint32_t>(bitsPerPixel));
-    for (int i = 0; i < 6; ++i)
-        Put32(out, 0);
-    const size_t row = static_cast<size_t>((bitsPerPixel * width + 31) / 32 * 4);
-    if (bitsPerPixel <= 8) {
-        Put32(out, rgb);
-        out.append((size_t{4} << bitsPerPixel) - 4, '\0');
-        out.append(row * static_cast<size_t>(width), '\0');
-    } else {
-        for (int i = 0; i < width * width; ++i)
-            Put32(out, rgb | 0xFF000000u);
-    }
-    out.append(static_cast<size_t>((width + 31) / 32 * 4 * width), '\0'); // mask: all opaque
-    return out;
-}
-
-std::string IconFileBytes(const std::vector<std::string>& images) {
-    std::string out;
-    Put16(out, 0);
-    Put16(out, 1);
-    Put16(out, static_cast<uint32_t>(images.size()));
-    size_t offset = 6 + 16 * images.size();
-    for (const auto& image : images) {
-        out.append(8, '\0');
-        Put32(out, static_cast<uint32_t>(image.size()));
-        Put32(out, static_cast<uint32_t>(offset));
-        offset += image.size();
-    }
-    for (const auto& image : images)
-        out += image;
-    return out;
-}
+using namespace icon_fixtures;
 
 const uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
 

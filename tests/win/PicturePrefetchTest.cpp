@@ -2,6 +2,7 @@
 // that each picture made there reaches the object that asks for it, once, drawing as a picture
 // loaded on the spot does; anything else is left to the caller.
 #include "ui/PicturePrefetch.h"
+#include "IconFixtures.h"
 #include "PictureFixtures.h"
 #include "ScratchFolder.h"
 #include "core/CArchiveWriter.h"
@@ -145,43 +146,11 @@ TEST_F(PicturePrefetchTest, PicturesNobodyTookEndWithThePrefetch) {
     // The destructor waits for the thread and frees what it made.
 }
 
-// An icon file of a 16 x 16 and a 32 x 32 image, 32 bits each, all opaque green.
-std::vector<uint8_t> GreenIconFile() {
-    const uint8_t sizes[] = {16, 32};
-    std::vector<uint8_t> ico{0, 0, 1, 0, 2, 0};
-    std::vector<std::vector<uint8_t>> images;
-    for (int size : sizes) {
-        std::vector<uint8_t> bytes(40, 0);
-        bytes[0] = 40;
-        bytes[4] = static_cast<uint8_t>(size);
-        bytes[8] = static_cast<uint8_t>(size * 2);
-        bytes[12] = 1;
-        bytes[14] = 32;
-        for (int i = 0; i < size * size; ++i)
-            bytes.insert(bytes.end(), {0, 200, 0, 255});
-        bytes.insert(bytes.end(), static_cast<size_t>(size * 4), 0); // mask rows of 32 bits
-        images.push_back(bytes);
-    }
-    uint32_t offset = 6 + 2 * 16;
-    for (size_t i = 0; i < images.size(); ++i) {
-        const std::vector<uint8_t>& image = images[i];
-        std::vector<uint8_t> entry{sizes[i], sizes[i], 0, 0, 1, 0, 32, 0};
-        for (uint32_t v : {static_cast<uint32_t>(image.size()), offset})
-            for (int i = 0; i < 4; ++i)
-                entry.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        ico.insert(ico.end(), entry.begin(), entry.end());
-        offset += static_cast<uint32_t>(image.size());
-    }
-    for (const auto& image : images)
-        ico.insert(ico.end(), image.begin(), image.end());
-    return ico;
-}
-
 TEST_F(PicturePrefetchTest, TheWindowIconsAreMadeAheadForTheirFileAndScreenDepth) {
     ScratchFolder folder;
-    const std::vector<uint8_t> bytes = GreenIconFile();
-    const std::wstring iconFile =
-        folder.Write(L"page.ico", std::string(bytes.begin(), bytes.end()));
+    const std::wstring iconFile = folder.Write(
+        L"page.ico", icon_fixtures::IconFileBytes({icon_fixtures::SolidImage(16, 32, 0x00C800),
+                                                   icon_fixtures::SolidImage(32, 32, 0x00C800)}));
     std::vector<uint8_t> image;
     CFileArchive archive;
     CMenuDoc doc;

@@ -181,15 +181,8 @@ void CPagePreviewer::ApplyPointer(CMenuPage& page, CObjManager& manager,
 }
 
 bool CPagePreviewer::Paint(CMenuPage& page, CObjManager& manager, PagePixels& pixels) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueBitmap bitmap = CreateTopDownDib(nullptr, width_, height_, &bits);
     HDC dc = CreateCompatibleDC(nullptr);
     if (!bitmap || !bits || !dc) {
         if (dc)
