@@ -17,8 +17,8 @@ namespace {
 
 std::vector<uint8_t> ReadWholeFile(const std::wstring& path) {
     std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return bytes;
     bytes.resize(GetFileSize(file, nullptr));
@@ -53,14 +53,12 @@ TEST(MenuArchive, MenuDatNextToTheProgramIsOpenedAsArchive) {
     Medium medium;
     medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe");
     medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT",
-                   PackedProject(ProjectText(L"Packed", L"From MENU.DAT", 320, 200,
-                                             L"(0,128,0)")));
+                   PackedProject(ProjectText(L"Packed", L"From MENU.DAT", 320, 200, L"(0,128,0)")));
     Process menu;
     ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
     HWND window = driver::WaitForWindow(menu.Id(), L"From MENU.DAT");
     ASSERT_NE(window, nullptr);
-    Sleep(200);
-    EXPECT_EQ(driver::ClientPixel(window, 5, 5), RGB(0, 128, 0));
+    EXPECT_EQ(driver::WaitForClientPixel(window, 5, 5, RGB(0, 128, 0)), RGB(0, 128, 0));
 }
 
 TEST(MenuArchive, SingleFileMenuMadeByMenupackRunsAloneInAnEmptyFolder) {
@@ -98,7 +96,8 @@ TEST(MenuArchive, BuiltInProjectWithoutItsMarksIsIgnored) {
         const char* what;
         std::wstring text;
     } cases[] = {
-        {"no product mark", L"[APPLICATION]\r\nX=1\r\n[MENU]\r\nNAME=A\r\n[WINDOW]\r\nTITLE=Built in\r\n"},
+        {"no product mark",
+         L"[APPLICATION]\r\nX=1\r\n[MENU]\r\nNAME=A\r\n[WINDOW]\r\nTITLE=Built in\r\n"},
         {"[WINDOW] only at the start",
          L"[WINDOW]\r\nTITLE=Built in\r\n[MENU]\r\nNAME=A\r\nCREATOR=MIRO-KestraneMenu\r\n"},
     };

@@ -312,9 +312,9 @@ TEST(MenuFunctions, ImageViewerTakesItsSizeFromTheSizingText) {
     const SIZE client = driver::ClientSize(viewer);
     EXPECT_EQ(client.cx, 300);
     EXPECT_EQ(client.cy, 200);
-    Sleep(300);
+    EXPECT_EQ(driver::WaitForClientPixel(viewer, 150, 100, RGB(200, 0, 0)), RGB(200, 0, 0))
+        << "the picture, centred";
     EXPECT_EQ(driver::ClientPixel(viewer, 5, 5), RGB(255, 255, 255));
-    EXPECT_EQ(driver::ClientPixel(viewer, 150, 100), RGB(200, 0, 0)) << "the picture, centred";
     EXPECT_EQ(driver::ClientPixel(viewer, 150, 70), RGB(255, 255, 255)) << "and not enlarged";
     driver::PostKey(viewer, VK_ESCAPE);
     for (int i = 0; i < 100 && IsWindow(viewer); ++i)

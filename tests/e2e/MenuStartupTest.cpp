@@ -66,8 +66,8 @@ TEST(MenuStartup, RootFlagInLowerCaseNamesTheProjectFolder) {
 
 TEST(MenuStartup, PlainTextMenuDatLoads) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\menu.dat", ProjectText(L"Dat", L"Plain menu.dat", 300, 200,
-                                                   L"(0,0,255)"));
+    medium.AddUtf16(L"Menu\\menu.dat",
+                    ProjectText(L"Dat", L"Plain menu.dat", 300, 200, L"(0,0,255)"));
     Process menu = StartMenu(medium);
     EXPECT_NE(driver::WaitForWindow(menu.Id(), L"Plain menu.dat"), nullptr);
 }
@@ -83,9 +83,9 @@ TEST(MenuStartup, WindowHasThePageSizeTitleAndColourAndEscapeEndsIt) {
     EXPECT_EQ(client.cx, 412);
     EXPECT_EQ(client.cy, 287);
     EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) << "a framed page has a caption";
-    Sleep(300);
     for (POINT p : {POINT{1, 1}, POINT{206, 143}, POINT{410, 285}})
-        EXPECT_EQ(driver::ClientPixel(window, p.x, p.y), RGB(10, 120, 200))
+        EXPECT_EQ(driver::WaitForClientPixel(window, p.x, p.y, RGB(10, 120, 200)),
+                  RGB(10, 120, 200))
             << "at " << p.x << "," << p.y;
 
     RECT work{};
@@ -100,9 +100,9 @@ TEST(MenuStartup, WindowHasThePageSizeTitleAndColourAndEscapeEndsIt) {
 
 TEST(MenuStartup, FramelessPageWithoutObjectsSaysHowToLeave) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Frameless", 300, 120, L"(255,255,255)",
-                                L"BFRAMELESS=1\r\n"));
+    medium.AddUtf16(
+        L"Menu\\RESOURCE\\START.MENU",
+        ProjectText(L"Main", L"Frameless", 300, 120, L"(255,255,255)", L"BFRAMELESS=1\r\n"));
     Process menu = StartMenu(medium);
     HWND window = driver::WaitForWindow(menu.Id(), L"Frameless");
     ASSERT_NE(window, nullptr);

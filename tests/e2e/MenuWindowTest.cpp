@@ -36,8 +36,7 @@ TEST(MenuWindow, BackgroundPictureSetsTheClientSize) {
     SIZE client = driver::ClientSize(window);
     EXPECT_EQ(client.cx, 800);
     EXPECT_EQ(client.cy, 600);
-    Sleep(300);
-    EXPECT_EQ(driver::ClientPixel(window, 400, 300), RGB(20, 140, 60));
+    EXPECT_EQ(driver::WaitForClientPixel(window, 400, 300, RGB(20, 140, 60)), RGB(20, 140, 60));
 }
 
 TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
@@ -55,8 +54,7 @@ TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
     Process menu = StartMenu(medium);
     HWND window = driver::WaitForWindow(menu.Id(), L"Objects page");
     ASSERT_NE(window, nullptr);
-    Sleep(300);
-    EXPECT_EQ(driver::ClientPixel(window, 350, 30), RGB(255, 0, 0))
+    EXPECT_EQ(driver::WaitForClientPixel(window, 350, 30, RGB(255, 0, 0)), RGB(255, 0, 0))
         << "the image at x 700 is moved in to 300";
     EXPECT_EQ(driver::ClientPixel(window, 20, 150), RGB(0, 0, 128)) << "group box frame";
     EXPECT_EQ(driver::ClientPixel(window, 120, 110), RGB(0, 0, 128)) << "group box bar";

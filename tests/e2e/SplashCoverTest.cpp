@@ -52,12 +52,8 @@ TEST(SplashScreen, ShowsThePictureThenClosesByItselfAndTheMenuOpens) {
     HWND splash = WaitForWindowOfSize(menu.Id(), 240, 120);
     ASSERT_NE(splash, nullptr) << "a window as large as the picture";
     const DWORD shown = GetTickCount();
-    // Shown, then painted: on a machine under load the paint may follow a while later.
-    COLORREF centre = 0;
-    for (int i = 0; i < 30 && (centre = driver::ClientPixel(splash, 120, 60)) != RGB(200, 30, 30);
-         ++i)
-        Sleep(50);
-    EXPECT_EQ(centre, RGB(200, 30, 30));
+    EXPECT_EQ(driver::WaitForClientPixel(splash, 120, 60, RGB(200, 30, 30), 1500),
+              RGB(200, 30, 30));
     HWND ok = GetDlgItem(splash, IDOK);
     EXPECT_TRUE(ok == nullptr || !IsWindowVisible(ok)) << "auto-close hides the OK button";
     // A duration of 1 second is raised to 2.
@@ -114,8 +110,7 @@ TEST(DesktopCover, FillsTheWorkAreaBehindTheMenuAndClosesWithIt) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     HWND cover = VisibleWindowOfSize(menu.Id(), work.right - work.left, work.bottom - work.top);
     ASSERT_NE(cover, nullptr);
-    Sleep(300);
-    EXPECT_EQ(driver::ClientPixel(cover, 5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(driver::WaitForClientPixel(cover, 5, 5, RGB(0, 0, 0)), RGB(0, 0, 0));
     EXPECT_EQ(driver::WindowText(cover), L"Framed menu") << "the cover mirrors the menu's title";
     // The menu is above the cover.
     RECT menuRect = driver::WindowRect(window);

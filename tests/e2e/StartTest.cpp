@@ -155,8 +155,7 @@ TEST(Start, StartPictureInPlaceOfTheTexts) {
     ASSERT_NE(window, nullptr);
     for (int id : {1000, 1001, 1002})
         EXPECT_FALSE(IsLineVisible(window, id)) << id;
-    Sleep(300);
-    EXPECT_EQ(driver::ClientPixel(window, 240, 160), RGB(200, 30, 40));
+    EXPECT_EQ(driver::WaitForClientPixel(window, 240, 160, RGB(200, 30, 40)), RGB(200, 30, 40));
     EXPECT_EQ(driver::ClientPixel(window, 4, 5), RGB(200, 30, 40));
     EXPECT_NE(driver::ClientPixel(window, 1, 5), RGB(200, 30, 40));
     EXPECT_NE(driver::ClientPixel(window, 478, 5), RGB(200, 30, 40));

@@ -169,6 +169,16 @@ COLORREF ClientPixel(HWND window, int x, int y) {
     return color;
 }
 
+COLORREF WaitForClientPixel(HWND window, int x, int y, COLORREF expected, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    COLORREF color = ClientPixel(window, x, y);
+    while (color != expected && GetTickCount() - start < milliseconds) {
+        Sleep(20);
+        color = ClientPixel(window, x, y);
+    }
+    return color;
+}
+
 void PostKey(HWND window, UINT virtualKey) {
     UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
     PostMessageW(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));

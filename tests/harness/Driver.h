@@ -49,6 +49,10 @@ SIZE ClientSize(HWND window);
 RECT WindowRect(HWND window);
 // The colour on screen at a point of the window's client area.
 COLORREF ClientPixel(HWND window, int x, int y);
+// Waits until the client point shows the colour (a window is shown before it is painted, and on
+// a machine under load the paint may follow a while later); the colour it shows at the end.
+COLORREF WaitForClientPixel(HWND window, int x, int y, COLORREF expected,
+                            DWORD milliseconds = 3000);
 
 void PostKey(HWND window, UINT virtualKey);
 void PostClick(HWND window, int x, int y);
