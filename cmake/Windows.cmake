@@ -125,6 +125,13 @@ target_link_options(startpaint_bench PRIVATE -municode)
 add_executable(paint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/paint_bench.cpp)
 target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
 target_link_options(paint_bench PRIVATE -municode)
+# Both carry the start-up marks of a traced build (scripts/startpaint-phases).
+foreach(program floor_window startpaint_bench)
+  target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  if(MENU_STARTUP_TRACE)
+    target_compile_definitions(${program} PRIVATE MENU_STARTUP_TRACE)
+  endif()
+endforeach()
 set_target_properties(floor_window startpaint_bench paint_bench
                       PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
 add_custom_target(win_bench DEPENDS floor_window startpaint_bench paint_bench Menu Start)

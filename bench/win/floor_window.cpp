@@ -1,6 +1,8 @@
 // The floor of the start-to-first-paint benchmark: the least a Win32 program does to show a
 // window of the menu's size. It registers a class, opens a captioned window with an 800 x 520
 // client area, fills it once with one colour and waits until it is closed (Escape or WM_CLOSE).
+#include "win/StartupTrace.h"
+
 #include <windows.h>
 
 namespace {
@@ -22,6 +24,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         FillRect(dc, &client, brush);
         DeleteObject(brush);
         EndPaint(window, &paint);
+        StartupMark("floor: painted");
         return 0;
     }
     case WM_KEYDOWN:
@@ -39,6 +42,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    StartupMark("floor: start");
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
@@ -60,6 +64,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
                                   nullptr, nullptr, instance, nullptr);
     if (!window)
         return 1;
+    StartupMark("floor: window made");
     ShowWindow(window, show);
     UpdateWindow(window);
     MSG message;

@@ -17,6 +17,8 @@
 // file name, and TARGET is the ratio it is held to (1.30 by default).
 //
 //   startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]
+#include "win/StartupTrace.h"
+
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -198,13 +200,21 @@ bool Calibrate(HDC screen, const Target& target, Reference& reference) {
 // Milliseconds from CreateProcess to the painted window; -1 when it did not come.
 double Measure(HDC screen, const Target& target, const Reference& reference) {
     Run run;
+    StartupMark("bench: program started");
     const double start = Now();
     if (!run.Start(target))
         return -1;
+    bool seen = false;
     while (Now() - start < kWindowTimeoutMs) {
         HWND window = VisibleWindowOf(run.Id(), reference.client);
-        if (window && Matches(reference, Sample(screen, window, reference.client)))
+        if (window && !seen) {
+            seen = true;
+            StartupMark("bench: window visible");
+        }
+        if (window && Matches(reference, Sample(screen, window, reference.client))) {
+            StartupMark("bench: painted");
             return Now() - start;
+        }
         Sleep(1);
     }
     return -1;
