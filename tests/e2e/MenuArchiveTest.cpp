@@ -51,7 +51,7 @@ bool EmbedMenu(const Medium& medium, const std::vector<uint8_t>& archive,
 
 TEST(MenuArchive, MenuDatNextToTheProgramIsOpenedAsArchive) {
     Medium medium;
-    medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe");
+    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
     medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT",
                    PackedProject(ProjectText(L"Packed", L"From MENU.DAT", 320, 200, L"(0,128,0)")));
     Process menu;

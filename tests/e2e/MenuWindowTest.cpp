@@ -63,7 +63,7 @@ TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
 
 TEST(MenuWindow, IconsComeFromThePagesIconFile) {
     Medium medium;
-    medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe");
+    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
     medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
                     ProjectText(L"Main", L"Icon page", 300, 200, L"(0,0,0)",
                                 L"ICONFILE=%CURRENTDIR%\\RESOURCE\\page.ico\r\n"));

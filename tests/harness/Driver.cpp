@@ -3,6 +3,7 @@
 #include "win/GdiHandles.h"
 #include "win/PngWriter.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace driver {
@@ -38,8 +39,12 @@ bool Process::Start(const std::wstring& program, const std::wstring& arguments,
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workFolder.c_str(), &startup, &info))
+                        workFolder.c_str(), &startup, &info)) {
+        // Said here so that a failed start shows why in the test's output.
+        std::fwprintf(stderr, L"CreateProcessW(\"%ls\") failed with error %lu\n", program.c_str(),
+                      GetLastError());
         return false;
+    }
     CloseHandle(info.hThread);
     handle_ = info.hProcess;
     id_ = info.dwProcessId;
