@@ -12,7 +12,6 @@
 #include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 namespace {
@@ -84,9 +83,8 @@ CMenuApp* CMenuApp::Current() {
 bool CMenuApp::InitInstance() {
     // A second thread readies the picture codecs while this one reads the project.
     prefetch_.Begin();
-    INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
-    InitCommonControlsEx(&controls);
-    // Rich edit 2.0 is loaded by the first text viewer: most pages have none.
+    // The common controls and rich edit 2.0 are loaded when first needed (commoncontrols::Ensure,
+    // the first text viewer): most pages use neither.
     InstallWindowsPlatform();
     messages_.SetCaption(kAppTitle);
 

@@ -1,6 +1,6 @@
 #include "ui/CMIRO_RichEditCtrl.h"
+#include "win/CommonControls.h"
 
-#include <commctrl.h>
 #include <richedit.h>
 
 #include <algorithm>
@@ -10,8 +10,7 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-// The program loads the rich edit library at start; anyone else (tests, a dialog shown before)
-// gets it here, once.
+// The rich edit library is loaded with the first control, once.
 void LoadRichEditLibrary() {
     if (!GetModuleHandleW(L"riched20.dll"))
         LoadLibraryW(L"riched20.dll");
@@ -58,7 +57,7 @@ bool CMIRO_RichEditCtrl::Create(DWORD style, const Rect& rect, HWND parent, int 
                             GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_)
         return false;
-    SetWindowSubclass(hwnd_, &SubclassProc, kSubclassId, 0);
+    commoncontrols::SetWindowSubclass(hwnd_, &SubclassProc, kSubclassId, 0);
     return true;
 }
 
@@ -113,10 +112,10 @@ LRESULT CALLBACK CMIRO_RichEditCtrl::SubclassProc(HWND hwnd, UINT message, WPARA
     case WM_LBUTTONDBLCLK:
         return 0; // no caret, no selection
     case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, &SubclassProc, idSubclass);
+        commoncontrols::RemoveWindowSubclass(hwnd, &SubclassProc, idSubclass);
         break;
     default:
         break;
     }
-    return DefSubclassProc(hwnd, message, wParam, lParam);
+    return commoncontrols::DefSubclassProc(hwnd, message, wParam, lParam);
 }
