@@ -83,8 +83,8 @@ CMenuApp* CMenuApp::Current() {
 bool CMenuApp::InitInstance() {
     // A second thread readies the picture codecs while this one reads the project.
     prefetch_.Begin();
-    // The common controls and rich edit 2.0 are loaded when first needed (commoncontrols::Ensure,
-    // the first text viewer): most pages use neither.
+    // The common controls and rich edit 2.0 are loaded by the first text viewer (win/CommonControls)
+    // or standard control that needs them: most pages use neither.
     InstallWindowsPlatform();
     messages_.SetCaption(kAppTitle);
 

@@ -37,10 +37,6 @@ const Library& Loaded() {
 
 } // namespace
 
-bool Ensure() {
-    return Loaded().initialise != nullptr;
-}
-
 BOOL SetWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
     const Library& library = Loaded();
     return library.setSubclass ? library.setSubclass(window, procedure, id, data) : FALSE;

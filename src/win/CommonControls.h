@@ -9,12 +9,9 @@
 
 namespace commoncontrols {
 
-// Loads the library once and initialises all its standard classes; false when it cannot be
-// loaded.
-bool Ensure();
-
-// The library's subclassing functions. Without the library they return FALSE (DefSubclassProc:
-// 0), and no subclass is ever installed.
+// The library's subclassing functions; the first call loads the library and initialises all its
+// standard classes. Without the library they return FALSE (DefSubclassProc: 0), and no subclass
+// is ever installed.
 BOOL SetWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data);
 BOOL RemoveWindowSubclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id);
 LRESULT DefSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

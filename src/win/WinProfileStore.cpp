@@ -113,51 +113,43 @@ void WinProfileStore::Refresh(const std::wstring& path) {
     index_.valid = true;
 }
 
-const std::optional<std::wstring>* WinProfileStore::Find(const std::wstring& section,
-                                                         const std::wstring& key) {
-    if (!index_.valid)
-        return nullptr;
-    auto keys = index_.sections.find(ToUpper(section));
-    if (keys == index_.sections.end())
-        return nullptr;
-    auto found = keys->second.find(ToUpper(key));
-    return found == keys->second.end() ? nullptr : &found->second;
-}
-
-bool WinProfileStore::MayHave(const std::wstring& path, const std::wstring& section,
-                              const std::wstring& key) {
+WinProfileStore::Known WinProfileStore::LookUp(const std::wstring& path,
+                                                const std::wstring& section,
+                                                const std::wstring& key, std::wstring& value) {
     // Names with blanks around them follow rules of the platform that the index does not keep.
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
-        return true;
+        return Known::AskPlatform;
     Refresh(path);
-    return !index_.valid || Find(section, key) != nullptr;
-}
-
-bool WinProfileStore::CachedValue(const std::wstring& section, const std::wstring& key,
-                                  std::wstring& value) {
-    if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
-        return false;
-    const std::optional<std::wstring>* found = Find(section, key);
-    if (!found || !*found)
-        return false;
-    value = **found;
-    return true;
+    if (!index_.valid)
+        return Known::AskPlatform;
+    auto keys = index_.sections.find(ToUpper(section));
+    if (keys == index_.sections.end())
+        return Known::Absent;
+    auto found = keys->second.find(ToUpper(key));
+    if (found == keys->second.end())
+        return Known::Absent;
+    if (!found->second)
+        return Known::AskPlatform;
+    value = *found->second;
+    return Known::Value;
 }
 
 std::wstring WinProfileStore::ReadString(const std::wstring& path, const std::wstring& section,
                                          const std::wstring& key,
                                          const std::wstring& defaultValue) {
-    // Either way the index is checked against the file once for this read.
-    if (defaultValue.empty()) {
-        if (!MayHave(path, section, key))
+    std::wstring value;
+    switch (LookUp(path, section, key, value)) {
+    case Known::Value:
+        return value;
+    case Known::Absent:
+        // The platform trims a default it returns; an empty one needs no asking.
+        if (defaultValue.empty())
             return defaultValue;
-    } else {
-        Refresh(path);
+        break;
+    case Known::AskPlatform:
+        break;
     }
-    std::wstring cached;
-    if (CachedValue(section, key, cached))
-        return cached;
-    std::wstring value(4094, L'\0');
+    value.assign(4094, L'\0');
     DWORD length =
         GetPrivateProfileStringW(section.c_str(), key.c_str(), defaultValue.c_str(), value.data(),
                                  static_cast<DWORD>(value.size()), path.c_str());
@@ -167,7 +159,8 @@ std::wstring WinProfileStore::ReadString(const std::wstring& path, const std::ws
 
 int WinProfileStore::ReadInt(const std::wstring& path, const std::wstring& section,
                              const std::wstring& key, int defaultValue) {
-    if (!MayHave(path, section, key))
+    std::wstring value;
+    if (LookUp(path, section, key, value) == Known::Absent)
         return defaultValue;
     return static_cast<int>(
         GetPrivateProfileIntW(section.c_str(), key.c_str(), defaultValue, path.c_str()));

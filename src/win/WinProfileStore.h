@@ -33,14 +33,12 @@ private:
         // no "=" (the platform is asked for it); names in upper case
         std::map<std::wstring, std::map<std::wstring, std::optional<std::wstring>>> sections;
     };
-    // False when the key is certainly not in the file; true when the platform must be asked.
-    bool MayHave(const std::wstring& path, const std::wstring& section, const std::wstring& key);
+    enum class Known { Absent, Value, AskPlatform };
+    // What the index (checked against the file for this read) knows of the key: that the file
+    // lacks it, its value (into value), or that the platform must be asked.
+    Known LookUp(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                 std::wstring& value);
     void Refresh(const std::wstring& path);
-    // The index's entry for the key; null when the index (refreshed for this read) lacks it.
-    const std::optional<std::wstring>* Find(const std::wstring& section, const std::wstring& key);
-    // The value of a key the index (refreshed for this read) has, from the section's lines;
-    // false when they do not give it plainly (the platform is asked then).
-    bool CachedValue(const std::wstring& section, const std::wstring& key, std::wstring& value);
 
     FileIndex index_;
     int batchDepth_ = 0;
