@@ -20,27 +20,7 @@ std::wstring Keys(std::initializer_list<const wchar_t*> names) {
 
 } // namespace
 
-std::wstring SectionName(const NumberedSections& kind, int number) {
-    return kind.prefix + DecimalText(number, 3);
-}
-
-void ScanNumberedSections(const CProfile& profile, const NumberedSections& kind,
-                          const std::function<void(const std::wstring& section)>& found) {
-    int misses = 0;
-    for (int number = 0; number <= kLastSectionNumber; ++number) {
-        const std::wstring section = SectionName(kind, number);
-        if (profile.ReadString(section, kind.presenceKey, L"").empty()) {
-            if (++misses >= kind.missLimit)
-                return;
-            continue;
-        }
-        found(section);
-    }
-}
-
-Rect ManagerPosition(const CProfile& profile, const std::wstring& section) {
-    const Rect defaultPosition{0, 0, 100, 20};
-    const std::wstring record = profile.ReadSection(section, Keys({L"POSITION"}));
+Rect RecordPosition(const std::wstring& record, const Rect& defaultPosition) {
     if (GetString(record, L"POSITION", L"").empty())
         return defaultPosition;
     return GetRect(record, L"POSITION", defaultPosition);

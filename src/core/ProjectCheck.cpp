@@ -2,18 +2,15 @@
 
 #include "core/CAccessControl.h"
 #include "core/CFileArchive.h"
-#include "core/CGrid.h"
-#include "core/CIDManager.h"
 #include "core/CLink.h"
 #include "core/CMIRO_LogFont.h"
 #include "core/CMenuDoc.h"
-#include "core/CMyCommandLineInfo.h"
 #include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/PathUtil.h"
-#include "core/PeResources.h"
 #include "core/PictureSize.h"
 #include "core/Platform.h"
-#include "core/ProjectSearch.h"
+#include "core/ProjectOpen.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
 
@@ -23,20 +20,9 @@
 
 namespace {
 
-const wchar_t kProjectEntry[] = L"START.MENU";
 const wchar_t kCurrentDir[] = L"%CURRENTDIR%";
 // The window's client area loses this strip at the bottom for the page's objects.
 constexpr int kBottomStrip = 15;
-constexpr int kPopupItems = 30;
-
-// Where the project comes from, as the menu program finds it.
-struct ProjectSource {
-    std::wstring projectPath;    // the file or program that was read
-    std::wstring pageFile;       // what the document loads: a disk path or the archive entry
-    std::wstring baseFolder;     // the folder of Menu.exe, "%CURRENTDIR%"
-    std::wstring resourceFolder; // where sub pages are looked for
-    std::unique_ptr<CFileArchive> archive;
-};
 
 std::wstring Describe(const Rect& r) {
     return L"(" + DecimalText(r.left) + L"," + DecimalText(r.top) + L"," + DecimalText(r.right) +
@@ -50,98 +36,6 @@ bool InList(const wchar_t* spec, const std::wstring& name) {
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& start) {
     return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
-}
-
-// A project file below a "RESOURCE" folder belongs to the folder above it, as Menu.exe sits there.
-void SetFoldersFromFile(const std::wstring& file, ProjectSource& source) {
-    std::wstring folder;
-    if (!GetFolder(file, folder))
-        folder = Files().CurrentFolder();
-    source.resourceFolder = folder;
-    std::wstring above;
-    if (EqualsNoCase(GetFileName(folder), L"RESOURCE") && GetFolder(folder, above))
-        source.baseFolder = above;
-    else
-        source.baseFolder = folder;
-}
-
-// The project built into a program: its resource, read as Menu.exe's start-up reads its own.
-bool OpenProgram(const std::vector<uint8_t>& bytes, ProjectSource& source, std::wstring& error) {
-    std::vector<uint8_t> image;
-    if (!FindResourceData(bytes, L"PROJECTFILE", L"FILE_1", image)) {
-        error = L"the program has no project built in";
-        return false;
-    }
-    if (image.size() < CFileArchive::kMinResourceSize ||
-        image.size() > CFileArchive::kMaxResourceSize) {
-        error = L"the built-in project has a size the menu refuses";
-        return false;
-    }
-    source.archive = std::make_unique<CFileArchive>();
-    std::wstring text;
-    if (!source.archive->OpenMemory(image.data(), image.size()) ||
-        !source.archive->GetEntryText(kProjectEntry, text)) {
-        error = L"the built-in project cannot be read";
-        return false;
-    }
-    // The menu uses its built-in project only when START.MENU carries both marks.
-    for (const wchar_t* mark : {L"MIRO-KestraneMenu", L"[WINDOW]"}) {
-        const size_t at = text.find(mark);
-        if (at == std::wstring::npos || at == 0) {
-            error = std::wstring(L"the built-in START.MENU lacks \"") + mark +
-                    L"\", so the menu ignores it";
-            return false;
-        }
-    }
-    source.pageFile = kProjectEntry;
-    std::wstring folder;
-    source.baseFolder = GetFolder(source.projectPath, folder) ? folder : Files().CurrentFolder();
-    source.resourceFolder = JoinPath(source.baseFolder, L"RESOURCE");
-    return true;
-}
-
-bool OpenSource(const std::wstring& path, ProjectSource& source, std::wstring& error) {
-    if (Files().IsFolder(path)) {
-        ProjectLocation location;
-        if (!FindProjectFile(path, CMyCommandLineInfo(), location)) {
-            error = L"no RESOURCE\\START.MENU, RESOURCE\\MENU.DAT, START.MENU or MENU.DAT here";
-            return false;
-        }
-        source.projectPath = location.projectPath;
-        source.baseFolder = location.baseFolder;
-        source.resourceFolder = location.resourceFolder;
-    } else if (Files().Exists(path)) {
-        source.projectPath = path;
-        SetFoldersFromFile(path, source);
-    } else {
-        error = L"no such file or folder";
-        return false;
-    }
-    std::vector<uint8_t> head;
-    if (!Files().ReadFile(source.projectPath, head)) {
-        error = L"cannot be read";
-        return false;
-    }
-    if (head.size() >= 2 && head[0] == 'M' && head[1] == 'Z')
-        return OpenProgram(head, source, error);
-    head.clear();
-    auto archive = std::make_unique<CFileArchive>();
-    if (archive->OpenFile(source.projectPath)) {
-        std::wstring text;
-        if (!archive->GetEntryText(kProjectEntry, text)) {
-            error = L"the archive holds no START.MENU";
-            return false;
-        }
-        source.archive = std::move(archive);
-        source.pageFile = kProjectEntry;
-        return true;
-    }
-    if (archive->LastError() == CFileArchive::kErrorPassword) {
-        error = L"the archive is protected by a password, which the menu cannot open";
-        return false;
-    }
-    source.pageFile = source.projectPath;
-    return true;
 }
 
 // The names of the sections a page text holds, upper-cased when names match without regard to
@@ -163,7 +57,7 @@ std::set<std::wstring> SectionNames(const std::wstring& text, bool anyCase) {
 
 class Checker {
 public:
-    Checker(ProjectSource& source, ProjectCheckResult& result) : source_(source), result_(result) {}
+    Checker(OpenedProject& source, ProjectCheckResult& result) : source_(source), result_(result) {}
 
     bool Run();
 
@@ -202,15 +96,17 @@ private:
     // outcome says what the menu does with a name that is not in the list.
     void CheckName(const Place& at, const wchar_t* spec, const std::wstring& name,
                    const wchar_t* outcome);
-    void CheckPlacement(const Place& at, const Rect& position);
-    void CheckSectionNumbers(const CMenuPage& page, const std::wstring& file,
-                             const ObjectSpecs::NumberedSections& kind,
+    // Whether the placed object is larger than the page or moved to fit it.
+    void CheckPlacement(const Place& at, const PlannedObject& object);
+    // Sections of the kind that the menu never reaches or skips.
+    void CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
+                             const NumberedSections& kind, const PagePlan& plan,
                              const std::set<std::wstring>& names, bool anyCase);
-    void CheckObject(const CProfile& profile, const Place& at, const std::wstring& prefix,
-                     CIDManager& ids);
-    void CheckButton(const CProfile& profile, const Place& at, CIDManager& ids);
+    void ReportRefused(const std::wstring& file, const RefusedObject& object);
+    void CheckObject(const std::wstring& file, const PlannedObject& object);
+    void CheckButton(const Place& at, const PlannedObject& button);
 
-    ProjectSource& source_;
+    OpenedProject& source_;
     ProjectCheckResult& result_;
     CMenuDoc document_;
     Rect pageRect_;
@@ -323,36 +219,30 @@ void Checker::CheckFont(const Place& at, const std::wstring& record) {
                L"only " + DecimalText(taken) + L" of 14 fields are read; the rest keep defaults");
 }
 
-void Checker::CheckPlacement(const Place& at, const Rect& position) {
-    if (position.Width() > pageRect_.Width() || position.Height() > pageRect_.Height()) {
+void Checker::CheckPlacement(const Place& at, const PlannedObject& object) {
+    const Rect& written = object.written;
+    if (written.Width() > pageRect_.Width() || written.Height() > pageRect_.Height()) {
         Report(at, FindingKind::TooLarge,
-               Describe(position) + L" is larger than the page's " +
-                   DecimalText(pageRect_.Width()) + L" x " + DecimalText(pageRect_.Height()) +
+               Describe(written) + L" is larger than the page's " + DecimalText(pageRect_.Width()) +
+                   L" x " + DecimalText(pageRect_.Height()) +
                    L" pixels (the window less its 15-pixel bottom strip)");
         return;
     }
-    CGrid grid;
-    grid.bounds = pageRect_;
-    const Rect placed = grid.Place(position);
-    if (placed != position)
+    if (object.position != written)
         Report(at, FindingKind::Moved,
-               Describe(position) + L" is moved to " + Describe(placed) + L" to fit the page");
+               Describe(written) + L" is moved to " + Describe(object.position) +
+                   L" to fit the page");
 }
 
 void Checker::CheckSubPageTarget(const Place& at, const std::wstring& docFile) {
     if (docFile.empty())
         return;
-    // The menu window's rule: the name must end in ".MENU"; the page is the file of that title
-    // in the resource folder.
-    const size_t dot = docFile.rfind(L'.');
-    const size_t slash = docFile.rfind(L'\\');
-    if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash) ||
-        ToUpper(docFile.substr(dot)) != L".MENU") {
+    const std::wstring file = SubPageFile(source_.resourceFolder, docFile);
+    if (file.empty()) {
         Report(at, FindingKind::NotMenuFile,
                L"\"" + docFile + L"\" does not end in .MENU: the menu does not open it");
         return;
     }
-    const std::wstring file = source_.resourceFolder + L"\\" + GetBaseName(docFile) + L".MENU";
     if (!InArchive(GetFileName(file)) && !OnDisk(file)) {
         Report(at, FindingKind::MissingFile,
                L"sub page \"" + docFile + L"\" is neither on disk nor in the archive");
@@ -420,17 +310,19 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
         CheckResourceFile({file, L"ACCESS", L"NOTEFILE"}, access.NoteFile(), L"note text");
 }
 
-void Checker::CheckSectionNumbers(const CMenuPage& page, const std::wstring& file,
-                                  const ObjectSpecs::NumberedSections& kind,
+void Checker::CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
+                                  const NumberedSections& kind, const PagePlan& plan,
                                   const std::set<std::wstring>& names, bool anyCase) {
     std::set<std::wstring> reached;
-    ObjectSpecs::ScanNumberedSections(
-        page.Profile(), kind, [&](const std::wstring& section) { reached.insert(section); });
-    for (int number = 0; number <= ObjectSpecs::kLastSectionNumber; ++number) {
-        const std::wstring section = ObjectSpecs::SectionName(kind, number);
+    for (const PlannedObject& object : plan.objects)
+        reached.insert(object.section);
+    for (const RefusedObject& object : plan.refused)
+        reached.insert(object.section);
+    for (int number = 0; number <= kLastSectionNumber; ++number) {
+        const std::wstring section = SectionName(kind, number);
         if (names.count(anyCase ? ToUpper(section) : section) == 0 || reached.count(section))
             continue;
-        if (page.Profile().ReadString(section, kind.presenceKey, L"").empty())
+        if (profile.ReadString(section, kind.presenceKey, L"").empty())
             Report({file, section, kind.presenceKey}, FindingKind::MissingPresenceKey,
                    std::wstring(L"the section has no ") + kind.presenceKey +
                        L", so the menu skips it");
@@ -441,10 +333,21 @@ void Checker::CheckSectionNumbers(const CMenuPage& page, const std::wstring& fil
     }
 }
 
-void Checker::CheckButton(const CProfile& profile, const Place& at, CIDManager& ids) {
-    const std::wstring record = ObjectSpecs::ReadButtonRecord(profile, at.section);
+void Checker::ReportRefused(const std::wstring& file, const RefusedObject& object) {
+    const wchar_t* message =
+        object.kind == ObjectKind::Button
+            ? L"the page has more than 100 buttons: this one is not made"
+        : object.kind == ObjectKind::Tooltip
+            ? L"the page's 100 object ids are taken: the tooltip area is not made"
+            : L"the page has more than 100 images, group boxes, texts and text viewers: this one "
+              L"is not made";
+    Report({file, object.section, L""}, FindingKind::TooManyObjects, message);
+}
+
+void Checker::CheckButton(const Place& at, const PlannedObject& button) {
+    const std::wstring& record = button.record;
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
-    CheckPlacement(place(L"POSITION"), ObjectSpecs::ManagerPosition(profile, at.section));
+    CheckPlacement(place(L"POSITION"), button);
     const std::wstring style = GetString(record, L"TYPE", L"WINDOWS");
     CheckName(place(L"TYPE"), ObjectSpecs::kButtonStyleSpec, style,
               L"the button is drawn like TRANSPARENT and keeps its size");
@@ -464,45 +367,42 @@ void Checker::CheckButton(const CProfile& profile, const Place& at, CIDManager& 
     link.ReadFromRecord(record);
     CheckLink(at, L"", link);
 
-    const std::wstring option = GetString(record, L"OPTION", L"");
-    if (option.find(L"POPUPMENU") != std::wstring::npos) {
-        for (int i = 0; i < kPopupItems; ++i) {
-            const std::wstring key = L"Item-" + DecimalText(i, 2);
-            const std::wstring value = profile.ReadString(at.section, key, L"");
-            if (value.empty())
-                continue;
-            CLink item;
-            item.ReadFromRecord(value);
-            CheckLink(at, key + L"/", item);
-        }
-    } else if (option.find(L"LISTBOX") != std::wstring::npos &&
-               ids.Allocate(CIDManager::Pool::ListBoxes) == CIDManager::kNoId) {
+    for (const PlannedPopupItem& item : button.popupItems) {
+        CLink itemLink;
+        itemLink.ReadFromRecord(item.value);
+        CheckLink(at, L"Item-" + DecimalText(item.number, 2) + L"/", itemLink);
+    }
+    if (button.listBoxRefused)
         Report(place(L"OPTION"), FindingKind::TooManyObjects,
                L"an eleventh list box on the page: this button gets none");
-    }
 }
 
-void Checker::CheckObject(const CProfile& profile, const Place& at, const std::wstring& prefix,
-                          CIDManager& ids) {
-    auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
-    if (prefix == ObjectSpecs::kButtonSections.prefix) {
-        CheckButton(profile, at, ids);
-    } else if (prefix == ObjectSpecs::kImageSections.prefix) {
-        CheckPlacement(place(L"POSITION"), ObjectSpecs::ManagerPosition(profile, at.section));
-        const std::wstring record = profile.ReadSection(at.section, ObjectSpecs::ImageKeyList());
+void Checker::CheckObject(const std::wstring& file, const PlannedObject& object) {
+    const Place at{file, object.section, L""};
+    auto place = [&](const wchar_t* key) { return Place{file, object.section, key}; };
+    const std::wstring& record = object.record;
+    switch (object.kind) {
+    case ObjectKind::Button:
+        CheckButton(at, object);
+        break;
+    case ObjectKind::Image:
+        CheckPlacement(place(L"POSITION"), object);
         CheckResourceFile(place(L"IMAGEFILE"), GetString(record, L"IMAGEFILE", L""), L"picture");
-    } else if (prefix == ObjectSpecs::kGroupBoxSections.prefix) {
-        const std::wstring record = profile.ReadSection(at.section, ObjectSpecs::GroupBoxKeyList());
-        CheckPlacement(place(L"POSITION"), GetRect(record, L"POSITION", {0, 0, 100, 100}));
+        break;
+    case ObjectKind::GroupBox:
+        CheckPlacement(place(L"POSITION"), object);
         CheckName(place(L"BARSTYLE"), ObjectSpecs::kBarStyleSpec,
                   GetString(record, L"BARSTYLE", L""), L"the bar is drawn SOLID");
         CheckFont(place(L"FONT"), record);
-    } else if (prefix == ObjectSpecs::kTextSections.prefix) {
-        CheckPlacement(place(L"POSITION"), ObjectSpecs::ManagerPosition(profile, at.section));
-        CheckFont(place(L"FONT"), profile.ReadSection(at.section, ObjectSpecs::StaticKeyList()));
-    } else if (prefix == ObjectSpecs::kTextAreaSections.prefix) {
-        const std::wstring record = profile.ReadSection(at.section, ObjectSpecs::TextAreaKeyList());
+        break;
+    case ObjectKind::Static:
+    case ObjectKind::Tooltip:
+        CheckPlacement(place(L"POSITION"), object);
+        CheckFont(place(L"FONT"), record);
+        break;
+    case ObjectKind::TextViewer:
         CheckResourceFile(place(L"TEXTFILE"), GetString(record, L"TEXTFILE", L""), L"text file");
+        break;
     }
 }
 
@@ -523,7 +423,7 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
                           L"background sound");
     if (isMain)
         CheckMainPageSettings(page, file);
-    for (int number = 0; number <= ObjectSpecs::kLastSectionNumber; ++number) {
+    for (int number = 0; number <= kLastSectionNumber; ++number) {
         const std::wstring key = L"SUBMENU-" + DecimalText(number, 3);
         const std::wstring name = profile.ReadString(L"SUBMENUS", key, L"");
         if (!name.empty())
@@ -542,40 +442,28 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
     }
     const std::set<std::wstring> names = SectionNames(text, !fromText);
 
-    // The objects in the order the object manager makes them, with its id pools.
-    CIDManager ids;
-    for (const ObjectSpecs::NumberedSections* kind :
-         {&ObjectSpecs::kImageSections, &ObjectSpecs::kGroupBoxSections,
-          &ObjectSpecs::kTextSections, &ObjectSpecs::kButtonSections,
-          &ObjectSpecs::kTextAreaSections}) {
-        CheckSectionNumbers(page, file, *kind, names, !fromText);
-        ObjectSpecs::ScanNumberedSections(profile, *kind, [&](const std::wstring& section) {
-            if (ids.Allocate(kind->pool) == CIDManager::kNoId) {
-                Report({file, section, L""}, FindingKind::TooManyObjects,
-                       kind->pool == CIDManager::Pool::Buttons
-                           ? L"the page has more than 100 buttons: this one is not made"
-                           : L"the page has more than 100 images, group boxes, texts and text "
-                             L"viewers: this one is not made");
-                return;
-            }
-            CheckObject(profile, {file, section, L""}, kind->prefix, ids);
-        });
+    // The objects as the menu makes them. The tooltip object is made on every page; only a
+    // section the designer wrote is checked.
+    const PagePlan plan = PlanPage(profile, pageRect_, std::wstring());
+    auto checkKind = [&](ObjectKind kind) {
+        for (const PlannedObject& object : plan.objects)
+            if (object.kind == kind)
+                CheckObject(file, object);
+        for (const RefusedObject& object : plan.refused)
+            if (object.kind == kind)
+                ReportRefused(file, object);
+    };
+    for (const NumberedSections& kind : kNumberedKinds) {
+        CheckSectionNumbers(profile, file, kind, plan, names, !fromText);
+        checkKind(kind.kind);
     }
-    if (names.count(L"TOOLTIP") == 0)
-        return;
-    if (ids.Allocate(CIDManager::Pool::Objects) == CIDManager::kNoId) {
-        Report({file, L"TOOLTIP", L""}, FindingKind::TooManyObjects,
-               L"the page's 100 object ids are taken: the tooltip area is not made");
-        return;
-    }
-    CheckPlacement({file, L"TOOLTIP", L"POSITION"},
-                   ObjectSpecs::ManagerPosition(profile, L"TOOLTIP"));
-    CheckFont({file, L"TOOLTIP", L"FONT"},
-              profile.ReadSection(L"TOOLTIP", ObjectSpecs::TooltipKeyList()));
+    if (names.count(L"TOOLTIP") != 0)
+        checkKind(ObjectKind::Tooltip);
+    result_.pages.push_back({file, plan});
 }
 
 bool Checker::Run() {
-    if (!document_.Load(source_.pageFile, source_.baseFolder, source_.archive.get())) {
+    if (!LoadOpenedProject(source_, document_)) {
         result_.error = L"the project file cannot be read";
         return false;
     }
@@ -593,7 +481,7 @@ bool Checker::Run() {
     }
     pageRect_ = {0, 0, width, height - kBottomStrip};
 
-    seenPages_.insert(PageKey(source_.archive ? std::wstring(kProjectEntry) : source_.pageFile));
+    seenPages_.insert(PageKey(source_.pageFile));
     CheckPage(main, source_.pageFile, true);
     while (!pending_.empty()) {
         const PendingPage next = pending_.front();
@@ -638,13 +526,15 @@ const wchar_t* FindingKindName(FindingKind kind) {
 
 ProjectCheckResult CheckProject(const std::wstring& path) {
     ProjectCheckResult result;
-    ProjectSource source;
-    if (!OpenSource(path, source, result.error))
+    OpenedProject source;
+    if (!OpenProjectAt(path, source, result.error))
         return result;
     result.projectFile = source.projectPath;
     Checker checker(source, result);
     result.readable = checker.Run();
-    if (!result.readable)
+    if (!result.readable) {
         result.findings.clear();
+        result.pages.clear();
+    }
     return result;
 }

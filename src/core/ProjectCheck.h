@@ -2,6 +2,8 @@
 // Checks a menu project for what would surprise its designer when Menu.exe shows it: sections the
 // menu never reads, objects it does not make or moves, files it cannot find, names that silently
 // fall back to a default. The project is read with the same core code as the menu reads it.
+#include "core/PagePlan.h"
+
 #include <string>
 #include <vector>
 
@@ -31,11 +33,18 @@ struct Finding {
     FindingKind kind;
 };
 
+// A page the checker read, with the objects the menu makes of it.
+struct CheckedPage {
+    std::wstring file; // as findings name it
+    PagePlan plan;
+};
+
 struct ProjectCheckResult {
     bool readable = false;
     std::wstring error;       // why the project could not be read
     std::wstring projectFile; // the project file (or program) that was read
     std::vector<Finding> findings;
+    std::vector<CheckedPage> pages; // in the order they were checked, the main page first
 };
 
 // path is a project folder (the folder Menu.exe runs from), a MENU.DAT or other project file, or a

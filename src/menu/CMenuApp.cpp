@@ -1,7 +1,7 @@
 #include "menu/CMenuApp.h"
 
 #include "core/PathUtil.h"
-#include "core/ProjectLoad.h"
+#include "core/ProjectOpen.h"
 #include "core/ProjectSearch.h"
 #include "core/Text.h"
 #include "menu/CDesktopCoverDlg.h"
@@ -19,9 +19,6 @@ namespace {
 CMenuApp* gApp = nullptr;
 const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
 const wchar_t kAppTitle[] = L"Menu";
-// The project path that stands for the archive built into the program.
-const wchar_t kBuiltInArchive[] = L"RESOURCE-ARCHIVE";
-const wchar_t* const kProjectEntry = kProjectEntryName;
 
 // The taskbar identity; the function is looked up because older systems lack it.
 void SetAppUserModelId() {
@@ -83,13 +80,12 @@ CMenuApp* CMenuApp::Current() {
 bool CMenuApp::InitInstance() {
     // A second thread readies the picture codecs while this one reads the project.
     prefetch_.Begin();
-    // The common controls and rich edit 2.0 are loaded by the first text viewer (win/CommonControls)
-    // or standard control that needs them: most pages use neither.
+    // The common controls and rich edit 2.0 are loaded by the first text viewer
+    // (win/CommonControls) or standard control that needs them: most pages use neither.
     InstallWindowsPlatform();
     messages_.SetCaption(kAppTitle);
 
     programFolder_ = ProgramFolderOf(RunningProgramPath());
-    archiveMode_ = false;
     commandLine_.ParseArguments(CommandLineArguments());
     bool located = false, loaded = false;
     {
@@ -109,7 +105,7 @@ bool CMenuApp::InitInstance() {
         return false;
     if (!mainPage_) {
         // The project was read but names no main page: say so rather than end without a word.
-        std::wstring shown = projectPath_ == kBuiltInArchive ? kProjectEntry : projectPath_;
+        const std::wstring& shown = project_.builtIn ? project_.pageFile : project_.projectPath;
         ShowStartupError(FormatValues(LoadResourceString(IDS_NO_MAIN_PAGE), {shown}));
         return false;
     }
@@ -129,53 +125,39 @@ bool CMenuApp::InitInstance() {
 
 // A project built into the program counts only when its START.MENU carries both marks.
 bool CMenuApp::OpenBuiltInProject() {
-    std::wstring text;
-    if (!resourceArchive_.OpenResource() || !resourceArchive_.GetEntryText(kProjectEntry, text) ||
-        !CarriesProjectMarks(text))
+    auto archive = std::make_unique<CFileArchive>();
+    if (!archive->OpenResource())
         return false;
-    archiveMode_ = true;
-    projectPath_ = kBuiltInArchive;
-    baseFolder_ = programFolder_;
-    if (UsableRootFolder(commandLine_))
-        baseFolder_ = commandLine_.RootFolder();
-    resourceFolder_ = JoinPath(baseFolder_, L"RESOURCE");
-    return true;
+    const std::wstring base =
+        UsableRootFolder(commandLine_) ? commandLine_.RootFolder() : programFolder_;
+    return AdoptBuiltInArchive(std::move(archive), base, project_);
 }
 
 bool CMenuApp::LocateProject() {
     ProjectLocation location;
-    location.resourceFolder = resourceFolder_;
     if (!FindProjectFile(programFolder_, commandLine_, location))
         return false;
-    projectPath_ = location.projectPath;
-    baseFolder_ = location.baseFolder;
-    resourceFolder_ = location.resourceFolder;
+    // A candidate that exists only as a folder leaves START.MENU next to the program.
+    if (!FileExists(location.projectPath)) {
+        location.projectPath = JoinPath(programFolder_, kProjectEntryName);
+        if (!FileExists(location.projectPath))
+            return false;
+    }
+    OpenFoundProject(location, project_);
     return true;
 }
 
 bool CMenuApp::LoadProject() {
-    bool loaded = false;
-    if (projectPath_ == kBuiltInArchive) {
-        loaded = document_.Load(kProjectEntry, baseFolder_, &resourceArchive_);
-    } else {
-        if (!FileExists(projectPath_)) {
-            projectPath_ = JoinPath(programFolder_, kProjectEntry);
-            if (!FileExists(projectPath_))
-                return false;
-        }
-        loaded =
-            LoadProjectFile(projectPath_, baseFolder_, resourceArchive_, document_, archiveMode_);
-    }
-    if (!loaded)
+    if (!LoadOpenedProject(project_, document_))
         return false;
     mainPage_ = document_.MainPage().IsValid() ? &document_.MainPage() : nullptr;
     return true;
 }
 
 void CMenuApp::RunMenu() {
-    std::wstring viewer = JoinPath(baseFolder_, L"FILES\\MIRO_HtmlViewer.exe");
+    std::wstring viewer = JoinPath(project_.baseFolder, L"FILES\\MIRO_HtmlViewer.exe");
     if (!FileExists(viewer))
-        viewer = JoinPath(baseFolder_, L"MIRO_HtmlViewer.exe");
+        viewer = JoinPath(project_.baseFolder, L"MIRO_HtmlViewer.exe");
     htmlViewerPath_ = FileExists(viewer) ? viewer : L"iexplore.exe";
 
     CMenuPage* page = mainPage_ && mainPage_->IsValid() ? mainPage_ : nullptr;

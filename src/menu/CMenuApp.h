@@ -1,10 +1,10 @@
 #pragma once
 // The application object of the menu program: finds the project, has the document read it,
 // chooses the message language and runs the menu window.
-#include "core/CFileArchive.h"
 #include "core/CMenuDoc.h"
 #include "core/CMessageManager.h"
 #include "core/CMyCommandLineInfo.h"
+#include "core/ProjectOpen.h"
 #include "ui/PicturePrefetch.h"
 
 #include <windows.h>
@@ -30,13 +30,11 @@ public:
     void SetCoverCaption(int iconKind, HICON icon, const std::wstring& title);
 
     const std::wstring& ProgramFolder() const { return programFolder_; }
-    const std::wstring& ResourceFolder() const { return resourceFolder_; }
-    const std::wstring& BaseFolder() const { return baseFolder_; }
-    bool ArchiveMode() const { return archiveMode_; }
+    const std::wstring& ResourceFolder() const { return project_.resourceFolder; }
+    const std::wstring& BaseFolder() const { return project_.baseFolder; }
     CMenuDoc& Document() { return document_; }
     PicturePrefetch& Prefetch() { return prefetch_; }
     CMenuPage* MainPage() { return mainPage_; }
-    CFileArchive& ResourceArchive() { return resourceArchive_; }
     CMessageManager& Messages() { return messages_; }
     const std::wstring& HtmlViewerPath() const { return htmlViewerPath_; }
     HWND MainWindow() const { return mainWindow_; }
@@ -50,16 +48,12 @@ private:
 
     CMyCommandLineInfo commandLine_;
     std::wstring programFolder_;
-    std::wstring resourceFolder_;
-    std::wstring baseFolder_;
-    std::wstring projectPath_;
     CMessageManager messages_;
-    CFileArchive resourceArchive_;
+    OpenedProject project_; // before the document, which reads its archive
     CMenuDoc document_;
     PicturePrefetch prefetch_; // after the document: its thread reads the document
     CMenuPage* mainPage_ = nullptr;
     std::wstring htmlViewerPath_;
-    bool archiveMode_ = false;
     HWND mainWindow_ = nullptr;
     CDesktopCoverDlg* cover_ = nullptr; // while the desktop cover runs
 };

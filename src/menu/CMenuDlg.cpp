@@ -3,6 +3,7 @@
 #include "core/Layout.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
+#include "core/ProjectOpen.h"
 #include "core/Text.h"
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
@@ -314,16 +315,13 @@ void CMenuDlg::RunButton(const CLink& link, int id, const std::wstring& option) 
 
 // A sub page is the file of that name in the resource folder, read on first use.
 void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
-    const size_t dot = docFile.rfind(L'.');
-    const size_t slash = docFile.rfind(L'\\');
-    if (docFile.empty() || dot == std::wstring::npos ||
-        (slash != std::wstring::npos && dot < slash) || ToUpper(docFile.substr(dot)) != L".MENU")
-        return;
     CMenuDoc* document = CMenuDoc::Current();
     CMenuApp* app = CMenuApp::Current();
     if (!document || !app)
         return;
-    const std::wstring file = app->ResourceFolder() + L"\\" + GetBaseName(docFile) + L".MENU";
+    const std::wstring file = SubPageFile(app->ResourceFolder(), docFile);
+    if (file.empty())
+        return;
     CMenuPage* page = nullptr;
     {
         ProfileReadBatch batch; // the page file is read in one go

@@ -2,9 +2,6 @@
 
 #include "core/CMenuPage.h"
 #include "core/CProfile.h"
-#include "core/ObjectSpecs.h"
-#include "core/PathUtil.h"
-#include "core/Text.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
@@ -21,13 +18,11 @@ constexpr int kFirstPopupCommand = 5200;
 
 } // namespace
 
-const std::vector<CObjManager::KindReader>& CObjManager::KindReaders() {
-    // The loading order: images, group boxes, static texts, buttons, text viewers (the tooltip
-    // object follows them).
-    static const std::vector<KindReader> readers = {CUIImage::kReader, CUIGroupBox::kReader,
-                                                    CUIStatic::kReader, CUIButton::kReader,
-                                                    CUITextViewer::kReader};
-    return readers;
+const CObjManager::Makers& CObjManager::KindMakers() {
+    static const Makers makers = {&CUIImage::FromPlan,      &CUIGroupBox::FromPlan,
+                                  &CUIStatic::FromPlan,     &CUIButton::FromPlan,
+                                  &CUITextViewer::FromPlan, &CUITooltip::FromPlan};
+    return makers;
 }
 
 void CObjManager::Reset() {
@@ -46,7 +41,6 @@ void CObjManager::RemoveAll() {
     objects_.clear();
     buttonCount_ = 0;
     tooltipObject_ = nullptr;
-    ids_.Refill();
     selectedIndex_ = -1;
 }
 
@@ -60,53 +54,27 @@ void CObjManager::Bind(HWND parent, const Rect& clientRect) {
 }
 
 void CObjManager::LoadObjects(const CProfile& profile) {
-    LoadKinds(profile, KindReaders());
-    LoadTooltipObject(profile);
+    LoadPlan(PlanPage(profile, pageRect_, baseFolder_));
     access_.Read(profile);
 }
 
-void CObjManager::LoadKinds(const CProfile& profile, const std::vector<KindReader>& readers) {
-    for (const KindReader& reader : readers)
-        LoadKind(profile, reader);
-}
-
-void CObjManager::LoadKind(const CProfile& profile, const KindReader& reader) {
-    const ObjectSpecs::NumberedSections sections{reader.sectionPrefix, reader.presenceKey,
-                                                 reader.missLimit, reader.pool};
-    ObjectSpecs::ScanNumberedSections(
-        profile, sections, [&](const std::wstring& section) { Add(reader, profile, section); });
-}
-
-// Every page has one tooltip object, whether or not it has a "TOOLTIP" section.
-void CObjManager::LoadTooltipObject(const CProfile& profile) {
-    static const KindReader kTooltip = {L"TOOLTIP", nullptr,          0, CIDManager::Pool::Objects,
-                                        true,       &CUITooltip::Make};
-    Add(kTooltip, profile, L"TOOLTIP");
-}
-
-bool CObjManager::Add(const KindReader& reader, const CProfile& profile,
-                      const std::wstring& section) {
-    int id = ids_.Allocate(reader.pool);
-    if (id == CIDManager::kNoId)
-        return false;
-    Rect position;
-    if (reader.placedByManager)
-        position = grid_.Place(ObjectSpecs::ManagerPosition(profile, section));
-    std::unique_ptr<CUIBasisObj> object =
-        reader.make(profile, section, pageRect_, parent_, id, position, grid_);
-    if (!object) {
-        ids_.Release(reader.pool, id);
-        return false;
+void CObjManager::LoadPlan(const PagePlan& plan, const Makers& makers) {
+    for (const PlannedObject& planned : plan.objects) {
+        std::unique_ptr<CUIBasisObj> object =
+            makers[static_cast<size_t>(planned.kind)](planned, pageRect_, parent_, grid_);
+        if (!object)
+            continue;
+        if (planned.kind != ObjectKind::TextViewer) // text viewers place themselves
+            object->SetGrid(&grid_);
+        object->SetEditMode(editMode_);
+        object->SetSection(planned.section);
+        if (planned.kind == ObjectKind::Button) {
+            ++buttonCount_;
+            if (auto* button = dynamic_cast<CUIButton*>(object.get()))
+                AttachCompanions(*button, planned);
+        }
+        objects_.push_back(std::move(object));
     }
-    if (!object->IsKind(L"TEXTVIEWER")) // text viewers place themselves
-        object->SetGrid(&grid_);
-    object->SetEditMode(editMode_);
-    if (object->IsKind(L"BUTTON")) {
-        ++buttonCount_;
-        AttachCompanions(*static_cast<CUIButton*>(object.get()), profile, section);
-    }
-    objects_.push_back(std::move(object));
-    return true;
 }
 
 void CObjManager::DrawAll(HDC dc) {
@@ -244,24 +212,16 @@ void CObjManager::SetTooltipText(const std::wstring& text) {
     ReleaseDC(parent_, dc);
 }
 
-void CObjManager::AttachCompanions(CUIButton& button, const CProfile& profile,
-                                   const std::wstring& section) {
-    if (button.Option().find(L"POPUPMENU") != std::wstring::npos) {
+void CObjManager::AttachCompanions(CUIButton& button, const PlannedObject& planned) {
+    if (planned.hasPopupMenu) {
         auto popup = std::make_unique<CUIPopupMenu>();
-        popup->Load(profile, section);
+        popup->Load(planned.popupItems);
         button.AttachPopupMenu(std::move(popup));
     }
-    // Checked after the popup menu replaced the option: a button gets one or the other.
-    if (button.Option().find(L"LISTBOX") == std::wstring::npos)
+    if (planned.listBoxId == CIDManager::kNoId)
         return;
-    const int id = ids_.Allocate(CIDManager::Pool::ListBoxes);
-    if (id == CIDManager::kNoId)
-        return;
-    std::wstring value = profile.ReadString(section, L"LISTBOX", L"");
-    if (!baseFolder_.empty())
-        ReplaceAll(value, L"%CURRENTDIR%", baseFolder_);
     auto listBox = std::make_unique<CUIListbox>();
-    listBox->Make(value, parent_, id, pageRect_);
+    listBox->Make(planned.listBoxValue, parent_, planned.listBoxId, pageRect_);
     button.AttachListBox(std::move(listBox));
 }
 

@@ -5,11 +5,13 @@
 #include "core/CGrid.h"
 #include "core/CIDManager.h"
 #include "core/IPageObjects.h"
+#include "core/PagePlan.h"
 #include "ui/CMIRO_TooltipWnd.h"
 #include "ui/CUIBasisObj.h"
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,18 +23,12 @@ class CUIListbox;
 
 class CObjManager final : public IPageObjects {
 public:
-    // How one kind of numbered section becomes an object.
-    struct KindReader {
-        const wchar_t* sectionPrefix; // "IMAGE-" for "IMAGE-%03d"
-        const wchar_t* presenceKey;   // the section counts when this key has a value
-        int missLimit;                // the scan ends after this many missing numbers
-        CIDManager::Pool pool;
-        bool placedByManager; // the manager reads and places "POSITION" for the kind
-        // Reads the kind's section record into a new object and binds it; null makes nothing.
-        std::unique_ptr<CUIBasisObj> (*make)(const CProfile& profile, const std::wstring& section,
-                                             const Rect& pageRect, HWND parent, int id,
-                                             const Rect& position, const CGrid& grid);
-    };
+    // Makes the object of one planned section and binds it to the window; null makes nothing.
+    using Maker = std::unique_ptr<CUIBasisObj> (*)(const PlannedObject& planned,
+                                                   const Rect& pageRect, HWND parent,
+                                                   const CGrid& grid);
+    // A maker for each kind, indexed by ObjectKind.
+    using Makers = std::array<Maker, kObjectKindCount>;
 
     CObjManager() { Reset(); }
 
@@ -44,9 +40,10 @@ public:
     // The window's client rectangle; the page rectangle leaves a 15-pixel strip at the bottom.
     void Bind(HWND parent, const Rect& clientRect);
     void SetBaseFolder(const std::wstring& folder) { baseFolder_ = folder; }
+    // Makes the page's objects as its plan says, and reads its access settings.
     void LoadObjects(const CProfile& profile);
-    // Loads the numbered sections of the given kinds only (the page's kinds, or a test's).
-    void LoadKinds(const CProfile& profile, const std::vector<KindReader>& readers);
+    // Makes the planned objects with the given makers (the kinds' own, or a test's).
+    void LoadPlan(const PagePlan& plan, const Makers& makers = KindMakers());
 
     void DrawAll(HDC dc);
     void OnLButtonDown(unsigned flags, int x, int y);
@@ -80,17 +77,12 @@ public:
     const std::wstring& BaseFolder() const { return baseFolder_; }
     const CGrid& Grid() const { return grid_; }
 
-    // The readers of the numbered sections in loading order.
-    static const std::vector<KindReader>& KindReaders();
+    // Each kind's own maker.
+    static const Makers& KindMakers();
 
 private:
-    void LoadKind(const CProfile& profile, const KindReader& reader);
-    void LoadTooltipObject(const CProfile& profile);
-    // The popup menu or list box a button's option asks for.
-    void AttachCompanions(CUIButton& button, const CProfile& profile, const std::wstring& section);
-    // Gives the object an id, the grid and the edit mode and appends it; false when the pool is
-    // full or nothing was made.
-    bool Add(const KindReader& reader, const CProfile& profile, const std::wstring& section);
+    // The popup menu or list box the plan gives the button.
+    void AttachCompanions(CUIButton& button, const PlannedObject& planned);
     void DrawKind(HDC dc, const wchar_t* kind);
     void PassMouseDown(const wchar_t* kind, unsigned flags, int x, int y);
     // Builds the keyboard order of the buttons when it is still empty.
@@ -103,7 +95,6 @@ private:
     std::vector<std::unique_ptr<CUIBasisObj>> objects_;
     int buttonCount_ = 0;
     std::vector<CUIButton*> buttonOrder_; // at most kMaxButtons
-    CIDManager ids_;
     CAccessControl access_;
     Rect pageRect_;
     int selectedIndex_ = -1;

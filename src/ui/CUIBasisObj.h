@@ -58,6 +58,9 @@ public:
     const CMIRO_ObjStatus& Status() const { return status_; }
     void SetEditMode(bool on);
     void SetGrid(const CGrid* grid) { grid_ = grid; }
+    // The page section the object was made from ("BUTTON-003"); empty for one made by hand.
+    const std::wstring& Section() const { return section_; }
+    void SetSection(const std::wstring& section) { section_ = section; }
     // Whether the point lies in the position (left and top inclusive).
     bool Contains(int x, int y) const;
 
@@ -80,4 +83,5 @@ protected:
     int positionLock_ = 0;
     CMIRO_ObjStatus status_;
     const CGrid* grid_ = nullptr;
+    std::wstring section_;
 };

@@ -2,9 +2,9 @@
 
 #include "core/ButtonLayout.h"
 #include "core/CMenuDoc.h"
-#include "core/CProfile.h"
 #include "core/ColorShade.h"
 #include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "ui/CUIListbox.h"
@@ -18,15 +18,6 @@ namespace {
 constexpr Color kGrey = MakeColor(128, 128, 128);
 constexpr int kShade = 24;
 constexpr int kHyperShade = 32;
-
-std::unique_ptr<CUIBasisObj> MakeButton(const CProfile& profile, const std::wstring& section,
-                                        const Rect& pageRect, HWND parent, int id,
-                                        const Rect& position, const CGrid&) {
-    const std::wstring record = ObjectSpecs::ReadButtonRecord(profile, section);
-    auto button = std::make_unique<CUIButton>();
-    button->Make(record, pageRect, parent, id, position);
-    return button;
-}
 
 struct WindowsColors {
     Color border, ring, upper, lower;
@@ -50,12 +41,12 @@ private:
 
 } // namespace
 
-const CObjManager::KindReader CUIButton::kReader = {ObjectSpecs::kButtonSections.prefix,
-                                                    ObjectSpecs::kButtonSections.presenceKey,
-                                                    ObjectSpecs::kButtonSections.missLimit,
-                                                    ObjectSpecs::kButtonSections.pool,
-                                                    true,
-                                                    &MakeButton};
+std::unique_ptr<CUIBasisObj> CUIButton::FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid&) {
+    auto button = std::make_unique<CUIButton>();
+    button->Make(planned.record, pageRect, parent, planned.id, planned.position);
+    return button;
+}
 
 CUIButton::CUIButton() {
     position_ = {0, 0, 100, 30};

@@ -3,7 +3,6 @@
 // one of eight styles with one of four frames, and shows pressed, hovered and focused states.
 #include "core/CLink.h"
 #include "ui/CMIRO_Font.h"
-#include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
 
@@ -23,9 +22,13 @@ struct CUIButtonHover {
     const wchar_t* tooltip; // the link's tooltip text
 };
 
+struct PlannedObject;
+
 class CUIButton : public CUIBasisObj {
 public:
-    static const CObjManager::KindReader kReader;
+    // The object the page plan asks for, bound to the window; null makes nothing.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
     static constexpr UINT kHoverMessage = 4900;
     static constexpr UINT kHoverCode = 103;
 

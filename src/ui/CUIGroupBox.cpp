@@ -1,9 +1,9 @@
 #include "ui/CUIGroupBox.h"
 
 #include "core/CGrid.h"
-#include "core/CProfile.h"
 #include "core/ColorShade.h"
 #include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "win/GdiHandles.h"
@@ -11,16 +11,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<CUIBasisObj> MakeGroupBox(const CProfile& profile, const std::wstring& section,
-                                          const Rect& pageRect, HWND parent, int id, const Rect&,
-                                          const CGrid& grid) {
-    auto box = std::make_unique<CUIGroupBox>();
-    box->SetGrid(&grid);
-    box->ReadRecord(profile.ReadSection(section, ObjectSpecs::GroupBoxKeyList()));
-    box->Create(L"GROUPBOX", parent, id, pageRect, box->Bar());
-    return box;
-}
 
 void FrameOnePixel(HDC dc, const Rect& r, Color color) {
     RECT rect{r.left, r.top, r.right, r.bottom};
@@ -30,12 +20,15 @@ void FrameOnePixel(HDC dc, const Rect& r, Color color) {
 
 } // namespace
 
-const CObjManager::KindReader CUIGroupBox::kReader = {ObjectSpecs::kGroupBoxSections.prefix,
-                                                      ObjectSpecs::kGroupBoxSections.presenceKey,
-                                                      ObjectSpecs::kGroupBoxSections.missLimit,
-                                                      ObjectSpecs::kGroupBoxSections.pool,
-                                                      false,
-                                                      &MakeGroupBox};
+std::unique_ptr<CUIBasisObj> CUIGroupBox::FromPlan(const PlannedObject& planned,
+                                                   const Rect& pageRect, HWND parent,
+                                                   const CGrid& grid) {
+    auto box = std::make_unique<CUIGroupBox>();
+    box->SetGrid(&grid);
+    box->ReadRecord(planned.record);
+    box->Create(L"GROUPBOX", parent, planned.id, pageRect, box->Bar());
+    return box;
+}
 
 CUIGroupBox::CUIGroupBox() {
     barStyle_.Init(ObjectSpecs::kBarStyleSpec);

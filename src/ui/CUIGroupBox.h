@@ -3,12 +3,17 @@
 // margin (WIN8) or with a vertical gradient. Its position, for hit testing, is the bar.
 #include "core/CEnumValue.h"
 #include "ui/CMIRO_Font.h"
-#include "ui/CObjManager.h"
 #include "ui/CUIBasisObj.h"
+
+#include <memory>
+
+struct PlannedObject;
 
 class CUIGroupBox : public CUIBasisObj {
 public:
-    static const CObjManager::KindReader kReader;
+    // The object the page plan asks for, bound to the window; null makes nothing.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
 
     CUIGroupBox();
     void SetTextFromRecord(const std::wstring& record) override;

@@ -1,31 +1,18 @@
 #include "ui/CUIImage.h"
 
 #include "core/CMenuDoc.h"
-#include "core/CProfile.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
 
-namespace {
-
-std::unique_ptr<CUIBasisObj> MakeImage(const CProfile& profile, const std::wstring& section,
-                                       const Rect& pageRect, HWND parent, int id,
-                                       const Rect& position, const CGrid&) {
+std::unique_ptr<CUIBasisObj> CUIImage::FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                HWND parent, const CGrid&) {
     auto image = std::make_unique<CUIImage>();
-    image->ReadRecord(profile.ReadSection(section, ObjectSpecs::ImageKeyList()));
-    image->Create(L"IMAGE", parent, id, pageRect, position);
+    image->ReadRecord(planned.record);
+    image->Create(L"IMAGE", parent, planned.id, pageRect, planned.position);
     image->LoadPicture();
     return image;
 }
-
-} // namespace
-
-const CObjManager::KindReader CUIImage::kReader = {ObjectSpecs::kImageSections.prefix,
-                                                   ObjectSpecs::kImageSections.presenceKey,
-                                                   ObjectSpecs::kImageSections.missLimit,
-                                                   ObjectSpecs::kImageSections.pool,
-                                                   true,
-                                                   &MakeImage};
 
 std::wstring CUIImage::PictureFile(const std::wstring& record) {
     return GetString(record, L"IMAGEFILE", L"");

@@ -1,12 +1,17 @@
 #pragma once
 // An image: one picture stretched over its rectangle, optionally inside a one-pixel frame.
-#include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
 
+#include <memory>
+
+struct PlannedObject;
+
 class CUIImage : public CUIBasisObj {
 public:
-    static const CObjManager::KindReader kReader;
+    // The object the page plan asks for, bound to the window; null makes nothing.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
 
     CUIImage() { position_ = {0, 0, 100, 100}; }
     void Draw(HDC dc) override;

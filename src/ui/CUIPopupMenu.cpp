@@ -1,6 +1,6 @@
 #include "ui/CUIPopupMenu.h"
 
-#include "core/CProfile.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
 
@@ -9,15 +9,14 @@ CUIPopupMenu::~CUIPopupMenu() {
         DestroyMenu(menu_);
 }
 
-void CUIPopupMenu::Load(const CProfile& profile, const std::wstring& section) {
-    for (int i = 0; i < kMaxItems; ++i) {
-        // Each value is a record of its own: "TEXT" and the link's keys.
-        const std::wstring value = profile.ReadString(section, L"Item-" + DecimalText(i, 2), L"");
-        if (value.empty())
+void CUIPopupMenu::Load(const std::vector<PlannedPopupItem>& items) {
+    for (const PlannedPopupItem& planned : items) {
+        if (planned.number < 0 || planned.number >= kMaxItems || planned.value.empty())
             continue;
-        Item& item = items_[static_cast<size_t>(i)];
-        item.text = GetString(value, L"TEXT", L"");
-        item.link.ReadFromRecord(value);
+        // Each value is a record of its own: "TEXT" and the link's keys.
+        Item& item = items_[static_cast<size_t>(planned.number)];
+        item.text = GetString(planned.value, L"TEXT", L"");
+        item.link.ReadFromRecord(planned.value);
         hasItems_ = true;
     }
 }

@@ -8,8 +8,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
-class CProfile;
+struct PlannedPopupItem;
 
 class CUIPopupMenu {
 public:
@@ -26,8 +27,8 @@ public:
     CUIPopupMenu(const CUIPopupMenu&) = delete;
     CUIPopupMenu& operator=(const CUIPopupMenu&) = delete;
 
-    // Reads the items of the button's section.
-    void Load(const CProfile& profile, const std::wstring& section);
+    // Takes the items the page plan read from the button's section.
+    void Load(const std::vector<PlannedPopupItem>& items);
     // The system popup menu: one item per non-empty text, ids counted up from firstId.
     HMENU MakeMenu(int firstId, int ownerId);
     // The item whose command id that is, or null.

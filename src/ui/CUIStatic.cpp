@@ -1,31 +1,18 @@
 #include "ui/CUIStatic.h"
 
-#include "core/CProfile.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
 
 #include <string>
 
-namespace {
-
-std::unique_ptr<CUIBasisObj> MakeStatic(const CProfile& profile, const std::wstring& section,
-                                        const Rect& pageRect, HWND parent, int id,
-                                        const Rect& position, const CGrid&) {
+std::unique_ptr<CUIBasisObj> CUIStatic::FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid&) {
     auto text = std::make_unique<CUIStatic>();
-    text->ReadRecord(profile.ReadSection(section, ObjectSpecs::StaticKeyList()));
-    text->Create(L"STATIC", parent, id, pageRect, position);
+    text->ReadRecord(planned.record);
+    text->Create(L"STATIC", parent, planned.id, pageRect, planned.position);
     return text;
 }
-
-} // namespace
-
-const CObjManager::KindReader CUIStatic::kReader = {ObjectSpecs::kTextSections.prefix,
-                                                    ObjectSpecs::kTextSections.presenceKey,
-                                                    ObjectSpecs::kTextSections.missLimit,
-                                                    ObjectSpecs::kTextSections.pool,
-                                                    true,
-                                                    &MakeStatic};
 
 void CUIStatic::ReadRecord(const std::wstring& record) {
     textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));

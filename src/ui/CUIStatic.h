@@ -2,12 +2,17 @@
 // A static text: a word-wrapped text in one font and colour, optionally on a filled background
 // and with a one-pixel frame.
 #include "ui/CMIRO_Font.h"
-#include "ui/CObjManager.h"
 #include "ui/CUIBasisObj.h"
+
+#include <memory>
+
+struct PlannedObject;
 
 class CUIStatic : public CUIBasisObj {
 public:
-    static const CObjManager::KindReader kReader;
+    // The object the page plan asks for, bound to the window; null makes nothing.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
 
     void Draw(HDC dc) override;
     void WriteRecord(std::wstring& record) const override;

@@ -2,8 +2,7 @@
 
 #include "core/CByteBuffer2.h"
 #include "core/CMenuDoc.h"
-#include "core/CProfile.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 
@@ -14,18 +13,6 @@
 #include <limits>
 
 namespace {
-
-// The viewer places itself from its own record; the manager's position and grid are not used.
-std::unique_ptr<CUIBasisObj> MakeTextViewer(const CProfile& profile, const std::wstring& section,
-                                            const Rect& pageRect, HWND parent, int id, const Rect&,
-                                            const CGrid&) {
-    const std::wstring record = profile.ReadSection(section, ObjectSpecs::TextAreaKeyList());
-    if (record.empty())
-        return nullptr;
-    auto viewer = std::make_unique<CUITextViewer>();
-    viewer->Create(record, parent, id, pageRect);
-    return viewer;
-}
 
 // The whole disk file followed by two zero bytes, as the document reads it; used when there is
 // no document.
@@ -56,12 +43,16 @@ bool ReadDiskFile(const std::wstring& path, CByteBuffer2& buffer) {
 
 } // namespace
 
-const CObjManager::KindReader CUITextViewer::kReader = {ObjectSpecs::kTextAreaSections.prefix,
-                                                        ObjectSpecs::kTextAreaSections.presenceKey,
-                                                        ObjectSpecs::kTextAreaSections.missLimit,
-                                                        ObjectSpecs::kTextAreaSections.pool,
-                                                        false,
-                                                        &MakeTextViewer};
+// The viewer places itself from its own record; the grid is not used.
+std::unique_ptr<CUIBasisObj> CUITextViewer::FromPlan(const PlannedObject& planned,
+                                                     const Rect& pageRect, HWND parent,
+                                                     const CGrid&) {
+    if (planned.record.empty())
+        return nullptr;
+    auto viewer = std::make_unique<CUITextViewer>();
+    viewer->Create(planned.record, parent, planned.id, pageRect);
+    return viewer;
+}
 
 const Rect CUITextViewer::kDefaultPosition{0, 0, 200, 200};
 

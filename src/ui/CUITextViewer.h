@@ -3,15 +3,18 @@
 // the page. The control is a child window and draws itself; the viewer only enables it when the
 // page is first drawn.
 #include "ui/CMIRO_RichEditCtrl.h"
-#include "ui/CObjManager.h"
 #include "ui/CUIBasisObj.h"
 
 #include <memory>
 #include <string>
 
+struct PlannedObject;
+
 class CUITextViewer : public CUIBasisObj {
 public:
-    static const CObjManager::KindReader kReader;
+    // The object the page plan asks for, bound to the window; null makes nothing.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
     static const Rect kDefaultPosition; // (0,0,200,200)
 
     CUITextViewer();

@@ -1,7 +1,6 @@
 #include "ui/CUITooltip.h"
 
-#include "core/CProfile.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 #include "win/GdiHandles.h"
@@ -12,13 +11,13 @@ const Rect kDefaultArea{0, 0, 100, 100};
 
 } // namespace
 
-std::unique_ptr<CUIBasisObj> CUITooltip::Make(const CProfile& profile, const std::wstring& section,
-                                              const Rect& pageRect, HWND parent, int id,
-                                              const Rect& position, const CGrid& grid) {
+std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
+                                                  const Rect& pageRect, HWND parent,
+                                                  const CGrid& grid) {
     auto tooltip = std::make_unique<CUITooltip>();
     tooltip->SetGrid(&grid); // the area is kept inside the page while reading
-    tooltip->ReadRecord(profile.ReadSection(section, ObjectSpecs::TooltipKeyList()));
-    tooltip->Create(L"TOOLTIP", parent, id, pageRect, position);
+    tooltip->ReadRecord(planned.record);
+    tooltip->Create(L"TOOLTIP", parent, planned.id, pageRect, planned.position);
     return tooltip;
 }
 

@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
-class CProfile;
+struct PlannedObject;
 
 class CUITooltip : public CUIBasisObj {
 public:
-    // Reads section "TOOLTIP" (missing or not) and binds the object; always makes one.
-    static std::unique_ptr<CUIBasisObj> Make(const CProfile& profile, const std::wstring& section,
-                                             const Rect& pageRect, HWND parent, int id,
-                                             const Rect& position, const CGrid& grid);
+    // The page's one tooltip object, from section "TOOLTIP" whether or not the page has it.
+    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
+                                                 HWND parent, const CGrid& grid);
 
     void SetTextFromRecord(const std::wstring& record) override;
     void Draw(HDC dc) override;

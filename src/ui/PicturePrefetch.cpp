@@ -2,7 +2,7 @@
 
 #include "core/CMenuDoc.h"
 #include "core/CMenuPage.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIImage.h"
 #include "ui/WicBitmap.h"
@@ -20,21 +20,18 @@ StartPictures StartPictureNames(const CMenuPage& page) {
         names.push_back(page.BgImageFile());
         pictures.background = true;
     }
-    const CProfile& profile = page.Profile();
-    if (!profile.IsOpen())
+    if (!page.Profile().IsOpen())
         return pictures;
-    auto add = [&names](std::wstring file) {
+    // Where the objects will lie does not matter here: no page rectangle, nothing is placed.
+    for (const PlannedObject& object : PlanPage(page.Profile(), Rect(), std::wstring()).objects) {
+        std::wstring file;
+        if (object.kind == ObjectKind::Image)
+            file = CUIImage::PictureFile(object.record);
+        else if (object.kind == ObjectKind::Button)
+            file = CUIButton::PictureFile(object.record);
         if (!file.empty())
             names.push_back(std::move(file));
-    };
-    ObjectSpecs::ScanNumberedSections(
-        profile, ObjectSpecs::kImageSections, [&](const std::wstring& section) {
-            add(CUIImage::PictureFile(profile.ReadSection(section, ObjectSpecs::ImageKeyList())));
-        });
-    ObjectSpecs::ScanNumberedSections(
-        profile, ObjectSpecs::kButtonSections, [&](const std::wstring& section) {
-            add(CUIButton::PictureFile(ObjectSpecs::ReadButtonRecord(profile, section)));
-        });
+    }
     return pictures;
 }
 

@@ -432,8 +432,8 @@ TEST(Button, ReadFromItsSectionWithTheLinkAppended) {
         L"[BUTTON-001]\r\nTEXTCOLOR=(0,0,0)\r\n");
     CObjManager manager;
     manager.Bind(window.Get(), {0, 0, 640, 480});
-    manager.LoadKinds(profile, {CUIButton::kReader});
-    ASSERT_EQ(manager.Objects().size(), 1u) << "a section without TYPE makes no button";
+    manager.LoadObjects(profile);
+    ASSERT_EQ(manager.Objects().size(), 2u) << "a section without TYPE makes no button";
     auto* button = dynamic_cast<CUIButton*>(manager.Objects()[0].get());
     ASSERT_NE(button, nullptr);
     EXPECT_GE(button->Id(), 5000);

@@ -1,6 +1,7 @@
 // The object manager's rules that hold for every kind: which sections are read, ids, placement,
 // hit testing. The kinds here are plain base objects named after real kinds.
 #include "core/CProfile.h"
+#include "core/PagePlan.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
 #include "ui/CObjManager.h"
@@ -13,33 +14,32 @@
 namespace {
 
 template <const wchar_t* Kind>
-std::unique_ptr<CUIBasisObj> MakePlain(const CProfile& profile, const std::wstring& section,
-                                       const Rect& pageRect, HWND parent, int id,
-                                       const Rect& position, const CGrid&) {
+std::unique_ptr<CUIBasisObj> MakePlain(const PlannedObject& planned, const Rect& pageRect,
+                                       HWND parent, const CGrid&) {
     auto object = std::make_unique<CUIBasisObj>();
-    std::wstring keys;
-    AppendKey(keys, L"TEXT");
-    object->ReadRecord(profile.ReadSection(section, keys));
-    object->Create(Kind, parent, id, pageRect, position);
+    object->ReadRecord(planned.record);
+    object->Create(Kind, parent, planned.id, pageRect, planned.position);
     return object;
+}
+
+std::unique_ptr<CUIBasisObj> MakeNothing(const PlannedObject&, const Rect&, HWND, const CGrid&) {
+    return nullptr;
 }
 
 constexpr wchar_t kImage[] = L"IMAGE";
 constexpr wchar_t kStatic[] = L"STATIC";
 constexpr wchar_t kButton[] = L"BUTTON";
 
-const std::vector<CObjManager::KindReader> kReaders = {
-    {L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects, true, &MakePlain<kImage>},
-    {L"TEXT-", L"TEXTCOLOR", 11, CIDManager::Pool::Objects, true, &MakePlain<kStatic>},
-    {L"BUTTON-", L"TYPE", 31, CIDManager::Pool::Buttons, true, &MakePlain<kButton>},
-};
+// Images, static texts and buttons as plain objects; no group boxes, text viewers or tooltip.
+const CObjManager::Makers kMakers = {&MakePlain<kImage>,  &MakeNothing, &MakePlain<kStatic>,
+                                     &MakePlain<kButton>, &MakeNothing, &MakeNothing};
 
 class ObjManagerTest : public ::testing::Test {
 protected:
     void Load(const std::wstring& text) {
         ASSERT_TRUE(profile.OpenText(text));
         manager.Bind(window.Get(), {0, 0, 640, 480});
-        manager.LoadKinds(profile, kReaders);
+        manager.LoadPlan(PlanPage(profile, manager.PageRect(), std::wstring()), kMakers);
     }
     std::vector<std::wstring> Texts() const {
         std::vector<std::wstring> texts;

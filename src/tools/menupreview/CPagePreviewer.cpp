@@ -1,7 +1,7 @@
 #include "tools/menupreview/CPagePreviewer.h"
 
 #include "core/CMenuDoc.h"
-#include "core/ObjectSpecs.h"
+#include "core/PagePlan.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "ui/CUIButton.h"
@@ -21,26 +21,12 @@ bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture
            picture.IsValid();
 }
 
-// The button made from section "BUTTON-%03d" number: buttons are made in the order the scan
-// finds their sections.
-CUIButton* ButtonOfSection(const CMenuPage& page, const CObjManager& manager, int number) {
-    const std::wstring wanted = ObjectSpecs::SectionName(ObjectSpecs::kButtonSections, number);
-    int index = -1, found = 0;
-    ObjectSpecs::ScanNumberedSections(page.Profile(), ObjectSpecs::kButtonSections,
-                                      [&](const std::wstring& section) {
-                                          if (section == wanted)
-                                              index = found;
-                                          ++found;
-                                      });
-    if (index < 0)
-        return nullptr;
-    int buttons = 0;
-    for (const auto& object : manager.Objects()) {
-        if (!object->IsKind(L"BUTTON"))
-            continue;
-        if (buttons++ == index)
-            return static_cast<CUIButton*>(object.get());
-    }
+// The button made from section "BUTTON-%03d" number.
+CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
+    const std::wstring wanted = SectionName(NumberedKind(ObjectKind::Button), number);
+    for (const auto& object : manager.Objects())
+        if (object->Section() == wanted)
+            return dynamic_cast<CUIButton*>(object.get());
     return nullptr;
 }
 
@@ -170,7 +156,7 @@ void CPagePreviewer::ApplyPointer(CMenuPage& page, CObjManager& manager,
     const int number = pressed ? pointer.pressedButton : pointer.hoverButton;
     if (number < 0)
         return;
-    CUIButton* button = ButtonOfSection(page, manager, number);
+    CUIButton* button = ButtonOfSection(manager, number);
     if (!button)
         return;
     const Rect& r = button->Position();

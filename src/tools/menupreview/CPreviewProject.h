@@ -1,8 +1,8 @@
 #pragma once
 // The project of a menu, found and read as Menu.exe finds and reads its own: a folder that Menu.exe
 // would run from, a project file or MENU.DAT, or a program with a project built in.
-#include "core/CFileArchive.h"
 #include "core/CMenuDoc.h"
+#include "core/ProjectOpen.h"
 
 #include <string>
 
@@ -14,21 +14,12 @@ public:
     CMenuDoc& Document() { return document_; }
     // The main page once Open succeeded and the page is valid, else null.
     CMenuPage* MainPage();
-    // The file a SUBMENU link's DOC_FILE names: the resource folder, the name's file-name part
-    // without extension, ".MENU". Empty when the name does not end in ".MENU".
+    // The file a SUBMENU link's DOC_FILE names; empty when the name does not end in ".MENU".
     std::wstring SubPageFile(const std::wstring& docFile) const;
     // Whether a sub page file is the project file itself (a link back to the main page).
     bool IsProjectFile(const std::wstring& file) const;
 
 private:
-    bool OpenFolder(const std::wstring& folder);
-    bool OpenProgram(const std::wstring& program);
-    bool OpenProjectFile(const std::wstring& file);
-
-    std::wstring projectPath_; // the project file, or the program with the project built in
-    std::wstring baseFolder_;
-    std::wstring resourceFolder_;
-    bool archiveMode_ = false;
-    CFileArchive archive_;
+    OpenedProject project_; // before the document, which reads its archive
     CMenuDoc document_;
 };
