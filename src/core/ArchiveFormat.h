@@ -1,6 +1,7 @@
 #pragma once
 // Layout of a resource archive and the byte transforms that CFileArchive and CArchiveWriter share:
 // both must agree on every offset, on the scramble pattern and on the password key.
+#include "core/ByteOrder.h"
 #include "core/CCrc32.h"
 #include "core/ScrambleText.h"
 #include "core/Text.h"
@@ -41,16 +42,11 @@ constexpr int64_t BlockLength(int64_t size) {
 }
 
 inline int32_t ReadInt32(const uint8_t* p) {
-    const uint32_t value = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                           (static_cast<uint32_t>(p[2]) << 16) |
-                           (static_cast<uint32_t>(p[3]) << 24);
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(ReadLe32(p));
 }
 
 inline void WriteInt32(uint8_t* p, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(bits >> (8 * i));
+    WriteLe32(p, static_cast<uint32_t>(value));
 }
 
 // The pattern XOR-ed onto every 32-byte piece of a block. Scrambling and the password key are

@@ -1,4 +1,5 @@
 #include "core/BitmapFileCheck.h"
+#include "core/ByteOrder.h"
 
 namespace {
 
@@ -6,13 +7,6 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kRgb = 0, kBitfields = 3, kAlphaBitfields = 6;
-
-uint32_t U16(const uint8_t* p) {
-    return p[0] | (uint32_t{p[1]} << 8);
-}
-uint32_t U32(const uint8_t* p) {
-    return U16(p) | (U16(p + 2) << 16);
-}
 
 } // namespace
 
@@ -23,9 +17,9 @@ bool IsBitmapFile(const uint8_t* data, size_t size) {
 bool IsCompleteBitmapFile(const uint8_t* data, size_t size) {
     if (!IsBitmapFile(data, size) || size < kFileHeaderSize + 4)
         return false;
-    const uint64_t offBits = U32(data + 10);
+    const uint64_t offBits = ReadLe32(data + 10);
     const uint8_t* info = data + kFileHeaderSize;
-    const uint32_t headerSize = U32(info);
+    const uint32_t headerSize = ReadLe32(info);
     if ((headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize) ||
         headerSize > size - kFileHeaderSize)
         return false;
@@ -33,15 +27,15 @@ bool IsCompleteBitmapFile(const uint8_t* data, size_t size) {
     int64_t width = 0, height = 0;
     uint32_t bitCount = 0, compression = kRgb, imageSize = 0;
     if (headerSize == kCoreHeaderSize) {
-        width = U16(info + 4);
-        height = U16(info + 6);
-        bitCount = U16(info + 10);
+        width = ReadLe16(info + 4);
+        height = ReadLe16(info + 6);
+        bitCount = ReadLe16(info + 10);
     } else {
-        width = static_cast<int32_t>(U32(info + 4));
-        height = static_cast<int32_t>(U32(info + 8));
-        bitCount = U16(info + 14);
-        compression = U32(info + 16);
-        imageSize = U32(info + 20);
+        width = static_cast<int32_t>(ReadLe32(info + 4));
+        height = static_cast<int32_t>(ReadLe32(info + 8));
+        bitCount = ReadLe16(info + 14);
+        compression = ReadLe32(info + 16);
+        imageSize = ReadLe32(info + 20);
     }
     if (width <= 0 || height == 0)
         return false;

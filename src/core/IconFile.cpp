@@ -1,4 +1,5 @@
 #include "core/IconFile.h"
+#include "core/ByteOrder.h"
 
 #include "core/Platform.h"
 
@@ -10,17 +11,8 @@ namespace {
 const size_t kHeaderSize = 6;
 const size_t kEntrySize = 16;
 
-uint16_t Read16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t Read32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 int32_t ReadSigned32(const uint8_t* p) {
-    return static_cast<int32_t>(Read32(p));
+    return static_cast<int32_t>(ReadLe32(p));
 }
 
 // Bytes of a bottom-up bitmap: rows padded to 32 bits. False when that exceeds limit, so the
@@ -38,8 +30,8 @@ bool BitmapBytes(uint64_t bitsPerPixel, uint64_t width, uint64_t height, uint64_
 void DescribeImage(const uint8_t* data, IconImage& image) {
     const int32_t width = ReadSigned32(data + 4);
     const int32_t fullHeight = ReadSigned32(data + 8);
-    const uint16_t planes = Read16(data + 12);
-    const uint16_t bitsPerPixel = Read16(data + 14);
+    const uint16_t planes = ReadLe16(data + 12);
+    const uint16_t bitsPerPixel = ReadLe16(data + 14);
     image.width = width;
     image.height = fullHeight / 2;
     image.bitsPerPixel = bitsPerPixel;
@@ -69,11 +61,11 @@ void DescribeImage(const uint8_t* data, IconImage& image) {
 int64_t FindDibBits(const uint8_t* header, size_t size) {
     if (header == nullptr || size < kBitmapInfoHeaderSize)
         return -1;
-    const uint32_t headerSize = Read32(header);
+    const uint32_t headerSize = ReadLe32(header);
     if (headerSize < kBitmapInfoHeaderSize)
         return -1;
-    const uint16_t bitsPerPixel = Read16(header + 14);
-    const uint32_t colorsUsed = Read32(header + 32);
+    const uint16_t bitsPerPixel = ReadLe16(header + 14);
+    const uint32_t colorsUsed = ReadLe32(header + 32);
     uint64_t table = 0;
     if (colorsUsed != 0)
         table = (static_cast<uint64_t>(colorsUsed) * 4) % 65536;
@@ -96,9 +88,9 @@ std::unique_ptr<IconRecord> ParseBytes(std::vector<uint8_t> bytes) {
     const size_t size = bytes.size();
     if (size < kHeaderSize)
         return nullptr;
-    if (Read16(data) != 0 || Read16(data + 2) != 1)
+    if (ReadLe16(data) != 0 || ReadLe16(data + 2) != 1)
         return nullptr;
-    const size_t count = Read16(data + 4);
+    const size_t count = ReadLe16(data + 4);
     // An icon file without images has nothing to show.
     if (count == 0 || count * kEntrySize > size - kHeaderSize)
         return nullptr;
@@ -108,8 +100,8 @@ std::unique_ptr<IconRecord> ParseBytes(std::vector<uint8_t> bytes) {
     bool anyUsable = false;
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* entry = data + kHeaderSize + i * kEntrySize;
-        const uint32_t imageSize = Read32(entry + 8);
-        const uint32_t offset = Read32(entry + 12);
+        const uint32_t imageSize = ReadLe32(entry + 8);
+        const uint32_t offset = ReadLe32(entry + 12);
         // An image too small for its header (or empty) or reaching past the file is a broken file.
         if (imageSize < kBitmapInfoHeaderSize || offset > size || imageSize > size - offset)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "core/PeResources.h"
+#include "core/ByteOrder.h"
 
 #include "core/Text.h"
 
@@ -33,25 +34,6 @@ constexpr size_t kSizeOfHeaders = 60;
 constexpr size_t kCheckSum = 64;
 constexpr size_t kDirectoryCountPe32 = 92;
 constexpr size_t kDirectoryCountPe32Plus = 108;
-
-uint16_t Get16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t Get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-void Put16(uint8_t* p, uint32_t value) {
-    p[0] = static_cast<uint8_t>(value);
-    p[1] = static_cast<uint8_t>(value >> 8);
-}
-
-void Put32(uint8_t* p, uint32_t value) {
-    Put16(p, value);
-    Put16(p + 2, value >> 16);
-}
 
 // True when [offset, offset + length) lies inside a block of size bytes.
 bool Fits(uint64_t offset, uint64_t length, uint64_t size) {
@@ -103,15 +85,15 @@ bool ParseLayout(const std::vector<uint8_t>& file, PeLayout& pe, std::wstring& e
         error = L"not a Windows program (no MZ header)";
         return false;
     }
-    const uint32_t peOffset = Get32(bytes + 0x3C);
+    const uint32_t peOffset = ReadLe32(bytes + 0x3C);
     if (!Fits(peOffset, 4 + kCoffHeaderSize, size) ||
         std::memcmp(bytes + peOffset, "PE\0\0", 4) != 0) {
         error = L"not a PE image (no PE signature)";
         return false;
     }
     pe.coffOffset = peOffset + 4;
-    const uint16_t sectionCount = Get16(bytes + pe.coffOffset + 2);
-    const uint16_t optionalSize = Get16(bytes + pe.coffOffset + 16);
+    const uint16_t sectionCount = ReadLe16(bytes + pe.coffOffset + 2);
+    const uint16_t optionalSize = ReadLe16(bytes + pe.coffOffset + 16);
     pe.optionalOffset = pe.coffOffset + kCoffHeaderSize;
     if (optionalSize < 2 || !Fits(pe.optionalOffset, optionalSize, size)) {
         error = L"the PE optional header is missing or truncated";
@@ -119,7 +101,7 @@ bool ParseLayout(const std::vector<uint8_t>& file, PeLayout& pe, std::wstring& e
     }
     const uint8_t* optional = bytes + pe.optionalOffset;
     size_t countOffset = 0;
-    switch (Get16(optional)) {
+    switch (ReadLe16(optional)) {
     case 0x10B:
         countOffset = kDirectoryCountPe32;
         break;
@@ -134,15 +116,15 @@ bool ParseLayout(const std::vector<uint8_t>& file, PeLayout& pe, std::wstring& e
         error = L"the PE optional header is too short";
         return false;
     }
-    pe.directoryCount = Get32(optional + countOffset);
+    pe.directoryCount = ReadLe32(optional + countOffset);
     if (pe.directoryCount > (optionalSize - countOffset - 4) / 8) {
         error = L"the data directories do not fit the optional header";
         return false;
     }
     pe.directoryOffset = pe.optionalOffset + countOffset + 4;
-    pe.sectionAlignment = Get32(optional + kSectionAlignment);
-    pe.fileAlignment = Get32(optional + kFileAlignment);
-    pe.sizeOfHeaders = Get32(optional + kSizeOfHeaders);
+    pe.sectionAlignment = ReadLe32(optional + kSectionAlignment);
+    pe.fileAlignment = ReadLe32(optional + kFileAlignment);
+    pe.sizeOfHeaders = ReadLe32(optional + kSizeOfHeaders);
     if (!IsPowerOfTwo(pe.sectionAlignment) || !IsPowerOfTwo(pe.fileAlignment) ||
         pe.fileAlignment > 0x10000 || pe.sectionAlignment > 0x10000000) {
         error = L"the PE section or file alignment is not valid";
@@ -159,10 +141,10 @@ bool ParseLayout(const std::vector<uint8_t>& file, PeLayout& pe, std::wstring& e
         SectionHeader section;
         section.headerOffset = pe.sectionTableOffset + i * kSectionHeaderSize;
         const uint8_t* header = bytes + section.headerOffset;
-        section.virtualSize = Get32(header + 8);
-        section.virtualAddress = Get32(header + 12);
-        section.rawSize = Get32(header + 16);
-        section.rawPointer = Get32(header + 20);
+        section.virtualSize = ReadLe32(header + 8);
+        section.virtualAddress = ReadLe32(header + 12);
+        section.rawSize = ReadLe32(header + 16);
+        section.rawPointer = ReadLe32(header + 20);
         if (section.rawSize != 0) {
             if (!Fits(section.rawPointer, section.rawSize, size)) {
                 error = L"a section's data runs past the end of the file";
@@ -182,8 +164,8 @@ bool ReadDirectory(const std::vector<uint8_t>& file, const PeLayout& pe, uint32_
     if (index >= pe.directoryCount)
         return false;
     const uint8_t* entry = file.data() + pe.directoryOffset + index * 8;
-    rva = Get32(entry);
-    size = Get32(entry + 4);
+    rva = ReadLe32(entry);
+    size = ReadLe32(entry + 4);
     return true;
 }
 
@@ -291,11 +273,11 @@ public:
         if (!Fits(offset, kDirectoryHeaderSize, size_))
             return Fail(L"a resource directory lies outside the resource section");
         const uint8_t* header = base_ + offset;
-        directory.characteristics = Get32(header);
-        directory.timeDateStamp = Get32(header + 4);
-        directory.majorVersion = Get16(header + 8);
-        directory.minorVersion = Get16(header + 10);
-        const size_t count = size_t(Get16(header + 12)) + Get16(header + 14);
+        directory.characteristics = ReadLe32(header);
+        directory.timeDateStamp = ReadLe32(header + 4);
+        directory.majorVersion = ReadLe16(header + 8);
+        directory.minorVersion = ReadLe16(header + 10);
+        const size_t count = size_t(ReadLe16(header + 12)) + ReadLe16(header + 14);
         if (!Fits(uint64_t(offset) + kDirectoryHeaderSize, count * kDirectoryEntrySize, size_))
             return Fail(L"a resource directory runs past the resource section");
         entries_ += count;
@@ -305,9 +287,9 @@ public:
         for (size_t i = 0; i < count; ++i) {
             const uint8_t* raw = header + kDirectoryHeaderSize + i * kDirectoryEntrySize;
             ResourceEntry entry;
-            if (!ReadKey(Get32(raw), entry.key))
+            if (!ReadKey(ReadLe32(raw), entry.key))
                 return false;
-            const uint32_t target = Get32(raw + 4);
+            const uint32_t target = ReadLe32(raw + 4);
             const bool isDirectory = (target & kHighBit) != 0;
             if (isDirectory != (level < 2))
                 return Fail(L"the resource tree is not three levels deep");
@@ -319,10 +301,10 @@ public:
                 if (!Fits(target, kDataEntrySize, size_))
                     return Fail(L"a resource data entry lies outside the resource section");
                 const uint8_t* data = base_ + target;
-                entry.dataRva = Get32(data);
-                entry.dataSize = Get32(data + 4);
-                entry.codePage = Get32(data + 8);
-                entry.reserved = Get32(data + 12);
+                entry.dataRva = ReadLe32(data);
+                entry.dataSize = ReadLe32(data + 4);
+                entry.codePage = ReadLe32(data + 8);
+                entry.reserved = ReadLe32(data + 12);
             }
             directory.entries.push_back(std::move(entry));
         }
@@ -340,7 +322,7 @@ private:
         const uint32_t offset = field & ~kHighBit;
         if (!Fits(offset, 2, size_))
             return Fail(L"a resource name lies outside the resource section");
-        const size_t length = Get16(base_ + offset);
+        const size_t length = ReadLe16(base_ + offset);
         if (!Fits(uint64_t(offset) + 2, length * 2, size_))
             return Fail(L"a resource name runs past the resource section");
         units_ += length;
@@ -349,7 +331,7 @@ private:
         key.named = true;
         key.name.resize(length);
         for (size_t i = 0; i < length; ++i)
-            key.name[i] = static_cast<wchar_t>(Get16(base_ + offset + 2 + i * 2));
+            key.name[i] = static_cast<wchar_t>(ReadLe16(base_ + offset + 2 + i * 2));
         key.upper = ToUpper(key.name);
         return true;
     }
@@ -441,32 +423,32 @@ bool WriteTree(ResourceDirectory& root, uint32_t sectionRva, std::vector<uint8_t
     uint8_t* base = out.data();
     for (auto* directory : directories) {
         uint8_t* header = base + directory->offset;
-        Put32(header, directory->characteristics);
-        Put32(header + 4, directory->timeDateStamp);
-        Put16(header + 8, directory->majorVersion);
-        Put16(header + 10, directory->minorVersion);
+        WriteLe32(header, directory->characteristics);
+        WriteLe32(header + 4, directory->timeDateStamp);
+        WriteLe16(header + 8, directory->majorVersion);
+        WriteLe16(header + 10, directory->minorVersion);
         const auto named = std::count_if(directory->entries.begin(), directory->entries.end(),
                                          [](const ResourceEntry& e) { return e.key.named; });
-        Put16(header + 12, static_cast<uint32_t>(named));
-        Put16(header + 14, static_cast<uint32_t>(directory->entries.size() - named));
+        WriteLe16(header + 12, static_cast<uint32_t>(named));
+        WriteLe16(header + 14, static_cast<uint32_t>(directory->entries.size() - named));
         uint8_t* raw = header + kDirectoryHeaderSize;
         for (auto& entry : directory->entries) {
-            Put32(raw, entry.key.named ? kHighBit | entry.nameOffset : entry.key.id);
-            Put32(raw + 4,
-                  entry.directory ? kHighBit | entry.directory->offset : entry.dataEntryOffset);
+            WriteLe32(raw, entry.key.named ? kHighBit | entry.nameOffset : entry.key.id);
+            WriteLe32(raw + 4,
+                      entry.directory ? kHighBit | entry.directory->offset : entry.dataEntryOffset);
             raw += kDirectoryEntrySize;
             if (entry.key.named) {
                 uint8_t* name = base + entry.nameOffset;
-                Put16(name, static_cast<uint32_t>(entry.key.name.size()));
+                WriteLe16(name, static_cast<uint32_t>(entry.key.name.size()));
                 for (size_t i = 0; i < entry.key.name.size(); ++i)
-                    Put16(name + 2 + i * 2, static_cast<uint32_t>(entry.key.name[i]));
+                    WriteLe16(name + 2 + i * 2, static_cast<uint32_t>(entry.key.name[i]));
             }
             if (!entry.directory) {
                 uint8_t* data = base + entry.dataEntryOffset;
-                Put32(data, entry.dataRva);
-                Put32(data + 4, entry.dataSize);
-                Put32(data + 8, entry.codePage);
-                Put32(data + 12, entry.reserved);
+                WriteLe32(data, entry.dataRva);
+                WriteLe32(data + 4, entry.dataSize);
+                WriteLe32(data + 8, entry.codePage);
+                WriteLe32(data + 12, entry.reserved);
                 if (entry.moves && entry.dataSize != 0)
                     std::memcpy(base + (entry.dataRva - sectionRva), entry.source, entry.dataSize);
             }
@@ -495,7 +477,7 @@ uint32_t ImageChecksum(const std::vector<uint8_t>& file) {
     uint64_t sum = 0;
     const size_t size = file.size();
     for (size_t i = 0; i + 1 < size; i += 2)
-        sum += Get16(file.data() + i);
+        sum += ReadLe16(file.data() + i);
     if (size % 2)
         sum += file[size - 1];
     while (sum >> 16)
@@ -646,31 +628,31 @@ bool EmbedResource(const std::vector<uint8_t>& program, const std::wstring& type
     uint8_t* header = result.data() + headerOffset;
     std::memset(header, 0, kSectionHeaderSize);
     std::memcpy(header, kSectionName, 8);
-    Put32(header + 8, static_cast<uint32_t>(content.size()));
-    Put32(header + 12, static_cast<uint32_t>(sectionRva));
-    Put32(header + 16, static_cast<uint32_t>(rawSize));
-    Put32(header + 20, static_cast<uint32_t>(rawPointer));
-    Put32(header + 36, kSectionCharacteristics);
+    WriteLe32(header + 8, static_cast<uint32_t>(content.size()));
+    WriteLe32(header + 12, static_cast<uint32_t>(sectionRva));
+    WriteLe32(header + 16, static_cast<uint32_t>(rawSize));
+    WriteLe32(header + 20, static_cast<uint32_t>(rawPointer));
+    WriteLe32(header + 36, kSectionCharacteristics);
 
     uint8_t* coff = result.data() + pe.coffOffset;
-    Put16(coff + 2, static_cast<uint32_t>(kept.size() + 1));
+    WriteLe16(coff + 2, static_cast<uint32_t>(kept.size() + 1));
     // A COFF symbol table (unstripped programs) sits in the overlay, which moved.
-    const uint32_t symbols = Get32(coff + 8);
+    const uint32_t symbols = ReadLe32(coff + 8);
     if (symbols != 0 && symbols >= pe.rawEnd && symbols < program.size())
-        Put32(coff + 8, static_cast<uint32_t>(symbols - pe.rawEnd + rawPointer + rawSize));
+        WriteLe32(coff + 8, static_cast<uint32_t>(symbols - pe.rawEnd + rawPointer + rawSize));
 
     uint8_t* optional = result.data() + pe.optionalOffset;
-    uint64_t initialized = Get32(optional + kSizeOfInitializedData) + rawSize;
+    uint64_t initialized = ReadLe32(optional + kSizeOfInitializedData) + rawSize;
     if (rebuild)
         initialized -= std::min<uint64_t>(initialized, pe.sections.back().rawSize);
-    Put32(optional + kSizeOfInitializedData,
-          static_cast<uint32_t>(std::min<uint64_t>(initialized, 0xFFFFFFFF)));
-    Put32(optional + kSizeOfImage, static_cast<uint32_t>(sizeOfImage));
+    WriteLe32(optional + kSizeOfInitializedData,
+              static_cast<uint32_t>(std::min<uint64_t>(initialized, 0xFFFFFFFF)));
+    WriteLe32(optional + kSizeOfImage, static_cast<uint32_t>(sizeOfImage));
     uint8_t* directory = result.data() + pe.directoryOffset + kResourceDirectory * 8;
-    Put32(directory, static_cast<uint32_t>(sectionRva));
-    Put32(directory + 4, static_cast<uint32_t>(content.size()));
-    Put32(optional + kCheckSum, 0);
-    Put32(optional + kCheckSum, ImageChecksum(result));
+    WriteLe32(directory, static_cast<uint32_t>(sectionRva));
+    WriteLe32(directory + 4, static_cast<uint32_t>(content.size()));
+    WriteLe32(optional + kCheckSum, 0);
+    WriteLe32(optional + kCheckSum, ImageChecksum(result));
     return true;
 }
 

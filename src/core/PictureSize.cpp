@@ -1,37 +1,25 @@
 #include "core/PictureSize.h"
 
 #include "core/BitmapFileCheck.h"
+#include "core/ByteOrder.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-uint32_t Le16(const uint8_t* p) {
-    return p[0] | (uint32_t{p[1]} << 8);
-}
-uint32_t Le32(const uint8_t* p) {
-    return Le16(p) | (Le16(p + 2) << 16);
-}
-uint32_t Be16(const uint8_t* p) {
-    return (uint32_t{p[0]} << 8) | p[1];
-}
-uint32_t Be32(const uint8_t* p) {
-    return (Be16(p) << 16) | Be16(p + 2);
-}
-
 bool BitmapSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height) {
     if (!IsCompleteBitmapFile(data, size))
         return false;
     const uint8_t* info = data + 14;
-    if (Le32(info) == 12) { // the old core header has 16-bit sizes
-        width = static_cast<int32_t>(Le16(info + 4));
-        height = static_cast<int32_t>(Le16(info + 6));
+    if (ReadLe32(info) == 12) { // the old core header has 16-bit sizes
+        width = static_cast<int32_t>(ReadLe16(info + 4));
+        height = static_cast<int32_t>(ReadLe16(info + 6));
         return true;
     }
-    width = static_cast<int32_t>(Le32(info + 4));
+    width = static_cast<int32_t>(ReadLe32(info + 4));
     // A negative height is a top-down bitmap of that many rows.
-    const int64_t rows = static_cast<int32_t>(Le32(info + 8));
+    const int64_t rows = static_cast<int32_t>(ReadLe32(info + 8));
     height = static_cast<int32_t>(rows < 0 ? -rows : rows);
     return width > 0 && rows != INT32_MIN;
 }
@@ -40,7 +28,7 @@ bool PngSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height) 
     static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (size < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4))
         return false;
-    const uint32_t w = Be32(data + 16), h = Be32(data + 20);
+    const uint32_t w = ReadBe32(data + 16), h = ReadBe32(data + 20);
     if (w > INT32_MAX || h > INT32_MAX)
         return false;
     width = static_cast<int32_t>(w);
@@ -51,8 +39,8 @@ bool PngSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height) 
 bool GifSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height) {
     if (size < 10 || (std::memcmp(data, "GIF87a", 6) != 0 && std::memcmp(data, "GIF89a", 6) != 0))
         return false;
-    width = static_cast<int32_t>(Le16(data + 6));
-    height = static_cast<int32_t>(Le16(data + 8));
+    width = static_cast<int32_t>(ReadLe16(data + 6));
+    height = static_cast<int32_t>(ReadLe16(data + 8));
     return true;
 }
 
@@ -73,7 +61,7 @@ bool JpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height)
             at += 2;
             continue;
         }
-        const size_t length = Be16(data + at + 2);
+        const size_t length = ReadBe16(data + at + 2);
         if (length < 2)
             return false;
         const bool frame =
@@ -81,8 +69,8 @@ bool JpegSize(const uint8_t* data, size_t size, int32_t& width, int32_t& height)
         if (frame) {
             if (at + 9 > size || length < 7)
                 return false;
-            height = static_cast<int32_t>(Be16(data + at + 5));
-            width = static_cast<int32_t>(Be16(data + at + 7));
+            height = static_cast<int32_t>(ReadBe16(data + at + 5));
+            width = static_cast<int32_t>(ReadBe16(data + at + 7));
             return true;
         }
         at += 2 + length;
