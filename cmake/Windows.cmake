@@ -54,6 +54,8 @@ file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp
 if(WIN_TEST_SOURCES)
   add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/win/win_tests.rc)
   target_link_libraries(win_tests PRIVATE ui gtest_main)
+  # The demo medium, through Wine's drive for the root folder.
+  target_compile_definitions(win_tests PRIVATE MENU_EXAMPLES_DIR=L"Z:${CMAKE_SOURCE_DIR}/examples")
   add_test(NAME win_tests COMMAND win_tests)
 endif()
 

@@ -459,7 +459,7 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
     }
     if (names.count(L"TOOLTIP") != 0)
         checkKind(ObjectKind::Tooltip);
-    result_.pages.push_back({file, plan});
+    result_.pages.push_back({file, pageFile, plan});
 }
 
 bool Checker::Run() {

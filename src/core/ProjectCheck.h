@@ -36,6 +36,7 @@ struct Finding {
 // A page the checker read, with the objects the menu makes of it.
 struct CheckedPage {
     std::wstring file; // as findings name it
+    std::wstring path; // the disk path, or the entry name in the project's archive
     PagePlan plan;
 };
 

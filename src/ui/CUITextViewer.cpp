@@ -2,6 +2,7 @@
 
 #include "core/CByteBuffer2.h"
 #include "core/CMenuDoc.h"
+#include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
@@ -60,10 +61,7 @@ CUITextViewer::CUITextViewer() = default;
 CUITextViewer::~CUITextViewer() = default;
 
 void CUITextViewer::ReadRecord(const std::wstring& record) {
-    // A record read from a page file holds every key of its list, missing ones empty.
-    position_ = GetString(record, L"POSITION", L"").empty()
-                    ? kDefaultPosition
-                    : GetRect(record, L"POSITION", kDefaultPosition);
+    position_ = ObjectSpecs::RecordPosition(record, kDefaultPosition);
     hScroll_ = GetBool(record, L"BHSCROLL", 1) != 0;
     vScroll_ = GetBool(record, L"BVSCROLL", 1) != 0;
     frame_ = GetBool(record, L"BFRAME", 1) != 0;

@@ -1,5 +1,6 @@
 #include "ui/CUITooltip.h"
 
+#include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
@@ -22,11 +23,7 @@ std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
 }
 
 void CUITooltip::ReadRecord(const std::wstring& record) {
-    // A missing value takes the default; one that is there reads as every rectangle does (a
-    // short one is the empty rectangle).
-    area_ = GetString(record, L"POSITION", L"").empty()
-                ? kDefaultArea
-                : GetRect(record, L"POSITION", kDefaultArea);
+    area_ = ObjectSpecs::RecordPosition(record, kDefaultArea);
     if (grid_)
         area_ = grid_->Place(area_);
     CUIBasisObj::ReadRecord(record);

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "ParentWindow.h"
 #include "core/CProfile.h"
+#include "core/PagePlan.h"
 #include "ui/CMIRO_TooltipWnd.h"
 #include "ui/CUITooltip.h"
 
@@ -246,8 +247,9 @@ struct TooltipArea {
     explicit TooltipArea(const std::wstring& projectText, const Rect& placed = {0, 0, 100, 20}) {
         grid.bounds = {0, 0, 640, 465};
         profile.OpenText(projectText);
-        object =
-            CUITooltip::Make(profile, L"TOOLTIP", grid.bounds, window.Get(), 5100, placed, grid);
+        PlannedObject planned = PlanPage(profile, grid.bounds, std::wstring()).objects.back();
+        planned.position = placed;
+        object = CUITooltip::FromPlan(planned, grid.bounds, window.Get(), grid);
     }
     CUITooltip& Get() { return static_cast<CUITooltip&>(*object); }
     // What it draws on a clean canvas: the bounding box of everything but the paper.
