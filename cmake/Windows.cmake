@@ -89,9 +89,12 @@ set(MENUPACK_ARCHIVE Z:${CMAKE_BINARY_DIR}/menupack-demo.dat)
 add_test(NAME menupack_windows_create COMMAND menupack create ${MENUPACK_DEMO} ${MENUPACK_ARCHIVE})
 add_test(NAME menupack_windows_verify
          COMMAND menupack verify ${MENUPACK_ARCHIVE} ${MENUPACK_DEMO})
+# The single-file menu lies alone in its folder, so that menucheck can be pointed at either.
+set(MENUPACK_SINGLE_FOLDER ${CMAKE_BINARY_DIR}/single-menu)
+file(MAKE_DIRECTORY ${MENUPACK_SINGLE_FOLDER})
 add_test(NAME menupack_windows_embed
          COMMAND menupack embed Z:$<TARGET_FILE:Menu> ${MENUPACK_ARCHIVE}
-                 Z:${CMAKE_BINARY_DIR}/menupack-demo-single.exe)
+                 Z:${MENUPACK_SINGLE_FOLDER}/DemoMenu.exe)
 set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
 
@@ -99,6 +102,14 @@ set_tests_properties(menupack_windows_verify menupack_windows_embed
 add_menu_tool(menucheck winlayer menupack_commands)
 target_link_options(menucheck PRIVATE -municode -s)
 add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
+# A single-file menu, named itself or by its folder, is checked through its built-in project: the
+# findings name its pages by their archive entries (its documents are not beside it).
+foreach(target IN ITEMS single-menu single-menu/DemoMenu.exe)
+  string(MAKE_C_IDENTIFIER ${target} name)
+  add_test(NAME menucheck_windows_${name} COMMAND menucheck Z:${CMAKE_BINARY_DIR}/${target})
+  set_tests_properties(menucheck_windows_${name} PROPERTIES DEPENDS menupack_windows_embed
+                       PASS_REGULAR_EXPRESSION "Functions.MENU \\[BUTTON-000\\]")
+endforeach()
 
 # menupreview.exe: draws every page of a project into PNG files with the menu window's code.
 file(GLOB MENUPREVIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupreview/*.cpp)
