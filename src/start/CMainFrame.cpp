@@ -46,7 +46,8 @@ bool CMainFrame::Create(HINSTANCE instance) {
     // The caption: the application title, then the document's.
     const std::wstring caption = LoadResourceString(IDS_APP_TITLE) + L" - " + document_.Title();
     hwnd_ = CreateWindowExW(0, kClassName, caption.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                            static_cast<CWindowBase*>(this));
     if (!hwnd_)
         return false;
     view_ = std::make_unique<CStartView>(app_);
@@ -78,25 +79,7 @@ void CMainFrame::SizeAndCentre() {
     MoveWindow(hwnd_, placed.left, placed.top, placed.Width(), placed.Height(), TRUE);
 }
 
-LRESULT CALLBACK CMainFrame::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* frame =
-            static_cast<CMainFrame*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        frame->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    auto* frame = reinterpret_cast<CMainFrame*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!frame)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return frame->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // No exception may cross into Windows.
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-}
-
-LRESULT CMainFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CMainFrame::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = hwnd_;
     switch (message) {
     case WM_SHOWWINDOW:
@@ -118,10 +101,6 @@ LRESULT CMainFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        hwnd_ = nullptr;
-        break;
     default:
         break;
     }

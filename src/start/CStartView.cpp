@@ -26,7 +26,7 @@ CStartView::~CStartView() {
 bool CStartView::Create(HINSTANCE instance, HWND frame) {
     frame_ = frame;
     CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_START_FORM), frame, DialogProc,
-                       reinterpret_cast<LPARAM>(this));
+                       reinterpret_cast<LPARAM>(static_cast<CWindowBase*>(this)));
     if (!hwnd_)
         return false;
     RECT client{};
@@ -121,24 +121,7 @@ void CStartView::OnTimer(UINT_PTR id) {
         PostToFrame(ID_CLOSE_START);
 }
 
-INT_PTR CALLBACK CStartView::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) {
-        auto* view = reinterpret_cast<CStartView*>(lParam);
-        view->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-    }
-    auto* view = reinterpret_cast<CStartView*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    if (!view)
-        return FALSE;
-    try {
-        return view->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // No exception may cross into Windows.
-        return FALSE;
-    }
-}
-
-INT_PTR CStartView::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CStartView::DialogMessage(UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_PAINT:
         OnPaint();
@@ -148,10 +131,6 @@ INT_PTR CStartView::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
         return TRUE;
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam)) ? TRUE : FALSE;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
-        hwnd_ = nullptr;
-        return FALSE;
     default:
         return FALSE;
     }

@@ -157,17 +157,12 @@ bool CMIRO_Draw::TranslucentFill(Color color, int left, int top, int right, int 
     for (int64_t i = 0, n = width * height; i < n; ++i)
         out[i] = pixel;
 
-    HDC memory = CreateCompatibleDC(dc);
-    if (memory == nullptr)
+    const MemoryDC memory(dc);
+    if (memory.Get() == nullptr)
         return false;
-    bool blended = false;
-    {
-        ScopedSelect select(memory, block.Get());
-        const BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, 0};
-        blended =
-            GdiAlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height), memory,
-                          0, 0, static_cast<int>(width), static_cast<int>(height), blend) != FALSE;
-    }
-    DeleteDC(memory);
-    return blended;
+    const ScopedSelect select(memory.Get(), block.Get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, 0};
+    return GdiAlphaBlend(dc, left, top, static_cast<int>(width), static_cast<int>(height),
+                         memory.Get(), 0, 0, static_cast<int>(width), static_cast<int>(height),
+                         blend) != FALSE;
 }

@@ -68,9 +68,9 @@ bool CMIRO_TooltipWnd::Create(HWND parent, const RECT& parentClient) {
         return false;
     parentWidth_ = parentClient.right - parentClient.left;
     parentHeight_ = parentClient.bottom - parentClient.top;
-    HWND hwnd =
-        CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 20, 100, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kControlId)), instance, this);
+    HWND hwnd = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 20, 100,
+                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kControlId)),
+                                instance, static_cast<CWindowBase*>(this));
     return hwnd != nullptr; // WM_NCCREATE has bound the window to this object
 }
 
@@ -127,12 +127,12 @@ void CMIRO_TooltipWnd::OnTimer(UINT_PTR id) {
 
 void CMIRO_TooltipWnd::Place(bool raise) {
     SIZE size{};
-    if (HDC dc = GetDC(hwnd_)) {
+    const WindowDC window(hwnd_);
+    if (HDC dc = window.Get()) {
         const bool selected = font_.Select(dc);
         GetTextExtentPoint32W(dc, text_.c_str(), static_cast<int>(text_.size()), &size);
         if (selected)
             font_.Deselect(dc);
-        ReleaseDC(hwnd_, dc);
     }
     const Rect r = Placement(anchor_, size.cx, size.cy, parentWidth_, parentHeight_);
     SetWindowPos(hwnd_, HWND_TOP, r.left, r.top, r.Width(), r.Height(),
@@ -157,25 +157,7 @@ void CMIRO_TooltipWnd::Paint(HDC dc) {
         font_.Deselect(dc);
 }
 
-LRESULT CALLBACK CMIRO_TooltipWnd::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CMIRO_TooltipWnd*>(
-            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->hwnd_ = hwnd;
-    }
-    auto* self = reinterpret_cast<CMIRO_TooltipWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    try {
-        return self->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-}
-
-LRESULT CMIRO_TooltipWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CMIRO_TooltipWnd::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_TIMER:
         OnTimer(wParam);
@@ -202,16 +184,12 @@ LRESULT CMIRO_TooltipWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
-    case WM_NCDESTROY: {
-        // Also reached when the page window goes first and takes its children with it.
-        HWND hwnd = hwnd_;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        hwnd_ = nullptr;
-        showTimer_ = hideTimer_ = -1;
-        owner_ = 0;
-        return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
     default:
         return DefWindowProcW(hwnd_, message, wParam, lParam);
     }
+}
+
+void CMIRO_TooltipWnd::OnFinalMessage() {
+    showTimer_ = hideTimer_ = -1;
+    owner_ = 0;
 }

@@ -5,12 +5,13 @@
 // procedure finds it through the window), so it can be neither copied nor moved.
 #include "core/Geometry.h"
 #include "ui/CMIRO_Font.h"
+#include "win/CWindowBase.h"
 
 #include <windows.h>
 
 #include <string>
 
-class CMIRO_TooltipWnd {
+class CMIRO_TooltipWnd final : public CWindowBase {
 public:
     static constexpr int kControlId = 4901;
     static constexpr UINT_PTR kShowTimer = 1;
@@ -19,9 +20,7 @@ public:
     static constexpr UINT kHideDelay = 2000;
 
     CMIRO_TooltipWnd();
-    ~CMIRO_TooltipWnd();
-    CMIRO_TooltipWnd(const CMIRO_TooltipWnd&) = delete;
-    CMIRO_TooltipWnd& operator=(const CMIRO_TooltipWnd&) = delete;
+    ~CMIRO_TooltipWnd() override;
 
     // A hidden child of the page window; a window made before is destroyed first.
     bool Create(HWND parent, const RECT& parentClient);
@@ -32,20 +31,19 @@ public:
     // Stops both timers and destroys the window (safe when there is none).
     void Destroy();
 
-    HWND Hwnd() const { return hwnd_; }
     int Owner() const { return owner_; }
     const std::wstring& Text() const { return text_; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Also reached when the page window goes first and takes its children with it.
+    void OnFinalMessage() override;
     void OnTimer(UINT_PTR id);
     void StopTimer(int& timer);
     // Moves the window to where its text belongs next to the anchor.
     void Place(bool raise);
     void Paint(HDC dc);
 
-    HWND hwnd_ = nullptr;
     std::wstring text_;
     Rect anchor_;
     int owner_ = 0;

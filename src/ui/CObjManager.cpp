@@ -10,6 +10,7 @@
 #include "ui/CUIStatic.h"
 #include "ui/CUITextViewer.h"
 #include "ui/CUITooltip.h"
+#include "win/GdiHandles.h"
 
 namespace {
 
@@ -205,11 +206,9 @@ void CObjManager::SetTooltipText(const std::wstring& text) {
     auto* tooltip = static_cast<CUITooltip*>(GetTooltipObject());
     if (!tooltip || !parent_)
         return;
-    HDC dc = GetDC(parent_);
-    if (!dc)
-        return;
-    tooltip->SetHoverText(dc, text);
-    ReleaseDC(parent_, dc);
+    const WindowDC dc(parent_);
+    if (dc.Get())
+        tooltip->SetHoverText(dc.Get(), text);
 }
 
 void CObjManager::AttachCompanions(CUIButton& button, const PlannedObject& planned) {

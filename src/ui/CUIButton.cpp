@@ -23,22 +23,6 @@ struct WindowsColors {
     Color border, ring, upper, lower;
 };
 
-// A DC of its own for the mask and strip bitmaps, deleted with the object.
-class MemoryDC {
-public:
-    explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
-    ~MemoryDC() {
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    MemoryDC(const MemoryDC&) = delete;
-    MemoryDC& operator=(const MemoryDC&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HDC dc_;
-};
-
 } // namespace
 
 std::unique_ptr<CUIBasisObj> CUIButton::FromPlan(const PlannedObject& planned, const Rect& pageRect,
@@ -154,13 +138,12 @@ void CUIButton::ApplySizeRules() {
     inputs.stateHeight = stateHeight_;
     if (style_.IsName(L"HYPERTEXT") && parent_) {
         // Measured in the window's current font, as one line.
-        HDC dc = GetDC(parent_);
-        if (dc) {
+        const WindowDC dc(parent_);
+        if (dc.Get()) {
             SIZE extent{};
-            GetTextExtentPoint32W(dc, text_.c_str(), static_cast<int>(text_.size()), &extent);
+            GetTextExtentPoint32W(dc.Get(), text_.c_str(), static_cast<int>(text_.size()), &extent);
             inputs.textWidth = extent.cx;
             inputs.textHeight = extent.cy;
-            ReleaseDC(parent_, dc);
         }
     }
     std::wstring frame = frameType_.StoredName();

@@ -19,10 +19,10 @@ constexpr size_t kExtendedStyleOffset = 12;
 
 HWND CDialog::CreateFromTemplate(HWND parent) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto param = reinterpret_cast<LPARAM>(this);
+    const auto param = reinterpret_cast<LPARAM>(static_cast<CWindowBase*>(this));
     if (!extraStyle_)
         return CreateDialogParamW(instance, MAKEINTRESOURCEW(templateId_), parent,
-                                  &CDialog::DialogProc, param);
+                                  &CWindowBase::DialogProc, param);
     HRSRC info = FindResourceW(instance, MAKEINTRESOURCEW(templateId_), RT_DIALOG);
     HGLOBAL handle = info ? LoadResource(instance, info) : nullptr;
     const auto* data = static_cast<const BYTE*>(handle ? LockResource(handle) : nullptr);
@@ -40,7 +40,7 @@ HWND CDialog::CreateFromTemplate(HWND parent) {
     style |= extraStyle_;
     std::memcpy(bytes + offset, &style, sizeof style);
     return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(bytes), parent,
-                                      &CDialog::DialogProc, param);
+                                      &CWindowBase::DialogProc, param);
 }
 
 INT_PTR CDialog::DoModal(HWND parent) {
@@ -72,11 +72,10 @@ INT_PTR CDialog::DoModal(HWND parent) {
     }
     if (parentWasEnabled)
         EnableWindow(parent, TRUE);
-    if (hwnd_) {
-        HWND window = hwnd_;
-        hwnd_ = nullptr;
-        DestroyWindow(window);
-    }
+    // The dialog still answers while it is destroyed (WM_DESTROY); the handle goes with its
+    // last message.
+    if (hwnd_)
+        DestroyWindow(hwnd_);
     if (quit)
         PostQuitMessage(static_cast<int>(msg.wParam));
     return result_;
@@ -110,25 +109,7 @@ bool CDialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
     return false;
 }
 
-INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CDialog* self = nullptr;
-    if (message == WM_INITDIALOG) {
-        self = reinterpret_cast<CDialog*>(lParam);
-        self->hwnd_ = hwnd;
-        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-    } else {
-        self = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-    }
-    if (!self || self->hwnd_ != hwnd)
-        return FALSE;
-    try {
-        return self->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        return FALSE;
-    }
-}
-
-INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CDialog::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         return OnInitDialog();

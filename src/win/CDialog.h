@@ -2,14 +2,14 @@
 // A small modal dialog class over a dialog template: our own modal loop (so a dialog can look at
 // every message before the dialog manager does), a handful of virtual handlers, and a try/catch at
 // the window-procedure boundary so that no exception crosses into Windows.
+#include "win/CWindowBase.h"
+
 #include <windows.h>
 
-class CDialog {
+class CDialog : public CWindowBase {
 public:
     explicit CDialog(UINT templateId) : templateId_(templateId) {}
-    virtual ~CDialog();
-    CDialog(const CDialog&) = delete;
-    CDialog& operator=(const CDialog&) = delete;
+    ~CDialog() override;
 
     // Creates the dialog, runs it until EndDialog, destroys it and returns the result
     // (-1 when the window could not be created).
@@ -18,7 +18,6 @@ public:
     // Window styles added to the template's when the dialog is created: set before DoModal, they
     // spare the visible window a frame change after it exists.
     void AddTemplateStyle(DWORD style) { extraStyle_ |= style; }
-    HWND Hwnd() const { return hwnd_; }
 
 protected:
     virtual BOOL OnInitDialog() { return TRUE; }
@@ -31,15 +30,13 @@ protected:
     // Any other message; return true when handled and set result.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-private:
-    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR DialogMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+private:
     HWND CreateFromTemplate(HWND parent);
 
     UINT templateId_;
     DWORD extraStyle_ = 0;
-    HWND hwnd_ = nullptr;
     bool ended_ = false;
     INT_PTR result_ = -1;
 };

@@ -106,27 +106,56 @@ private:
     int saved_;
 };
 
+// A memory DC compatible with another DC (or the screen for null), deleted with its owner.
+class MemoryDC {
+public:
+    explicit MemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+    ~MemoryDC() {
+        if (dc_)
+            DeleteDC(dc_);
+    }
+    MemoryDC(const MemoryDC&) = delete;
+    MemoryDC& operator=(const MemoryDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+// The DC of a window's client area (the screen's for null), released with its owner.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDC() {
+        if (dc_)
+            ReleaseDC(window_, dc_);
+    }
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // An off-screen buffer of a given size, compatible with a target DC; Present copies it there.
 class OffscreenBuffer {
 public:
     OffscreenBuffer(HDC target, int width, int height)
-        : target_(target), width_(width), height_(height), dc_(CreateCompatibleDC(target)),
+        : target_(target), width_(width), height_(height), dc_(target),
           bitmap_(CreateCompatibleBitmap(target, width, height)),
-          previous_(SelectObject(dc_, bitmap_.Get())) {}
-    ~OffscreenBuffer() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-    }
+          select_(dc_.Get(), bitmap_.Get()) {}
     OffscreenBuffer(const OffscreenBuffer&) = delete;
     OffscreenBuffer& operator=(const OffscreenBuffer&) = delete;
 
-    HDC Dc() const { return dc_; }
-    void Present() const { BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY); }
+    HDC Dc() const { return dc_.Get(); }
+    void Present() const { BitBlt(target_, 0, 0, width_, height_, dc_.Get(), 0, 0, SRCCOPY); }
 
 private:
     HDC target_;
     int width_, height_;
-    HDC dc_;
+    MemoryDC dc_; // declared before the bitmap and the selection: deleted after both
     UniqueBitmap bitmap_;
-    HGDIOBJ previous_;
+    ScopedSelect select_;
 };

@@ -9,12 +9,8 @@ const DWORD kIconFormatVersion = 0x30000;
 } // namespace
 
 int ScreenColorDepth(HWND window) {
-    HDC dc = GetDC(window);
-    if (dc == nullptr)
-        return 4;
-    const int depth = GetDeviceCaps(dc, BITSPIXEL);
-    ReleaseDC(window, dc);
-    return depth;
+    const WindowDC dc(window);
+    return dc.Get() ? GetDeviceCaps(dc.Get(), BITSPIXEL) : 4;
 }
 
 UniqueIcon MakeIcon(const IconRecord& record, int index) {

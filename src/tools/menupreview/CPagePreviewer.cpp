@@ -125,7 +125,7 @@ bool CPagePreviewer::Render(CMenuPage& page, const PointerState& pointer, PagePi
         manager.LoadObjects(page.Profile());
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&manager));
     CollectSubmenuLinks(manager);
-    ApplyPointer(page, manager, pointer);
+    ApplyPointer(manager, pointer);
     const bool painted = Paint(page, manager, pixels);
     // As when the menu window leaves the page: the objects and their controls go.
     manager.RemoveAll();
@@ -150,8 +150,7 @@ void CPagePreviewer::CollectSubmenuLinks(const CObjManager& manager) {
 }
 
 // What the button's mouse handlers make of the pointer at its centre (and the left button down).
-void CPagePreviewer::ApplyPointer(CMenuPage& page, CObjManager& manager,
-                                  const PointerState& pointer) {
+void CPagePreviewer::ApplyPointer(CObjManager& manager, const PointerState& pointer) {
     const bool pressed = pointer.pressedButton >= 0;
     const int number = pressed ? pointer.pressedButton : pointer.hoverButton;
     if (number < 0)

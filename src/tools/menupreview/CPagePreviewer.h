@@ -44,7 +44,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool CreatePageWindow();
     void CollectSubmenuLinks(const CObjManager& manager);
-    void ApplyPointer(CMenuPage& page, CObjManager& manager, const PointerState& pointer);
+    void ApplyPointer(CObjManager& manager, const PointerState& pointer);
     bool Paint(CMenuPage& page, CObjManager& manager, PagePixels& pixels);
 
     CMenuDoc& document_;
