@@ -39,11 +39,8 @@ void ScanNumberedSections(const CProfile& profile, const NumberedSections& kind,
 }
 
 Rect ManagerPosition(const CProfile& profile, const std::wstring& section) {
-    const Rect defaultPosition{0, 0, 100, 20};
     const std::wstring record = profile.ReadSection(section, Keys({L"POSITION"}));
-    if (GetString(record, L"POSITION", L"").empty())
-        return defaultPosition;
-    return GetRect(record, L"POSITION", defaultPosition);
+    return GetRect(record, L"POSITION", Rect{0, 0, 100, 20});
 }
 
 std::wstring ImageKeyList() {

@@ -69,10 +69,7 @@ CUITextViewer::CUITextViewer() = default;
 CUITextViewer::~CUITextViewer() = default;
 
 void CUITextViewer::ReadRecord(const std::wstring& record) {
-    // A record read from a page file holds every key of its list, missing ones empty.
-    position_ = GetString(record, L"POSITION", L"").empty()
-                    ? kDefaultPosition
-                    : GetRect(record, L"POSITION", kDefaultPosition);
+    position_ = GetRect(record, L"POSITION", kDefaultPosition);
     hScroll_ = GetBool(record, L"BHSCROLL", 1) != 0;
     vScroll_ = GetBool(record, L"BVSCROLL", 1) != 0;
     frame_ = GetBool(record, L"BFRAME", 1) != 0;

@@ -23,11 +23,7 @@ std::unique_ptr<CUIBasisObj> CUITooltip::Make(const CProfile& profile, const std
 }
 
 void CUITooltip::ReadRecord(const std::wstring& record) {
-    // A missing value takes the default; one that is there reads as every rectangle does (a
-    // short one is the empty rectangle).
-    area_ = GetString(record, L"POSITION", L"").empty()
-                ? kDefaultArea
-                : GetRect(record, L"POSITION", kDefaultArea);
+    area_ = GetRect(record, L"POSITION", kDefaultArea);
     if (grid_)
         area_ = grid_->Place(area_);
     CUIBasisObj::ReadRecord(record);
