@@ -1,5 +1,6 @@
 #include "menu/CMenuApp.h"
 
+#include "core/MessageCaption.h"
 #include "core/PathUtil.h"
 #include "core/ProjectLoad.h"
 #include "core/ProjectSearch.h"
@@ -18,7 +19,6 @@ namespace {
 
 CMenuApp* gApp = nullptr;
 const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
-const wchar_t kAppTitle[] = L"Menu";
 // The project path that stands for the archive built into the program.
 const wchar_t kBuiltInArchive[] = L"RESOURCE-ARCHIVE";
 const wchar_t* const kProjectEntry = kProjectEntryName;
@@ -59,7 +59,7 @@ std::vector<std::wstring> CommandLineArguments() {
 }
 
 void ShowStartupError(const std::wstring& text) {
-    MessageBoxW(nullptr, text.c_str(), kAppTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, text.c_str(), kMessageCaption, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -83,10 +83,9 @@ CMenuApp* CMenuApp::Current() {
 bool CMenuApp::InitInstance() {
     // A second thread readies the picture codecs while this one reads the project.
     prefetch_.Begin();
-    // The common controls and rich edit 2.0 are loaded by the first text viewer (win/CommonControls)
-    // or standard control that needs them: most pages use neither.
+    // The common controls and rich edit 2.0 are loaded by the first text viewer
+    // (win/CommonControls) or standard control that needs them: most pages use neither.
     InstallWindowsPlatform();
-    messages_.SetCaption(kAppTitle);
 
     programFolder_ = ProgramFolderOf(RunningProgramPath());
     archiveMode_ = false;
