@@ -112,7 +112,9 @@ TEST_F(CompanionsTest, ListBoxWithoutPositionIs200By200AtTheTopLeft) {
         EXPECT_EQ(control.left, 0) << i;
         EXPECT_EQ(control.top, 0) << i;
         EXPECT_EQ(control.right, 200) << i;
-        EXPECT_EQ(control.bottom, 200) << i;
+        // The control keeps to whole lines: up to one line less high.
+        EXPECT_LE(control.bottom, 200) << i;
+        EXPECT_GT(control.bottom, 180) << i;
     }
 }
 
