@@ -82,6 +82,7 @@ dist: win release
 	cp $(WIN)/bin/menupreview.exe dist/
 	cp $(RELEASE)/menupack dist/
 	cp $(RELEASE)/menucheck dist/
+	cp LICENSE THIRD-PARTY-NOTICES.txt dist/
 	@echo "Programs are in dist/"
 
 test-native: native

@@ -78,6 +78,8 @@ add_dependencies(e2e_tests Menu Start probe menupack menupreview)
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
 set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
+# Both drive real windows with real input and read the screen: never at the same time.
+set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop)
 
 # menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
 add_menu_tool(menupack winlayer)

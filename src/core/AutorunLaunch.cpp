@@ -33,7 +33,7 @@ std::wstring HtmlPage(const AutorunSettings& settings, const std::wstring& folde
             settings.doc[0] == L'\\' ? folder + settings.doc : JoinPath(folder, settings.doc);
         if (IsFile(page) && (HasExtension(page, L"htm") || HasExtension(page, L"html")))
             return page;
-        return {};
+        // Missing or not HTML: the index pages are looked for, as without MIRO-DOC.
     }
     for (const wchar_t* index : kIndexPages)
         if (IsFile(folder + index))

@@ -1,8 +1,9 @@
 #pragma once
 // What the launcher starts, decided from its Autorun.inf keys and the files beside it: a program
 // named by MIRO-EXE, else the menu program (Menu\Menu.exe, then Menu.exe); without any program an
-// HTML page (MIRO-DOC, else index.htm or index.html beside the launcher or in Menu). Also the
-// start picture's candidate file and size window, the language rule and the window placement.
+// HTML page (MIRO-DOC when it names one that is there, else index.htm or index.html beside the
+// launcher or in Menu). Also the start picture's candidate file and size window, the language rule
+// and the window placement.
 #include "core/AutorunInf.h"
 #include "core/Geometry.h"
 

@@ -3,6 +3,7 @@
 // ("FILE", 6), shown in message boxes. Texts mark line breaks with "_CR_" and the place of a
 // quoted value with "\u00A7s".
 #include "core/CHashMap.h"
+#include "core/MessageCaption.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     void ShowError2(const std::wstring& group, int number, const std::wstring& value1,
                     const std::wstring& value2) const;
 
-    // The caption of the message boxes: the application title.
+    // The caption of the message boxes: the menu's one message caption unless a test sets another.
     void SetCaption(const std::wstring& caption) { caption_ = caption; }
     const std::wstring& Caption() const { return caption_; }
     const std::wstring& Language() const { return language_; }
@@ -48,5 +49,5 @@ private:
     wchar_t letter_ = 0;
     CHashMap messages_;
     std::wstring errorTitle_ = L"Error\n\n";
-    std::wstring caption_ = L"Menu";
+    std::wstring caption_ = kMessageCaption;
 };

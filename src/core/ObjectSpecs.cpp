@@ -20,12 +20,6 @@ std::wstring Keys(std::initializer_list<const wchar_t*> names) {
 
 } // namespace
 
-Rect RecordPosition(const std::wstring& record, const Rect& defaultPosition) {
-    if (GetString(record, L"POSITION", L"").empty())
-        return defaultPosition;
-    return GetRect(record, L"POSITION", defaultPosition);
-}
-
 std::wstring ImageKeyList() {
     return Keys({L"POSITION", L"IMAGEFILE", L"BFRAME", L"FRCOLOR", L"TEXT", L"OBJECT", L"OPTION",
                  L"POSLOCK"});

@@ -15,10 +15,6 @@ inline constexpr wchar_t kButtonStyleSpec[] =
 inline constexpr wchar_t kButtonFrameSpec[] = L"NULL,FRAME3D,FRAMECOLOR,FRAMEFOCUS,|FRAME3D";
 inline constexpr wchar_t kBarStyleSpec[] = L"SOLID,WIN8,GRADIENT,|SOLID";
 
-// The rectangle "POSITION" of a record: the default when the section has no value, else read as
-// every rectangle is (a short one is the empty rectangle).
-Rect RecordPosition(const std::wstring& record, const Rect& defaultPosition);
-
 // The key lists each kind reads its section with.
 std::wstring ImageKeyList();
 std::wstring GroupBoxKeyList();

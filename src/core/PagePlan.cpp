@@ -75,15 +75,15 @@ private:
     void Place(PlannedObject& object) const {
         switch (object.kind) {
         case ObjectKind::GroupBox:
-            object.written = ObjectSpecs::RecordPosition(object.record, {0, 0, 100, 100});
+            object.written = GetRect(object.record, L"POSITION", {0, 0, 100, 100});
             object.position = grid_.Place(object.written);
             break;
         case ObjectKind::TextViewer: // a text viewer is not moved into the page
-            object.written = ObjectSpecs::RecordPosition(object.record, {0, 0, 200, 200});
+            object.written = GetRect(object.record, L"POSITION", {0, 0, 200, 200});
             object.position = object.written;
             break;
         default:
-            object.written = ObjectSpecs::RecordPosition(object.record, {0, 0, 100, 20});
+            object.written = GetRect(object.record, L"POSITION", {0, 0, 100, 20});
             object.position = grid_.Place(object.written);
             break;
         }

@@ -46,6 +46,8 @@ std::wstring GetString(const std::wstring& record, const std::wstring& key,
     size_t end = record.find(kRecordSeparator, start);
     if (end == std::wstring::npos)
         end = record.size();
+    if (end == start)
+        return defaultValue;
     return record.substr(start, end - start);
 }
 
@@ -65,6 +67,9 @@ int GetBool(const std::wstring& record, const std::wstring& key, int defaultValu
 
 Rect GetRect(const std::wstring& record, const std::wstring& key, const Rect& defaultValue) {
     std::wstring value = GetString(record, key, L"");
+    if (value.empty())
+        return defaultValue;
+    // A value that is there but too short for four numbers is the empty rectangle.
     if (value.size() < 9)
         return Rect{};
     std::wstring rest = value.substr(1);

@@ -8,7 +8,9 @@
 void AppendKey(std::wstring& keyList, const std::wstring& key);
 void AppendEntry(std::wstring& record, const std::wstring& key, const std::wstring& value);
 
-// The first occurrence of key + "=" anywhere in the record (plain substring search).
+// Every getter takes the first occurrence of key + "=" anywhere in the record (plain substring
+// search). A record read from a page holds every key of its list, those the file lacks with an
+// empty value, so an empty value counts as missing: every getter then gives its default.
 std::wstring GetString(const std::wstring& record, const std::wstring& key,
                        const std::wstring& defaultValue);
 int32_t GetInt(const std::wstring& record, const std::wstring& key, int32_t defaultValue);

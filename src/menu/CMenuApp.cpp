@@ -1,5 +1,6 @@
 #include "menu/CMenuApp.h"
 
+#include "core/MessageCaption.h"
 #include "core/PathUtil.h"
 #include "core/ProjectOpen.h"
 #include "core/ProjectSearch.h"
@@ -18,7 +19,6 @@ namespace {
 
 CMenuApp* gApp = nullptr;
 const wchar_t kAppUserModelId[] = L"MIRO.KestraneMenu.Menu.V1";
-const wchar_t kAppTitle[] = L"Menu";
 
 // The taskbar identity; the function is looked up because older systems lack it.
 void SetAppUserModelId() {
@@ -56,7 +56,7 @@ std::vector<std::wstring> CommandLineArguments() {
 }
 
 void ShowStartupError(const std::wstring& text) {
-    MessageBoxW(nullptr, text.c_str(), kAppTitle, MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, text.c_str(), kMessageCaption, MB_OK | MB_ICONERROR);
 }
 
 } // namespace
@@ -83,7 +83,6 @@ bool CMenuApp::InitInstance() {
     // The common controls and rich edit 2.0 are loaded by the first text viewer
     // (win/CommonControls) or standard control that needs them: most pages use neither.
     InstallWindowsPlatform();
-    messages_.SetCaption(kAppTitle);
 
     programFolder_ = ProgramFolderOf(RunningProgramPath());
     commandLine_.ParseArguments(CommandLineArguments());

@@ -1,6 +1,7 @@
 #include "menu/CMenuDlg.h"
 
 #include "core/Layout.h"
+#include "core/MessageCaption.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/ProjectOpen.h"
@@ -81,12 +82,10 @@ BOOL CMenuDlg::OnInitDialog() {
     StartupMark("menu: objects loaded");
     if (!PassAccessChecks())
         return TRUE;
+    host_ = std::make_unique<MenuExecuteHost>(Hwnd(), kMessageCaption);
     if (CMenuApp* app = CMenuApp::Current()) {
-        host_ = std::make_unique<MenuExecuteHost>(Hwnd(), app->Messages().Caption());
         dispatcher_.SetHtmlViewer(app->HtmlViewerPath());
         dispatcher_.SetMessageManager(&app->Messages());
-    } else {
-        host_ = std::make_unique<MenuExecuteHost>(Hwnd(), kDefaultTitle);
     }
     dispatcher_.SetHost(host_.get());
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
@@ -205,9 +204,7 @@ bool CMenuDlg::AskPassword(const CAccessControl& access) {
             return true;
         }
         const std::wstring text = LoadResourceString(IDS_WRONG_PASSWORD);
-        CMenuApp* app = CMenuApp::Current();
-        MessageBoxW(Hwnd(), text.c_str(), app ? app->Messages().Caption().c_str() : kDefaultTitle,
-                    MB_OK);
+        MessageBoxW(Hwnd(), text.c_str(), kMessageCaption, MB_OK);
     }
     return false;
 }
@@ -441,7 +438,7 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) != kAboutCommand)
             return false;
-        MessageBoxW(Hwnd(), kAboutText, kDefaultTitle, MB_OK | MB_ICONINFORMATION);
+        MessageBoxW(Hwnd(), kAboutText, kMessageCaption, MB_OK | MB_ICONINFORMATION);
         return true;
     default:
         if (sounds_.OnMessage(message, wParam, lParam)) {

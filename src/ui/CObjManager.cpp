@@ -125,7 +125,8 @@ void CObjManager::OnMouseMove(unsigned flags, int x, int y) {
 
 int CObjManager::HitTest(int x, int y) const {
     for (int i = static_cast<int>(objects_.size()) - 1; i >= 0; --i)
-        if (objects_[static_cast<size_t>(i)]->Contains(x, y))
+        if (objects_[static_cast<size_t>(i)]->Shown() &&
+            objects_[static_cast<size_t>(i)]->Contains(x, y))
             return i;
     return -1;
 }

@@ -49,7 +49,7 @@ public:
     void OnLButtonDown(unsigned flags, int x, int y);
     void OnLButtonUp(unsigned flags, int x, int y);
     void OnMouseMove(unsigned flags, int x, int y);
-    // The index of the last object whose position holds the point, -1 if none.
+    // The index of the last shown object whose position holds the point, -1 if none.
     int HitTest(int x, int y) const;
     CUIBasisObj* GetTooltipObject();
     // Shows the hovered button's tooltip text (or the default text) in the page's tooltip area.

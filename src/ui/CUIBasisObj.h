@@ -37,6 +37,9 @@ public:
     virtual void OnMouseMove(unsigned flags, int x, int y);
     virtual void WriteRecord(std::wstring& record) const;
     virtual void ReadRecord(const std::wstring& record);
+    // Whether the object shows anything on the page. One that does not is left out of the
+    // manager's hit test: the objects and the background under it take the mouse as without it.
+    virtual bool Shown() const { return true; }
 
     // Sets the text; "<BR>" becomes a line break.
     void SetText(const std::wstring& text);

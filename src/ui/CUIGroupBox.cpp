@@ -35,7 +35,7 @@ CUIGroupBox::CUIGroupBox() {
 }
 
 void CUIGroupBox::ReadRecord(const std::wstring& record) {
-    box_ = ObjectSpecs::RecordPosition(record, {0, 0, 100, 100});
+    box_ = GetRect(record, L"POSITION", {0, 0, 100, 100});
     if (grid_)
         box_ = grid_->Place(box_);
     barHeight_ = GetInt(record, L"BARHEIGHT", 20);

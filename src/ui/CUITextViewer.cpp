@@ -2,7 +2,6 @@
 
 #include "core/CByteBuffer2.h"
 #include "core/CMenuDoc.h"
-#include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
@@ -61,7 +60,7 @@ CUITextViewer::CUITextViewer() = default;
 CUITextViewer::~CUITextViewer() = default;
 
 void CUITextViewer::ReadRecord(const std::wstring& record) {
-    position_ = ObjectSpecs::RecordPosition(record, kDefaultPosition);
+    position_ = GetRect(record, L"POSITION", kDefaultPosition);
     hScroll_ = GetBool(record, L"BHSCROLL", 1) != 0;
     vScroll_ = GetBool(record, L"BVSCROLL", 1) != 0;
     frame_ = GetBool(record, L"BFRAME", 1) != 0;

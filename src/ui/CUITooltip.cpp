@@ -1,6 +1,5 @@
 #include "ui/CUITooltip.h"
 
-#include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
@@ -23,7 +22,7 @@ std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
 }
 
 void CUITooltip::ReadRecord(const std::wstring& record) {
-    area_ = ObjectSpecs::RecordPosition(record, kDefaultArea);
+    area_ = GetRect(record, L"POSITION", kDefaultArea);
     if (grid_)
         area_ = grid_->Place(area_);
     CUIBasisObj::ReadRecord(record);

@@ -22,6 +22,8 @@ public:
     void OnLButtonUp(unsigned flags, int x, int y) override;
     void WriteRecord(std::wstring& record) const override;
     void ReadRecord(const std::wstring& record) override;
+    // Without "TOOLTIPEN" the area draws nothing.
+    bool Shown() const override { return tooltipOn_; }
 
     // Shows the text (the default text when it is empty) and draws at once into dc.
     void SetHoverText(HDC dc, const std::wstring& text);

@@ -7,6 +7,6 @@
 
 std::wstring GetItemText(HWND dialog, int id);
 void SetItemText(HWND dialog, int id, const std::wstring& text);
-// A modal box with an OK button owned by owner, captioned with the program's name (its file name
-// without extension), showing the string table's text id in the user-interface language.
+// A modal box with an OK button owned by owner, with the menu's message caption, showing the string
+// table's text id in the user-interface language.
 void ShowStringBox(HWND owner, UINT id);

@@ -182,8 +182,10 @@ TEST_F(ChooseLaunchTest, HtmlPageOnlyWithoutAProgram) {
         {L"MIRO-DOC=\\start.htm", {L"E:\\start.htm", L"E:\\index.htm"}, L"E:\\start.htm"},
         {L"MIRO-DOC=start.htm", {L"E:\\start.htm"}, L"E:\\start.htm"},
         {L"MIRO-DOC=Docs\\Start.HTML", {L"E:\\Docs\\Start.HTML"}, L"E:\\Docs\\Start.HTML"},
-        // A document of another kind or a missing one: no page, not even index.htm.
-        {L"MIRO-DOC=manual.pdf", {L"E:\\manual.pdf", L"E:\\index.htm"}, L""},
+        // A document of another kind or a missing one: the index pages as without MIRO-DOC.
+        {L"MIRO-DOC=manual.pdf", {L"E:\\manual.pdf", L"E:\\index.htm"}, L"E:\\index.htm"},
+        {L"MIRO-DOC=gone.htm", {L"E:\\Menu\\index.html"}, L"E:\\Menu\\index.html"},
+        {L"MIRO-DOC=Docs", {L"E:\\Docs\\a.htm", L"E:\\index.html"}, L"E:\\index.html"},
         {L"MIRO-DOC=%CURRENTDIR%\\start.htm", {L"E:\\start.htm"}, L""},
         {L"", {L"E:\\index.htm", L"E:\\Menu\\Menu.exe"}, L""},
         {L"", {}, L""},

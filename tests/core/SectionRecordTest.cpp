@@ -1,5 +1,7 @@
 #include "core/SectionRecord.h"
 
+#include "core/CProfile.h"
+#include "core/ObjectSpecs.h"
 #include "core/Text.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +28,6 @@ TEST(SectionRecord, AppendBuildsPilcrowSeparatedText) {
 TEST(SectionRecord, GetStringTakesFirstOccurrence) {
     const std::wstring record = RecordOf({{L"OPTION", L"1"}, {L"EMPTY", L""}, {L"OPTION", L"2"}});
     EXPECT_EQ(GetString(record, L"OPTION", L"d"), L"1");
-    // A key present with an empty value is not the caller's default.
-    EXPECT_EQ(GetString(record, L"EMPTY", L"d"), L"");
     EXPECT_EQ(GetString(record, L"MISSING", L"d"), L"d");
     EXPECT_EQ(GetString(L"LAST=open end", L"LAST", L""), L"open end");
 }
@@ -37,13 +37,31 @@ TEST(SectionRecord, KeyThatIsTailOfEarlierKeyFindsTheLongerKey) {
     EXPECT_EQ(GetString(record, L"COLOR", L""), L"(1,2,3)");
 }
 
-TEST(SectionRecord, EmptyOrMissingValuesGiveTheDefaultForTypedGetters) {
-    const std::wstring record = RecordOf({{L"EMPTY", L""}});
+// A page's section record lists the keys the file lacks with an empty value: every getter gives
+// its default for them, as for a key the record does not hold.
+TEST(SectionRecord, EmptyOrMissingValuesGiveTheDefault) {
+    const std::wstring record = RecordOf({{L"EMPTY", L""}, {L"FRAMETYPE", L"NULL"}});
     for (const wchar_t* key : {L"EMPTY", L"MISSING"}) {
+        EXPECT_EQ(GetString(record, key, L"FRAME3D"), L"FRAME3D") << ToUtf8(key);
         EXPECT_EQ(GetInt(record, key, 7), 7) << ToUtf8(key);
         EXPECT_EQ(GetBool(record, key, 1), 1) << ToUtf8(key);
         EXPECT_EQ(GetColor(record, key, 0x123456u), 0x123456u) << ToUtf8(key);
+        EXPECT_EQ(GetRect(record, key, {0, 0, 100, 100}), (Rect{0, 0, 100, 100})) << ToUtf8(key);
     }
+    // The first occurrence still decides: an empty one hides a later value of the key, and one
+    // of a longer key that ends in the key is not reached.
+    EXPECT_EQ(GetString(record + L"EMPTY=late\u00B6", L"EMPTY", L"d"), L"d");
+    EXPECT_EQ(GetString(RecordOf({{L"TYPE", L""}, {L"FRAMETYPE", L"NULL"}}), L"TYPE", L"WINDOWS"),
+              L"WINDOWS");
+}
+
+TEST(SectionRecord, KeysThePageFileLacksReadAsTheirDefaults) {
+    CProfile profile;
+    ASSERT_TRUE(profile.OpenText(L"[BUTTON-000]\r\nTYPE=COLOR\r\n"));
+    const std::wstring record = profile.ReadSection(L"BUTTON-000", ObjectSpecs::ButtonKeyList());
+    EXPECT_EQ(GetString(record, L"TYPE", L"WINDOWS"), L"COLOR");
+    EXPECT_EQ(GetString(record, L"FRAMETYPE", L"FRAME3D"), L"FRAME3D");
+    EXPECT_EQ(GetRect(record, L"POSITION", {0, 0, 100, 100}), (Rect{0, 0, 100, 100}));
 }
 
 TEST(SectionRecord, GetIntAndGetBoolConvertLikeTheCLibrary) {
@@ -78,7 +96,7 @@ TEST(SectionRecord, GetRectCases) {
         {L"(1,2,3,4,5,6)", {1, 2, 3, 4}},
         {L"(a,b,c,d)", fallback},
         {L"(1,2,3,4", {0, 0, 0, 0}}, // 8 characters
-        {L"", {0, 0, 0, 0}},
+        {L"", fallback},             // no value at all
         {L"garbage!", {0, 0, 0, 0}},
         {L"(2147483647,0,-1,5)", fallback}, // left + 20 wraps, so the rectangle is empty
     };
@@ -87,8 +105,7 @@ TEST(SectionRecord, GetRectCases) {
         EXPECT_EQ(r, c.expected) << "value: " << ToUtf8(c.value) << " -> " << r.left << "," << r.top
                                  << "," << r.right << "," << r.bottom;
     }
-    // A missing key is an empty value too: the empty rectangle, not the default.
-    EXPECT_EQ(GetRect(L"", L"RECT", fallback), Rect{});
+    EXPECT_EQ(GetRect(L"", L"RECT", fallback), fallback) << "a missing key";
 }
 
 TEST(SectionRecord, GetColorCases) {

@@ -50,6 +50,7 @@ void CloseWrongPasswordMessage(Process& menu) {
     HWND box = driver::WaitForMessageBox(menu.Id());
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(driver::ControlText(box, 0xFFFF), L"The password is not correct!");
+    EXPECT_EQ(driver::WindowText(box), L"Menu");
     driver::ClickControl(box, IDOK);
     ASSERT_TRUE(WaitUntilGone(box));
 }

@@ -131,23 +131,25 @@ TEST(MenuButtons, HoveringShowsTheFloatingTooltipBelowTheButtonForAWhile) {
     ASSERT_NE(window, nullptr);
     Sleep(300);
     const COLORREF tooltipColour = RGB(255, 255, 225);
+    // The tooltip starts at the button's bottom edge; this point lies below the button's 3D frame.
+    const int x = 21, y = 60;
     driver::PostMouseMove(window, 60, 35);
     Sleep(400);
-    EXPECT_NE(driver::ClientPixel(window, 21, 51), tooltipColour) << "not before a second";
+    EXPECT_NE(driver::ClientPixel(window, x, y), tooltipColour) << "not before a second";
     bool shown = false;
     for (int i = 0; i < 40 && !shown; ++i) {
         Sleep(50);
-        shown = driver::ClientPixel(window, 21, 51) == tooltipColour;
+        shown = driver::ClientPixel(window, x, y) == tooltipColour;
     }
     EXPECT_TRUE(shown) << "below the button, from its left edge";
     // Leaving the button repaints around it; the tooltip stays on top until its time is up.
     driver::PostMouseMove(window, 300, 200);
     Sleep(200);
-    EXPECT_EQ(driver::ClientPixel(window, 21, 51), tooltipColour);
+    EXPECT_EQ(driver::ClientPixel(window, x, y), tooltipColour);
     bool hidden = false;
     for (int i = 0; i < 80 && shown && !hidden; ++i) {
         Sleep(50);
-        hidden = driver::ClientPixel(window, 21, 51) == RGB(255, 255, 255);
+        hidden = driver::ClientPixel(window, x, y) == RGB(255, 255, 255);
     }
     EXPECT_TRUE(hidden) << "gone about two seconds later";
     driver::PostKey(window, VK_ESCAPE);

@@ -56,6 +56,7 @@ std::wstring NextMessageText(const RunningMenu& menu) {
     if (!box)
         return L"(no message box)";
     std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_EQ(driver::WindowText(box), L"Menu") << "the caption of every message box";
     EXPECT_TRUE(driver::ClickControl(box, IDOK));
     for (int i = 0; i < 100 && IsWindow(box); ++i)
         Sleep(50); // gone before the next one is looked for

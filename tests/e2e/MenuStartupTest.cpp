@@ -27,6 +27,7 @@ std::wstring TextOfOnlyMessageBox(Process& menu) {
     if (!box)
         return L"(no message box)";
     std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_EQ(driver::WindowText(box), L"Menu");
     EXPECT_TRUE(driver::ClickControl(box, IDOK));
     EXPECT_TRUE(menu.WaitForExit(10000)) << "the process goes on after the message";
     return text;
@@ -123,12 +124,18 @@ TEST(MenuStartup, FramelessPageWithoutObjectsSaysHowToLeave) {
 }
 
 TEST(MenuStartup, ProjectWithoutMainPageIsReported) {
-    Medium medium;
-    medium.AddUtf16(L"Menu\\START.MENU", L"[WINDOW]\r\nWIDTH=300\r\n");
-    Process menu = StartMenu(medium);
-    std::wstring text = TextOfOnlyMessageBox(menu);
-    EXPECT_NE(text.find(L"START.MENU"), std::wstring::npos) << text.c_str();
-    EXPECT_NE(text.find(L"main page"), std::wstring::npos);
+    // No NAME, or a PAGETYPE the menu does not take: the message names both keys.
+    for (const wchar_t* menuSection : {L"", L"[MENU]\r\nNAME=Main\r\nPAGETYPE=UNDEF\r\n"}) {
+        Medium medium;
+        medium.AddUtf16(L"Menu\\START.MENU",
+                        std::wstring(menuSection) + L"[WINDOW]\r\nWIDTH=300\r\n");
+        Process menu = StartMenu(medium);
+        std::wstring text = TextOfOnlyMessageBox(menu);
+        EXPECT_NE(text.find(L"START.MENU"), std::wstring::npos) << text.c_str();
+        EXPECT_NE(text.find(L"main page"), std::wstring::npos) << text.c_str();
+        EXPECT_NE(text.find(L"NAME"), std::wstring::npos) << text.c_str();
+        EXPECT_NE(text.find(L"PAGETYPE"), std::wstring::npos) << text.c_str();
+    }
 }
 
 TEST(MenuStartup, ReturnWithoutAFocusedButtonClosesTheMenu) {

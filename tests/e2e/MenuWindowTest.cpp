@@ -129,6 +129,105 @@ TEST(MenuWindow, FramelessPageIsDraggedByItsBackground) {
     EXPECT_EQ(after.top - before.top, 20);
 }
 
+namespace {
+
+// Real input, as a hand gives it: the pointer goes to a screen point and the system sends the
+// window its mouse messages.
+void PointerTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 over the screen; rounded up so that they land on
+    // the pixel itself.
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void LeftButton(DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+}
+
+POINT OnScreen(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+// The cursor the window shows with the pointer resting on a client point.
+HCURSOR CursorOver(HWND window, int x, int y) {
+    PointerTo(OnScreen(window, x, y));
+    Sleep(300);
+    CURSORINFO info{};
+    info.cbSize = sizeof info;
+    GetCursorInfo(&info);
+    return info.hCursor;
+}
+
+// Presses at a client point, moves by (dx, dy) in eight steps and lets go; returns how far the
+// window moved. The screen points are fixed first, as the window moves under the pointer.
+POINT Drag(HWND window, int x, int y, int dx, int dy) {
+    const RECT before = driver::WindowRect(window);
+    const POINT from = OnScreen(window, x, y);
+    PointerTo(from);
+    Sleep(100);
+    LeftButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(30);
+        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
+    }
+    Sleep(30);
+    LeftButton(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+    const RECT after = driver::WindowRect(window);
+    return {after.left - before.left, after.top - before.top};
+}
+
+} // namespace
+
+// A page without a TOOLTIP section still has its tooltip object at (0,0,100,20), which shows
+// nothing: the button, the image and the background under it behave as if it were not there.
+TEST(MenuWindow, InvisibleTooltipAreaTakesNoMouse) {
+    Medium medium;
+    medium.AddFile(L"Menu\\RESOURCE\\red.bmp", fixture::PlainBmp(30, 16, RGB(255, 0, 0)));
+    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                    ProjectText(L"Main", L"Tooltip page", 300, 200, L"(255,255,255)",
+                                L"BFRAMELESS=1\r\n"
+                                L"[IMAGE-000]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\red.bmp\r\n"
+                                L"POSITION=(45,2,75,18)\r\n"
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(5,2,40,18)\r\n"
+                                L"[BUTTON-001]\r\nTYPE=COLOR\r\nPOSITION=(150,100,250,140)\r\n"));
+    Process menu = StartMenu(medium);
+    HWND window = driver::WaitForWindow(menu.Id(), L"Tooltip page");
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(driver::WaitForClientPixel(window, 60, 10, RGB(255, 0, 0)), RGB(255, 0, 0));
+    SetForegroundWindow(window);
+
+    const HCURSOR hand = CursorOver(window, 200, 120);
+    const HCURSOR arrow = CursorOver(window, 200, 60);
+    ASSERT_NE(hand, arrow) << "a button shows the hand";
+    EXPECT_EQ(CursorOver(window, 20, 10), hand) << "the button under the tooltip area";
+    EXPECT_EQ(CursorOver(window, 88, 10), arrow);
+
+    // The background and an image in the top strip drag the frameless window.
+    const POINT byBackground = Drag(window, 88, 10, 30, 20);
+    EXPECT_EQ(byBackground.x, 30);
+    EXPECT_EQ(byBackground.y, 20);
+    const POINT byImage = Drag(window, 60, 10, -20, 10);
+    EXPECT_EQ(byImage.x, -20);
+    EXPECT_EQ(byImage.y, 10);
+    const POINT byButton = Drag(window, 20, 10, 25, 25);
+    EXPECT_EQ(byButton.x, 0) << "a button is no handle";
+    EXPECT_EQ(byButton.y, 0);
+    driver::PostKey(window, VK_ESCAPE);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
+
 TEST(MenuWindow, SystemCommand16ShowsTheAboutBox) {
     Medium medium;
     medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
@@ -140,6 +239,7 @@ TEST(MenuWindow, SystemCommand16ShowsTheAboutBox) {
     HWND box = driver::WaitForMessageBox(menu.Id());
     ASSERT_NE(box, nullptr);
     EXPECT_NE(driver::ControlText(box, 0xFFFF).find(L"Kestrane Menu"), std::wstring::npos);
+    EXPECT_EQ(driver::WindowText(box), L"Menu") << "the caption of every message box";
     driver::ClickControl(box, IDOK);
     for (int i = 0; i < 100 && IsWindow(box); ++i)
         Sleep(50);

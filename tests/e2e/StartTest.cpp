@@ -217,3 +217,20 @@ TEST(Start, IndexPageIsOpenedWithoutAWindow) {
     EXPECT_NE(log.find(medium.Path(L"index.htm") + L"\""), std::wstring::npos) << log;
     EXPECT_NE(log.find(L"cwd=" + medium.Root() + L"\r\n"), std::wstring::npos) << log;
 }
+
+TEST(Start, MiroDocThatIsMissingOrNotHtmlFallsBackToTheIndexPage) {
+    for (const wchar_t* doc : {L"MIRO-DOC=gone.htm\r\n", L"MIRO-DOC=manual.pdf\r\n"}) {
+        Medium medium;
+        ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Viewer\\probe.exe"));
+        ASSERT_TRUE(medium.AddAnsi(L"manual.pdf", "%PDF-1.4"));
+        ASSERT_TRUE(medium.AddAnsi(L"index.htm", "<html><body>Start page</body></html>"));
+        ScopedHtmHandler handler(medium.Path(L"Viewer\\probe.exe"));
+        ASSERT_TRUE(handler.Ok());
+
+        Process start = StartLauncher(medium, doc);
+        ASSERT_TRUE(start.WaitForExit(20000)) << "the launcher waits: " << doc;
+        EXPECT_TRUE(driver::WindowsOf(start.Id()).empty());
+        const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"Viewer\\probe.exe.log"));
+        EXPECT_NE(log.find(medium.Path(L"index.htm") + L"\""), std::wstring::npos) << log;
+    }
+}

@@ -99,6 +99,25 @@ TEST_F(CompanionsTest, EmptyOrMissingFolderGivesAnEmptyListAndNoLink) {
     }
 }
 
+TEST_F(CompanionsTest, ListBoxWithoutPositionIs200By200AtTheTopLeft) {
+    Load(ListButton(0, L"FOLDER=C:\\\u00B6FILETYPE=txt\u00B6") + ListButton(1, L""));
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_NE(Button(i), nullptr);
+        CUIListbox* listBox = Button(i)->ListBox();
+        ASSERT_NE(listBox, nullptr);
+        EXPECT_EQ(listBox->Position(), (Rect{0, 0, 200, 200})) << i;
+        RECT control{};
+        GetWindowRect(listBox->Control(), &control);
+        MapWindowPoints(nullptr, window.Get(), reinterpret_cast<POINT*>(&control), 2);
+        EXPECT_EQ(control.left, 0) << i;
+        EXPECT_EQ(control.top, 0) << i;
+        EXPECT_EQ(control.right, 200) << i;
+        // The control keeps to whole lines: up to one line less high.
+        EXPECT_LE(control.bottom, 200) << i;
+        EXPECT_GT(control.bottom, 180) << i;
+    }
+}
+
 TEST_F(CompanionsTest, EleventhListBoxIsNotMadeAndBothWordsGiveAPopupOnly) {
     std::wstring text;
     for (int n = 0; n < 11; ++n)

@@ -201,6 +201,23 @@ TEST(Button, FrameThicknessGrowsTheOuterRectangle) {
     EXPECT_EQ(canvas.BoundsOfAllBut(kPaper), (Rect{10, 10, 73, 43}));
 }
 
+TEST(Button, SectionWithoutFrameTypeGetsTheRaised3DFrame) {
+    ParentWindow window;
+    CProfile profile;
+    ASSERT_TRUE(profile.OpenText(L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(10,10,70,40)\r\n"
+                                 L"BKCOLOR=(200,100,50)\r\n"));
+    CObjManager manager;
+    manager.Bind(window.Get(), {0, 0, 640, 480});
+    manager.LoadObjects(profile);
+    ASSERT_EQ(manager.Objects().size(), 2u) << "the button and the page's tooltip object";
+    Canvas canvas(100, 60, kPaper);
+    manager.DrawAll(canvas.Dc());
+    EXPECT_EQ(canvas.BoundsOfAllBut(kPaper), (Rect{10, 10, 73, 43}));
+    EXPECT_EQ(canvas.At(10, 10), kWhite);
+    EXPECT_EQ(canvas.At(71, 41), MakeColor(0, 0, 0));
+    EXPECT_EQ(canvas.At(40, 25), kBk);
+}
+
 TEST(Button, SizeRulesAndFrameFixes) {
     ParentWindow window;
     auto narrow = MakeButton(window.Get(), L"TYPE=WINDOWS\u00B6", {-3, 5, 4, 9});

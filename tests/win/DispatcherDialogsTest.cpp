@@ -134,6 +134,9 @@ std::wstring AnswerBox(HWND dialog, Seen& seen) {
         return {};
     }
     const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));
+    // Every message box of the menu has the same caption, whatever the program is called.
+    if (TextOf(box) != L"Menu")
+        seen.Fail("the message box is not captioned Menu");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     WaitFor([&] { return !IsWindow(box); });
     return text;

@@ -154,6 +154,19 @@ TEST(GroupBox, GeometryOfTheThreeBarStyles) {
     }
 }
 
+TEST(GroupBox, WithoutPositionTheBoxIs100By100AtTheTopLeft) {
+    Page page(L"[GROUPBOX-000]\r\nOBJECT=GROUPBOX\r\nTEXT=Box\r\n");
+    ASSERT_NE(page.Object<CUIGroupBox>(0), nullptr);
+    Canvas canvas(130, 130, kPaper);
+    page.Manager().DrawAll(canvas.Dc());
+    EXPECT_EQ(canvas.BoundsOfAllBut(kPaper), (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(canvas.At(0, 60), kNavy);
+    EXPECT_EQ(canvas.At(99, 60), kNavy);
+    EXPECT_EQ(canvas.At(50, 99), kNavy);
+    EXPECT_EQ(canvas.At(50, 19), kNavy) << "line under the bar";
+    EXPECT_EQ(canvas.At(50, 60), kPaper);
+}
+
 TEST(PageObjects, ImagesAreDrawnUnderTextsButHitTestFindsTheLaterObject) {
     Page page(L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(0,0,50,50)\r\nBKTRANSPARENT=0\r\n"
               L"BKCOLOR=(255,255,255)\r\nTEXT=\r\n"
