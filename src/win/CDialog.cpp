@@ -72,11 +72,11 @@ INT_PTR CDialog::DoModal(HWND parent) {
     }
     if (parentWasEnabled)
         EnableWindow(parent, TRUE);
-    if (hwnd_) {
-        HWND window = hwnd_;
-        hwnd_ = nullptr;
-        DestroyWindow(window);
-    }
+    // Destroyed while the object still knows its window: the dialog sees WM_DESTROY with its
+    // children still there (the window procedure clears the handle at WM_NCDESTROY).
+    if (hwnd_)
+        DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
     if (quit)
         PostQuitMessage(static_cast<int>(msg.wParam));
     return result_;
@@ -121,6 +121,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     }
     if (!self || self->hwnd_ != hwnd)
         return FALSE;
+    if (message == WM_NCDESTROY) {
+        // The last message of the window: nothing may reach the object through it any more, and
+        // a modal loop whose window went away ends.
+        SetWindowLongPtrW(hwnd, DWLP_USER, 0);
+        self->hwnd_ = nullptr;
+        self->ended_ = true;
+        return FALSE;
+    }
     try {
         return self->HandleMessage(message, wParam, lParam);
     } catch (...) {
