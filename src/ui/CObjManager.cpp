@@ -2,6 +2,7 @@
 
 #include "core/CMenuPage.h"
 #include "core/CProfile.h"
+#include "core/MenuMessages.h"
 #include "core/ObjectSpecs.h"
 #include "core/PathUtil.h"
 #include "core/Text.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr size_t kMaxButtons = 100;
-constexpr int kFirstPopupCommand = 5200;
+constexpr int kFirstPopupCommand = MenuCommands::kPopupItems.first;
 
 } // namespace
 
