@@ -99,9 +99,15 @@ TEST(MenuInput, AFileMessageHoldsTheMenuUntilItIsClosed) {
     Sleep(1500);
     EXPECT_EQ(driver::WindowText(menu.window), L"Boxes") << "the page changed behind the box";
     EXPECT_TRUE(IsWindow(box));
+    // Nor does the sub-page button's command (5001) when it reaches the window some other way:
+    // not now, and not once the box is closed.
+    PostMessageW(menu.window, WM_COMMAND, 5001, 0);
+    Sleep(500);
 
     EXPECT_TRUE(driver::ClickControl(box, IDOK));
     WaitUntilGone(box);
+    Sleep(1000);
+    EXPECT_EQ(driver::WindowText(menu.window), L"Boxes") << "a function ran inside another";
     ASSERT_TRUE(menu.process.Running());
     EXPECT_TRUE(IsWindowEnabled(menu.window));
     driver::BringToFront(menu.window);
