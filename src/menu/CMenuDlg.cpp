@@ -28,6 +28,8 @@ constexpr UINT_PTR kTooltipTimer = 2;
 constexpr UINT kTooltipTimerMs = 1500;
 static_assert(MenuSounds::kPlaySoundMessage == WinExecuteHost::kPlaySoundMessage,
               "the dispatcher asks the window's sounds to play");
+static_assert(MenuCommands::kOk == IDOK && MenuCommands::kCancel == IDCANCEL,
+              "the dialog manager's OK and Cancel close the window");
 constexpr int kPasswordTries = 6;
 constexpr WPARAM kAboutCommand = 0x10;
 const wchar_t kAboutText[] = L"Kestrane Menu 1.0\n\nThe autorun menu of this medium.";
