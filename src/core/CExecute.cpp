@@ -42,7 +42,7 @@ public:
     bool AskTargetFolder(std::wstring&) override { return false; }
     bool CopyAppDialog(const std::wstring&, std::wstring&, std::wstring&) override { return false; }
     void ShowImageViewer(const std::wstring&, const std::wstring&) override {}
-    void PostPlaySound(const wchar_t*) override {}
+    void PostPlaySound(const std::wstring&) override {}
     void CloseMenu() override {}
 };
 
@@ -362,7 +362,7 @@ void CExecute::Execute() {
     } else if (name == L"PLAYSOUND") {
         if (!document_.empty()) {
             soundFile_ = document_;
-            host_->PostPlaySound(soundFile_.c_str());
+            host_->PostPlaySound(soundFile_);
         }
     } else if (name == L"STARTEXE") {
         if (!program_.empty())

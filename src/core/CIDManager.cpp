@@ -3,17 +3,25 @@
 int CIDManager::BaseOf(Pool pool) {
     switch (pool) {
     case Pool::Buttons:
-        return 5000;
+        return MenuCommands::kButtons.first;
     case Pool::Objects:
-        return 5100;
+        return MenuCommands::kObjects.first;
     case Pool::ListBoxes:
-        return 4910;
+        return MenuCommands::kListBoxes.first;
     }
     return 0;
 }
 
 int CIDManager::SizeOf(Pool pool) {
-    return pool == Pool::ListBoxes ? 10 : 100;
+    switch (pool) {
+    case Pool::Buttons:
+        return MenuCommands::kButtons.Size();
+    case Pool::Objects:
+        return MenuCommands::kObjects.Size();
+    case Pool::ListBoxes:
+        return MenuCommands::kListBoxes.Size();
+    }
+    return 0;
 }
 
 int32_t* CIDManager::Entries(Pool pool) {

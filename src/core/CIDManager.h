@@ -2,6 +2,8 @@
 // Command ids of a page's objects from three fixed pools, so that the window's command ranges map
 // straight to object kinds. The first free entry is always taken, so ids are dense and follow the
 // creation order; pools are refilled whenever a page's objects are removed.
+#include "core/MenuMessages.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,9 +26,9 @@ public:
 private:
     int32_t* Entries(Pool pool);
 
-    std::array<int32_t, 100> buttons_;
-    std::array<int32_t, 100> objects_;
-    std::array<int32_t, 10> listBoxes_;
+    std::array<int32_t, MenuCommands::kButtons.Size()> buttons_;
+    std::array<int32_t, MenuCommands::kObjects.Size()> objects_;
+    std::array<int32_t, MenuCommands::kListBoxes.Size()> listBoxes_;
 };
 
 // The flags word of an object's interactive state.

@@ -32,9 +32,9 @@ public:
     // The modal image viewer with a picture and its sizing text.
     virtual void ShowImageViewer(const std::wstring& picture, const std::wstring& sizing) = 0;
 
-    // Posts the menu window the request to play a sound file; the characters stay valid until
-    // the next request. Nothing without a menu window.
-    virtual void PostPlaySound(const wchar_t* file) = 0;
+    // Posts the menu window the request to play a sound file. The request carries its own copy
+    // of the text: the caller may change or drop it at once. Nothing without a menu window.
+    virtual void PostPlaySound(const std::wstring& file) = 0;
     // Closes the menu window synchronously. Nothing without a menu window.
     virtual void CloseMenu() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "menu/CMenuApp.h"
 #include "menu/resource.h"
+#include "win/WinPlatform.h"
 
 CDesktopCoverDlg::CDesktopCoverDlg(Color color) : CDialog(IDD_COVER), color_(color) {}
 
@@ -11,6 +12,9 @@ BOOL CDesktopCoverDlg::OnInitDialog() {
     SetWindowPos(Hwnd(), nullptr, work.left, work.top, work.right - work.left,
                  work.bottom - work.top, SWP_NOZORDER);
     brush_.Reset(CreateSolidBrush(color_));
+    // Boxes shown before the menu window exists (the splash screen's picture, say) belong to
+    // the cover.
+    previousBoxOwner_ = SetMessageBoxOwner(Hwnd());
     if (CMenuApp* app = CMenuApp::Current())
         app->SetMainWindow(Hwnd());
     return TRUE;
@@ -33,6 +37,10 @@ bool CDesktopCoverDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) 
     if (message == WM_ERASEBKGND) {
         result = 1;
         return true;
+    }
+    if (message == WM_DESTROY) {
+        SetMessageBoxOwner(previousBoxOwner_);
+        return false;
     }
     if (message != WM_PAINT)
         return false;

@@ -1,6 +1,7 @@
 #include "menu/CMenuDlg.h"
 
 #include "core/Layout.h"
+#include "core/MenuMessages.h"
 #include "core/MessageCaption.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
@@ -27,23 +28,57 @@ const wchar_t kDefaultTitle[] = L"Kestrane Menu";
 constexpr int kDragStripHeight = 30;
 constexpr UINT_PTR kTooltipTimer = 2;
 constexpr UINT kTooltipTimerMs = 1500;
-constexpr UINT kShowPendingPage = 103;
 static_assert(MenuSounds::kPlaySoundMessage == WinExecuteHost::kPlaySoundMessage,
               "the dispatcher asks the window's sounds to play");
-constexpr UINT kCleanUpTooltip = 109;
+static_assert(MenuCommands::kOk == IDOK && MenuCommands::kCancel == IDCANCEL,
+              "the dialog manager's OK and Cancel close the window");
 constexpr int kPasswordTries = 6;
 constexpr WPARAM kAboutCommand = 0x10;
-// Posted after the first paint: the page's background sound starts.
-constexpr UINT kPlayBackgroundSound = WM_APP + 1;
 const wchar_t kAboutText[] = L"Kestrane Menu 1.0\n\nThe autorun menu of this medium.";
-constexpr UINT kFirstButtonCommand = 5000;
-constexpr UINT kLastButtonCommand = 5100;
-constexpr UINT kFirstPopupItem = 5200;
-constexpr UINT kLastPopupItem = 5230;
-constexpr UINT kFirstListBox = 4910;
-constexpr UINT kLastListBox = 4919;
 
 } // namespace
+
+// While one lives, the page's objects are on the stack (a click being handled, a function
+// running): a page switch asked for meanwhile waits until the last one ends, so that no object
+// is deleted under the call that uses it.
+class CMenuDlg::PageInUse {
+public:
+    explicit PageInUse(CMenuDlg& window) : window_(window) { ++window_.pageInUse_; }
+    ~PageInUse() {
+        if (--window_.pageInUse_ > 0 || !window_.pageSwitchWaiting_)
+            return;
+        window_.pageSwitchWaiting_ = false;
+        PostMessageW(window_.Hwnd(), WM_COMMAND, MenuCommands::kShowPendingPage, 0);
+    }
+    PageInUse(const PageInUse&) = delete;
+    PageInUse& operator=(const PageInUse&) = delete;
+
+private:
+    CMenuDlg& window_;
+};
+
+// One function at a time. A box or dialog of a running function lets messages through; what
+// arrives there (a command posted or sent to the window) must not start a second function
+// inside the first one. Entered() is false while another one runs.
+class CMenuDlg::FunctionScope {
+public:
+    explicit FunctionScope(CMenuDlg& window)
+        : window_(window), inUse_(window), entered_(!window.functionRunning_) {
+        window_.functionRunning_ = true;
+    }
+    ~FunctionScope() {
+        if (entered_)
+            window_.functionRunning_ = false;
+    }
+    FunctionScope(const FunctionScope&) = delete;
+    FunctionScope& operator=(const FunctionScope&) = delete;
+    bool Entered() const { return entered_; }
+
+private:
+    CMenuDlg& window_;
+    PageInUse inUse_;
+    bool entered_;
+};
 
 CMenuDlg::CMenuDlg(CMenuPage* page) : CDialog(IDD_MENU), currentPage_(page) {
     // The template is a borderless pop-up; a framed page gets a caption and border from the
@@ -61,6 +96,8 @@ bool CMenuDlg::HasValidPage() const {
 
 BOOL CMenuDlg::OnInitDialog() {
     StartupMark("menu: window made");
+    // Every box the menu shows belongs to its window, which stays disabled while one is open.
+    previousBoxOwner_ = SetMessageBoxOwner(Hwnd());
     if (!HasValidPage())
         return TRUE;
     // Behind a desktop cover the cover stays the main window.
@@ -223,7 +260,12 @@ bool CMenuDlg::PreTranslateMessage(MSG& msg) {
     case VK_RETURN:
         // Without a focused button the dialog manager turns Return into OK.
         if (CUIButton* button = manager_ ? manager_->GetFocusedButton() : nullptr) {
-            RunButton(button->Link(), button->Id(), button->Option());
+            FunctionScope function(*this);
+            if (function.Entered()) {
+                // Its popup menu and list box are the ones the function works with.
+                currentButton_ = button;
+                RunButton(button->Link(), button->Id(), button->Option());
+            }
             return true;
         }
         return false;
@@ -233,29 +275,31 @@ bool CMenuDlg::PreTranslateMessage(MSG& msg) {
 }
 
 bool CMenuDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == kShowPendingPage) {
-        if (runningButton_)
-            showPendingAfterButton_ = true; // the button that asked is still on the stack
+    if (id == MenuCommands::kShowPendingPage) {
+        if (pageInUse_ > 0)
+            pageSwitchWaiting_ = true; // what asked for it is still on the stack
         else if (pendingPage_ && !pendingPage_->PageType().IsName(L"UNDEF") &&
                  !pendingPage_->Name().empty())
             ShowPage(pendingPage_);
         return true;
     }
-    if (id == kCleanUpTooltip) {
+    if (id == MenuCommands::kCleanUpTooltip) {
         CleanUpTooltip();
         return true;
     }
-    if (id >= kFirstButtonCommand && id <= kLastButtonCommand) {
+    if (MenuCommands::kButtons.Contains(id)) {
         OnButtonCommand(static_cast<int>(id));
         return true;
     }
-    if (id >= kFirstPopupItem && id <= kLastPopupItem) {
+    if (MenuCommands::kPopupItems.Contains(id)) {
         OnPopupItem(static_cast<int>(id));
         return true;
     }
-    if (id >= kFirstListBox && id <= kLastListBox && code == LBN_DBLCLK) {
+    if (MenuCommands::kListBoxes.Contains(id) && code == LBN_DBLCLK) {
+        FunctionScope function(*this);
         CUIListbox* listBox = manager_ ? manager_->FindListBox(static_cast<int>(id)) : nullptr;
-        if (const CLink* link = listBox ? listBox->LinkForSelection() : nullptr)
+        const CLink* link = listBox ? listBox->LinkForSelection() : nullptr;
+        if (link && function.Entered())
             ExecuteLink(*link);
         return true;
     }
@@ -273,7 +317,8 @@ void CMenuDlg::OnButtonCommand(int id) {
         return;
     manager_->TooltipWindow().Hide();
     CUIBasisObj* object = manager_->FindById(id);
-    if (!object || !object->IsKind(L"BUTTON"))
+    FunctionScope function(*this);
+    if (!object || !object->IsKind(L"BUTTON") || !function.Entered())
         return;
     currentButton_ = static_cast<CUIButton*>(object);
     RunButton(currentButton_->Link(), id, currentButton_->Option());
@@ -281,8 +326,10 @@ void CMenuDlg::OnButtonCommand(int id) {
 
 // An item of the current button's popup menu runs like a button of its own.
 void CMenuDlg::OnPopupItem(int id) {
+    FunctionScope function(*this);
     CUIPopupMenu* popup = currentButton_ ? currentButton_->PopupMenu() : nullptr;
-    if (const CUIPopupMenu::Item* item = popup ? popup->FindByCommand(id) : nullptr)
+    const CUIPopupMenu::Item* item = popup ? popup->FindByCommand(id) : nullptr;
+    if (item && function.Entered())
         RunButton(item->link, 0, L"");
 }
 
@@ -327,7 +374,7 @@ void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
     if (!page || !page->IsValid())
         return;
     pendingPage_ = page;
-    PostMessageW(Hwnd(), WM_COMMAND, kShowPendingPage, 0);
+    PostMessageW(Hwnd(), WM_COMMAND, MenuCommands::kShowPendingPage, 0);
 }
 
 void CMenuDlg::ExecuteLink(const CLink& link) {
@@ -430,8 +477,9 @@ bool CMenuDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& re
         return true;
     case WM_DESTROY:
         sounds_.CloseAll(); // while the players' windows still exist
+        SetMessageBoxOwner(previousBoxOwner_);
         return false;
-    case kPlayBackgroundSound:
+    case MenuMessages::kPlayBackgroundSound:
         if (currentPage_)
             sounds_.PlayBackgroundSound(*currentPage_, CMenuDoc::Current());
         return true;
@@ -468,7 +516,7 @@ void CMenuDlg::OnPaint() {
     StartupMark("menu: painted");
     if (backgroundSoundPending_) {
         backgroundSoundPending_ = false;
-        PostMessageW(Hwnd(), kPlayBackgroundSound, 0, 0);
+        PostMessageW(Hwnd(), MenuMessages::kPlayBackgroundSound, 0, 0);
     }
 }
 
@@ -519,13 +567,8 @@ void CMenuDlg::OnLButtonUp(UINT flags, int x, int y) {
         return;
     // A button runs its function from inside this call; a page switch it asks for waits until
     // the manager has finished with its objects.
-    runningButton_ = true;
+    PageInUse inUse(*this);
     manager_->OnLButtonUp(flags, x, y);
-    runningButton_ = false;
-    if (showPendingAfterButton_) {
-        showPendingAfterButton_ = false;
-        PostMessageW(Hwnd(), WM_COMMAND, kShowPendingPage, 0);
-    }
 }
 
 // Hover follows the cursor even when no mouse-move message comes; buttons show the hand.

@@ -35,6 +35,9 @@ protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    class PageInUse;
+    class FunctionScope;
+
     bool HasValidPage() const;
     HICON DefaultIcon();
     void LoadIcons(const std::wstring& file);
@@ -62,9 +65,11 @@ private:
     CMenuPage* currentPage_;
     CMenuPage* pendingPage_ = nullptr;
     CObjManager* manager_ = nullptr;
-    CUIButton* currentButton_ = nullptr; // whose command came last
-    bool runningButton_ = false;         // a button's release is being handled
-    bool showPendingAfterButton_ = false;
+    CUIButton* currentButton_ = nullptr; // whose command or Return key came last
+    bool functionRunning_ = false;       // see FunctionScope
+    int pageInUse_ = 0;                  // see PageInUse
+    bool pageSwitchWaiting_ = false;
+    HWND previousBoxOwner_ = nullptr; // of core's message boxes, put back when the window goes
     CPicture bgPicture_;
     bool useBgPicture_ = false;
     Color bgColor_ = 0;

@@ -4,6 +4,7 @@
 // It never takes the focus. The object must stay in place while its window exists (the window
 // procedure finds it through the window), so it can be neither copied nor moved.
 #include "core/Geometry.h"
+#include "core/MenuMessages.h"
 #include "ui/CMIRO_Font.h"
 #include "win/CWindowBase.h"
 
@@ -13,7 +14,7 @@
 
 class CMIRO_TooltipWnd final : public CWindowBase {
 public:
-    static constexpr int kControlId = 4901;
+    static constexpr int kControlId = MenuCommands::kTooltipWindow;
     static constexpr UINT_PTR kShowTimer = 1;
     static constexpr UINT_PTR kHideTimer = 2;
     static constexpr UINT kShowDelay = 1000;

@@ -2,6 +2,7 @@
 
 #include "core/CMenuPage.h"
 #include "core/CProfile.h"
+#include "core/MenuMessages.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr size_t kMaxButtons = 100;
-constexpr int kFirstPopupCommand = 5200;
+constexpr int kFirstPopupCommand = MenuCommands::kPopupItems.first;
 
 } // namespace
 

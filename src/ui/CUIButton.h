@@ -2,6 +2,7 @@
 // The clickable object of a menu page: runs its function link when released over, draws itself in
 // one of eight styles with one of four frames, and shows pressed, hovered and focused states.
 #include "core/CLink.h"
+#include "core/MenuMessages.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
@@ -13,7 +14,7 @@
 class CUIListbox;
 class CUIPopupMenu;
 
-// What the hover notification (message 4900) points to for the duration of the call.
+// What the hover notification (kHoverMessage) points to for the duration of the call.
 struct CUIButtonHover {
     NMHDR header;           // no sender window, the button's id, code 103
     POINT bottomLeft;       // the button's left, bottom
@@ -29,7 +30,7 @@ public:
     // The object the page plan asks for, bound to the window; null makes nothing.
     static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
                                                  HWND parent, const CGrid& grid);
-    static constexpr UINT kHoverMessage = 4900;
+    static constexpr UINT kHoverMessage = MenuMessages::kButtonHover;
     static constexpr UINT kHoverCode = 103;
 
     CUIButton();

@@ -3,6 +3,7 @@
 // keys, each with its own text and function link. The system menu is made on first use and
 // kept, so its items and command ids never change.
 #include "core/CLink.h"
+#include "core/MenuMessages.h"
 
 #include <windows.h>
 
@@ -15,6 +16,7 @@ struct PlannedPopupItem;
 class CUIPopupMenu {
 public:
     static constexpr int kMaxItems = 30;
+    static_assert(kMaxItems == MenuCommands::kPopupItems.Size(), "one command id per item");
 
     struct Item {
         std::wstring text;

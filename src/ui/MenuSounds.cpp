@@ -3,6 +3,7 @@
 #include "core/CMenuDoc.h"
 #include "core/CMenuPage.h"
 #include "core/PathUtil.h"
+#include "win/PostedText.h"
 
 namespace {
 
@@ -45,16 +46,14 @@ void MenuSounds::PlayBackgroundSound(bool on, const std::wstring& file, bool rep
         sound_.PlaySlot(backgroundSlot_);
 }
 
-void MenuSounds::PlayButtonSound(const wchar_t* file) {
-    // Copied at once: the text belongs to the dispatcher.
-    const std::wstring text = file ? file : L"";
+void MenuSounds::PlayButtonSound(const std::wstring& file) {
     const CMP3Player* background = sound_.Slot(backgroundSlot_);
     if (background && !background->IsPaused())
         sound_.TogglePause(backgroundSlot_);
     if (buttonSlot_ >= 0)
         buttonSlot_ = sound_.CloseSound(buttonSlot_);
     sound_.SetNotifyMessage(kSoundEndedMessage);
-    buttonSlot_ = sound_.OpenSound(text, L"BUTSOUND", false, false, window_);
+    buttonSlot_ = sound_.OpenSound(file, L"BUTSOUND", false, false, window_);
     if (buttonSlot_ >= 0)
         sound_.PlaySlot(buttonSlot_);
 }
@@ -85,7 +84,7 @@ bool MenuSounds::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnSoundEnded(reinterpret_cast<HWND>(wParam), static_cast<int>(lParam));
         return true;
     case kPlaySoundMessage:
-        PlayButtonSound(reinterpret_cast<const wchar_t*>(lParam));
+        PlayButtonSound(PostedText::Take(lParam));
         return true;
     default:
         return false;
@@ -93,6 +92,7 @@ bool MenuSounds::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MenuSounds::CloseAll() {
+    PostedText::Discard(window_, kPlaySoundMessage);
     sound_.CloseAll();
     backgroundSlot_ = -1;
     buttonSlot_ = -1;

@@ -2,6 +2,7 @@
 // The menu window's sounds: the background sound of the page shown and the button sounds of the
 // PLAYSOUND function. A button sound pauses the background sound, which resumes when the button
 // sound ends. The window hands its sound messages to OnMessage.
+#include "core/MenuMessages.h"
 #include "ui/CSound.h"
 
 #include <string>
@@ -12,9 +13,9 @@ class CMenuPage;
 class MenuSounds {
 public:
     // Posted by a slot whose playback ended: WPARAM its MCI window, LPARAM the slot number.
-    static constexpr UINT kSoundEndedMessage = 0x6A;
-    // Posted by the dispatcher: LPARAM the sound file's text, valid until the next PLAYSOUND.
-    static constexpr UINT kPlaySoundMessage = 0x6B;
+    static constexpr UINT kSoundEndedMessage = MenuMessages::kSoundEnded;
+    // Posted by the dispatcher: LPARAM the sound file's text, owned by the message (PostedText).
+    static constexpr UINT kPlaySoundMessage = MenuMessages::kPlaySound;
     // Sent by an MCI window when its mode changes (MCIWNDM_NOTIFYMODE): WPARAM the MCI window,
     // LPARAM the new mode.
     static constexpr UINT kNotifyModeMessage = 0x4C8;
@@ -33,12 +34,13 @@ public:
     // The same with the page's settings, the file already resolved to a disk path.
     void PlayBackgroundSound(bool on, const std::wstring& file, bool repeat);
     // A button sound: pauses the background sound and replaces an earlier button sound.
-    void PlayButtonSound(const wchar_t* file);
+    void PlayButtonSound(const std::wstring& file);
     // A slot's playback ended: a repeated sound starts again; a button sound closes and the
     // paused background sound resumes.
     void OnSoundEnded(HWND player, int slot);
     // Handles the three sound messages; false for any other message.
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Closes every slot; button sounds asked for but not yet started are dropped.
     void CloseAll();
 
     int BackgroundSlot() const { return backgroundSlot_; }

@@ -31,6 +31,8 @@ protected:
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     INT_PTR DialogMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A modal loop whose window went away ends.
+    void OnFinalMessage() override { ended_ = true; }
 
 private:
     HWND CreateFromTemplate(HWND parent);

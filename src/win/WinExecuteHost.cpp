@@ -1,5 +1,7 @@
 #include "win/WinExecuteHost.h"
 
+#include "win/PostedText.h"
+
 #include <shellapi.h>
 
 #include <vector>
@@ -59,9 +61,8 @@ void WinExecuteHost::ShowImageViewer(const std::wstring& picture, const std::wst
     (void)sizing;
 }
 
-void WinExecuteHost::PostPlaySound(const wchar_t* file) {
-    if (window_)
-        PostMessageW(window_, kPlaySoundMessage, 0, reinterpret_cast<LPARAM>(file));
+void WinExecuteHost::PostPlaySound(const std::wstring& file) {
+    PostedText::Post(window_, kPlaySoundMessage, 0, file);
 }
 
 void WinExecuteHost::CloseMenu() {

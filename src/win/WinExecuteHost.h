@@ -3,6 +3,7 @@
 // two messages to the menu window. The dialogs are left to the menu program, which overrides
 // their methods once it has them.
 #include "core/IExecuteHost.h"
+#include "core/MenuMessages.h"
 
 #include <windows.h>
 
@@ -11,8 +12,9 @@
 
 class WinExecuteHost : public IExecuteHost {
 public:
-    // The menu window's message that asks it to play a sound file (LPARAM: the file's text).
-    static constexpr UINT kPlaySoundMessage = 0x6B;
+    // The menu window's message that asks it to play a sound file (LPARAM: the file's text,
+    // owned by the message: PostedText).
+    static constexpr UINT kPlaySoundMessage = MenuMessages::kPlaySound;
 
     // window (not owned) may be null: then nothing is posted or sent.
     WinExecuteHost(HWND window, std::wstring title) : window_(window), title_(std::move(title)) {}
@@ -28,7 +30,7 @@ public:
     bool CopyAppDialog(const std::wstring& parameters, std::wstring& destination,
                        std::wstring& commandLine) override;
     void ShowImageViewer(const std::wstring& picture, const std::wstring& sizing) override;
-    void PostPlaySound(const wchar_t* file) override;
+    void PostPlaySound(const std::wstring& file) override;
     void CloseMenu() override;
 
     HWND Window() const { return window_; }

@@ -132,7 +132,9 @@ public:
 class WinMessageBox final : public IMessageBox {
 public:
     int Show(const std::wstring& text, const std::wstring& caption, unsigned flags) override {
-        return MessageBoxW(gMessageBoxOwner, text.c_str(), caption.c_str(), flags);
+        // An owner that went away would make the box fail: it is shown without one then.
+        HWND owner = IsWindow(gMessageBoxOwner) ? gMessageBoxOwner : nullptr;
+        return MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
     }
 };
 
@@ -200,6 +202,8 @@ ProfileReadBatch::~ProfileReadBatch() {
     gProfiles.EndBatch();
 }
 
-void SetMessageBoxOwner(HWND owner) {
+HWND SetMessageBoxOwner(HWND owner) {
+    HWND previous = gMessageBoxOwner;
     gMessageBoxOwner = owner;
+    return previous;
 }

@@ -19,5 +19,6 @@ public:
     ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
 };
 
-// The owner window of the message boxes that core shows (none by default).
-void SetMessageBoxOwner(HWND owner);
+// The owner window of the message boxes that core shows (none by default); the owner is disabled
+// while a box is open. Returns the owner before, for the caller to put back.
+HWND SetMessageBoxOwner(HWND owner);

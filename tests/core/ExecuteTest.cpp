@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,7 +101,7 @@ public:
     const wchar_t* targetFolder = nullptr;    // null: the target dialog is cancelled
     const wchar_t* copyDestination = nullptr; // null: the copy dialog is cancelled
     std::wstring copyCommandLine;
-    const wchar_t* postedSound = nullptr;
+    std::vector<std::wstring> postedSounds;
 
     int RunShell(const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                  const wchar_t* directory) override {
@@ -147,9 +148,9 @@ public:
     void ShowImageViewer(const std::wstring& picture, const std::wstring& sizing) override {
         events.push_back(L"image " + picture + L"|" + sizing);
     }
-    void PostPlaySound(const wchar_t* file) override {
-        postedSound = file;
-        events.push_back(std::wstring(L"sound ") + file);
+    void PostPlaySound(const std::wstring& file) override {
+        postedSounds.push_back(file);
+        events.push_back(L"sound " + file);
     }
     void CloseMenu() override { events.push_back(L"close"); }
 };
@@ -485,12 +486,13 @@ TEST_F(ExecuteTest, SimpleFunctions) {
     }
 }
 
-TEST_F(ExecuteTest, SoundFileStaysUntilTheNextSound) {
+TEST_F(ExecuteTest, EachSoundRequestCarriesItsOwnFile) {
     Run(L"FUNC=PLAYSOUND|DOC_FILE=%CURRENTDIR%\\a.wav");
-    ASSERT_NE(host.postedSound, nullptr);
-    EXPECT_EQ(host.postedSound, exec.SoundFile().c_str());
+    Run(L"FUNC=PLAYSOUND|DOC_FILE=%CURRENTDIR%\\b.wav");
     Run(L"FUNC=OPENDOC|DOC_FILE=E:\\Menu\\doc.pdf");
-    EXPECT_STREQ(host.postedSound, L"E:\\Menu\\a.wav");
+    EXPECT_EQ(host.postedSounds,
+              (std::vector<std::wstring>{L"E:\\Menu\\a.wav", L"E:\\Menu\\b.wav"}));
+    EXPECT_EQ(exec.SoundFile(), L"E:\\Menu\\b.wav");
 }
 
 TEST_F(ExecuteTest, OpenDocumentFallsBackStepByStep) {

@@ -209,6 +209,39 @@ bool ClickControl(HWND window, int id) {
     return true;
 }
 
+bool BringToFront(HWND window) {
+    for (int i = 0; i < 40; ++i) {
+        SetForegroundWindow(window);
+        if (GetForegroundWindow() == window)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+void SendClick(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    SetCursorPos(point.x, point.y);
+    Sleep(50);
+    INPUT input[2] = {};
+    input[0].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].type = INPUT_MOUSE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
+void SendKey(UINT virtualKey) {
+    INPUT input[2] = {};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = static_cast<WORD>(virtualKey);
+    input[0].ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
 bool SaveScreenshot(HWND window, const std::wstring& path) {
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (window)

@@ -60,6 +60,16 @@ void PostMouseMove(HWND window, int x, int y);
 // Clicks a control (a button of a dialog, say) by its id.
 bool ClickControl(HWND window, int id);
 
+// Real input, as a person gives it (SendInput): it goes where the system sends such input, not
+// to a window of the test's choosing, so a window that is disabled behind a modal box gets none.
+// Brings the window to the front, so that keys go to it.
+bool BringToFront(HWND window);
+// Moves the pointer to the client point of the window and presses and releases the left button
+// there, without bringing the window to the front first.
+void SendClick(HWND window, int x, int y);
+// Presses and releases a key; it goes to the window that has the keyboard focus.
+void SendKey(UINT virtualKey);
+
 // Saves what the screen shows of the window (the whole screen when window is null) as PNG.
 bool SaveScreenshot(HWND window, const std::wstring& path);
 

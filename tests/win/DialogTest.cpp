@@ -83,6 +83,22 @@ private:
     bool consume_;
 };
 
+// Looks at its window when it is told that the window goes away.
+class DestroyWatchDialog : public TestDialog {
+public:
+    HWND destroyed = nullptr; // what Hwnd() was then
+    bool hadChildren = false; // the OK button still existed
+
+protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_DESTROY) {
+            destroyed = Hwnd();
+            hadChildren = GetDlgItem(Hwnd(), IDOK) != nullptr;
+        }
+        return TestDialog::OnMessage(message, wParam, lParam, result);
+    }
+};
+
 using Events = std::vector<std::string>;
 
 } // namespace
@@ -100,6 +116,19 @@ TEST(DialogTest, DoModalReturnsTheEndDialogResult) {
     dialog.script = [](HWND hwnd) { PostMessageW(hwnd, kEnd, 7, 0); };
     EXPECT_EQ(dialog.DoModal(), 7);
     EXPECT_EQ(dialog.initCount, 2);
+}
+
+// A dialog closes what lives in its window (players, timers) while the window and its children
+// still exist.
+TEST(DialogTest, TheDialogSeesItsWindowDestroyed) {
+    DestroyWatchDialog dialog;
+    dialog.script = [](HWND hwnd) { PostMessageW(hwnd, kEnd, 1, 0); };
+    EXPECT_EQ(dialog.DoModal(), 1);
+    EXPECT_NE(dialog.window, nullptr);
+    EXPECT_EQ(dialog.destroyed, dialog.window);
+    EXPECT_TRUE(dialog.hadChildren);
+    EXPECT_EQ(dialog.Hwnd(), nullptr);
+    EXPECT_FALSE(IsWindow(dialog.window));
 }
 
 TEST(DialogTest, EndDialogDuringInitialisation) {

@@ -2,10 +2,13 @@
 // every call, then with real MCI windows on a short wave file.
 #include "ScratchFolder.h"
 #include "core/CArchiveWriter.h"
+#include "core/CExecute.h"
 #include "core/CFileArchive.h"
+#include "core/CLink.h"
 #include "core/CMenuDoc.h"
 #include "core/Text.h"
 #include "ui/MenuSounds.h"
+#include "win/WinExecuteHost.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>
@@ -103,10 +106,7 @@ protected:
         Mode(slot, CMP3Player::kModeStop);
         Deliver();
     }
-    void Click(const std::wstring& file) {
-        EXPECT_TRUE(sounds.OnMessage(MenuSounds::kPlaySoundMessage, 0,
-                                     reinterpret_cast<LPARAM>(file.c_str())));
-    }
+    void Click(const std::wstring& file) { sounds.PlayButtonSound(file); }
 
     ScratchFolder folder;
     std::wstring tune, song, click;
@@ -424,11 +424,11 @@ TEST(SoundMciTest, RealWindowPlaysAWaveAndReportsItsEnd) {
     ASSERT_TRUE(watch.Installed());
 
     // A file no device opens plays nothing and shows nothing.
-    sounds.PlayButtonSound(broken.c_str());
+    sounds.PlayButtonSound(broken);
     ASSERT_EQ(sounds.ButtonSlot(), 0);
     const HWND brokenPlayer = sounds.Sound().Slot(0)->Window();
 
-    sounds.PlayButtonSound(wave.c_str());
+    sounds.PlayButtonSound(wave);
     ASSERT_EQ(sounds.ButtonSlot(), 0);
     const HWND player = sounds.Sound().Slot(0)->Window();
     ASSERT_NE(player, nullptr);
@@ -460,4 +460,40 @@ TEST(SoundMciTest, RealWindowPlaysAWaveAndReportsItsEnd) {
     EXPECT_EQ(watch.dialogs, 0);
     for (const std::wstring& name : watch.topLevel)
         ADD_FAILURE() << "top-level window of class " << ToUtf8(name);
+}
+
+// The dispatcher posts its PLAYSOUND requests to the real window; two requests made before the
+// window reads either still play their own files, and a window that closes its sounds drops the
+// requests it has not read.
+TEST(SoundRequestTest, EachRequestPlaysItsOwnFile) {
+    InstallWindowsPlatform();
+    FakeMci mci;
+    MenuSounds sounds{mci};
+    SoundWindow window(sounds);
+    ASSERT_NE(window.Get(), nullptr);
+    WinExecuteHost host(window.Get(), L"Menu");
+    CExecute dispatcher(&host);
+    const auto request = [&dispatcher](const std::wstring& file) {
+        CLink link;
+        link.ReadFromRecord(std::wstring(L"FUNC=PLAYSOUND") + kRecordSeparator + L"DOC_FILE=" +
+                            file + kRecordSeparator);
+        dispatcher.Prepare(link, L"C:\\Menu");
+        dispatcher.Execute();
+    };
+    const auto deliver = [] {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    };
+
+    // The second name is no longer than the first: it is written where the first one was.
+    request(L"C:\\Menu\\first.wav");
+    request(L"C:\\Menu\\other.wav");
+    deliver();
+    EXPECT_EQ(mci.Take(), "create #1 first.wav; play #1; close #1; create #2 other.wav; play #2");
+
+    request(L"C:\\Menu\\late.wav");
+    sounds.CloseAll();
+    deliver();
+    EXPECT_EQ(mci.Take(), "close #2");
 }
