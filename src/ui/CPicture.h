@@ -20,7 +20,8 @@ public:
     ~CPicture() override;
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
-    // A picture made on one thread may be handed to another.
+    // Moves stay on one thread: an OLE picture belongs to the apartment that made it. What may
+    // cross to another thread is PicturePixels (TakePixels, AdoptPixels).
     CPicture(CPicture&&) noexcept;
     CPicture& operator=(CPicture&&) noexcept;
 
