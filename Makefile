@@ -51,8 +51,10 @@ bench: release
 
 # Windows benchmarks under Wine in one Xvfb: start to first paint of Menu.exe on the demo medium
 # (assembled loose in build/bench-medium) and of Start.exe (alone with an Autorun.inf that starts
-# nothing while it is measured, in build/bench-start) against an empty window, painting a busy
-# page, and the size of Start.exe.
+# nothing while it is measured, in build/bench-start), each against an empty window and against
+# a same-work floor (the menu's: its libraries, its background picture decoded and painted once;
+# the launcher's: its libraries, OLE and its three lines), painting a busy page, and the size of
+# Start.exe.
 BENCH_MEDIUM := $(BUILD)/bench-medium
 BENCH_START  := $(BUILD)/bench-start
 bench-win: setup
@@ -67,9 +69,11 @@ bench-win: setup
 	cp $(WIN)/bin/Start.exe $(BENCH_START)/Start.exe
 	@echo "Start.exe: $$(stat -c %s $(WIN)/bin/Start.exe) bytes stripped (target < 307200)"
 	scripts/with-display bash -c 'scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
-	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 20 && \
+	  $(BENCH_MEDIUM)/Menu/Menu.exe $(WIN)/bench/floor_window.exe 20 1.30 \
+	  $(WIN)/bench/floor_picture.exe 1.15 Z:$(CURDIR)/$(BENCH_MEDIUM)/Menu/RESOURCE/background.png && \
 	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
-	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 20 1.20 && \
+	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 20 1.20 \
+	  $(WIN)/bench/floor_lines.exe 1.15 && \
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
 
 dist: win release

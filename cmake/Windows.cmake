@@ -134,19 +134,30 @@ endif()
 set(WIN_BENCH_DIR ${CMAKE_BINARY_DIR}/bench)
 add_executable(floor_window WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/floor_window.cpp)
 target_link_options(floor_window PRIVATE -municode)
+# The same-work floors: the menu's (its libraries and manifest, its background picture decoded and
+# painted once) and the launcher's (its libraries and manifest, OLE, its three lines).
+add_executable(floor_picture WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/floor_picture.cpp
+               ${CMAKE_SOURCE_DIR}/bench/win/floor_picture.rc)
+target_link_libraries(floor_picture PRIVATE ui project_warnings)
+target_link_options(floor_picture PRIVATE -municode)
+add_executable(floor_lines WIN32 EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/floor_lines.cpp
+               ${CMAKE_SOURCE_DIR}/bench/win/floor_lines.rc)
+target_link_libraries(floor_lines PRIVATE comctl32 ole32 oleaut32 project_warnings)
+target_link_options(floor_lines PRIVATE -municode)
 add_executable(startpaint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/startpaint_bench.cpp)
 target_link_libraries(startpaint_bench PRIVATE user32 gdi32 winmm project_warnings)
 target_link_options(startpaint_bench PRIVATE -municode)
 add_executable(paint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/paint_bench.cpp)
 target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
 target_link_options(paint_bench PRIVATE -municode)
-# Both carry the start-up marks of a traced build (scripts/startpaint-phases).
-foreach(program floor_window startpaint_bench)
+# They carry the start-up marks of a traced build (scripts/startpaint-phases).
+foreach(program floor_window floor_picture floor_lines startpaint_bench)
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src)
   if(MENU_STARTUP_TRACE)
     target_compile_definitions(${program} PRIVATE MENU_STARTUP_TRACE)
   endif()
 endforeach()
-set_target_properties(floor_window startpaint_bench paint_bench
+set_target_properties(floor_window floor_picture floor_lines startpaint_bench paint_bench
                       PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
-add_custom_target(win_bench DEPENDS floor_window startpaint_bench paint_bench Menu Start)
+add_custom_target(win_bench DEPENDS floor_window floor_picture floor_lines startpaint_bench
+                                    paint_bench Menu Start)

@@ -14,9 +14,12 @@
 // and Wine's loader for both.
 //
 // The program may be any that opens one window, the launcher Start.exe too; the figures carry its
-// file name, and TARGET is the ratio it is held to (1.30 by default).
+// file name, and TARGET is the ratio it is held to (1.30 by default). A second floor, one that
+// does the same unavoidable work as the program (WORK_FLOOR, started with WORK_ARGUMENT on its
+// command line), takes its turns in the same run and has its own target (1.15 by default).
 //
-//   startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]
+//   startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET] [WORK_FLOOR.EXE [WORK_TARGET
+//                    [WORK_ARGUMENT]]]
 #include "win/StartupTrace.h"
 
 #include <windows.h>
@@ -43,6 +46,7 @@ struct Target {
     std::string name;
     std::wstring program;
     std::wstring folder; // the program's own folder, where the menu looks for its project
+    std::wstring argument;
 };
 
 struct Reference {
@@ -138,6 +142,8 @@ public:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring commandLine = L"\"" + target.program + L"\"";
+        if (!target.argument.empty())
+            commandLine += L" \"" + target.argument + L"\"";
         PROCESS_INFORMATION info{};
         if (!CreateProcessW(target.program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                             nullptr, target.folder.c_str(), &startup, &info))
@@ -230,13 +236,19 @@ double Median(std::vector<double> values) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::printf("usage: startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]\n");
+        std::printf("usage: startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET] "
+                    "[WORK_FLOOR.EXE [WORK_TARGET [WORK_ARGUMENT]]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, _wtoi(argv[3])) : 10;
-    const double target = argc > 4 ? _wtof(argv[4]) : 1.30;
+    std::vector<Target> targets = {{"", FullPath(argv[1]), L"", L""},
+                                   {"floor", FullPath(argv[2]), L"", L""}};
+    std::vector<double> goals = {0, argc > 4 ? _wtof(argv[4]) : 1.30};
+    if (argc > 5) {
+        targets.push_back({"same-work", FullPath(argv[5]), L"", argc > 7 ? argv[7] : L""});
+        goals.push_back(argc > 6 ? _wtof(argv[6]) : 1.15);
+    }
     timeBeginPeriod(1);
-    Target targets[2] = {{"", FullPath(argv[1]), L""}, {"floor", FullPath(argv[2]), L""}};
     for (Target& t : targets)
         t.folder = FolderOf(t.program);
     const size_t slash = targets[0].program.find_last_of(L"\\/");
@@ -244,9 +256,10 @@ int wmain(int argc, wchar_t** argv) {
         targets[0].program.substr(slash == std::wstring::npos ? 0 : slash + 1);
     targets[0].name.assign(fileName.begin(), fileName.end()); // program names are ASCII
 
+    const size_t count = targets.size();
     HDC screen = GetDC(nullptr);
-    Reference references[2];
-    for (int i = 0; i < 2; ++i) {
+    std::vector<Reference> references(count);
+    for (size_t i = 0; i < count; ++i) {
         if (!Calibrate(screen, targets[i], references[i])) {
             std::printf("%s: no window appeared\n", targets[i].name.c_str());
             ReleaseDC(nullptr, screen);
@@ -256,11 +269,11 @@ int wmain(int argc, wchar_t** argv) {
                     references[i].client.cx, references[i].client.cy);
     }
 
-    std::vector<double> times[2];
+    std::vector<std::vector<double>> times(count);
     for (int n = 0; n < runs; ++n) {
-        for (int i = 0; i < 2; ++i) {
-            // Turns alternate which program goes first, so neither always follows the other.
-            int which = (n % 2) ? 1 - i : i;
+        for (size_t i = 0; i < count; ++i) {
+            // Each turn starts with another program, so none always follows the same one.
+            const size_t which = (i + static_cast<size_t>(n)) % count;
             double ms = Measure(screen, targets[which], references[which]);
             if (ms < 0) {
                 std::printf("%s: run %d did not paint within %lu ms\n", targets[which].name.c_str(),
@@ -276,8 +289,8 @@ int wmain(int argc, wchar_t** argv) {
     timeEndPeriod(1);
 
     std::printf("start to first paint, %d runs each (ms):\n", runs);
-    double best[2], median[2];
-    for (int i = 0; i < 2; ++i) {
+    std::vector<double> best(count), median(count);
+    for (size_t i = 0; i < count; ++i) {
         best[i] = *std::min_element(times[i].begin(), times[i].end());
         median[i] = Median(times[i]);
         std::printf("  %-9s best %7.1f  median %7.1f  runs:", targets[i].name.c_str(), best[i],
@@ -286,7 +299,9 @@ int wmain(int argc, wchar_t** argv) {
             std::printf(" %.0f", t);
         std::printf("\n");
     }
-    std::printf("  %s/floor: best %.2f, median %.2f (target <= %.2f)\n", targets[0].name.c_str(),
-                best[0] / best[1], median[0] / median[1], target);
+    for (size_t i = 1; i < count; ++i)
+        std::printf("  %s/%s floor: best %.2f, median %.2f (target <= %.2f)\n",
+                    targets[0].name.c_str(), i == 1 ? "minimal" : "same-work", best[0] / best[i],
+                    median[0] / median[i], goals[i]);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -67,7 +68,9 @@ CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 
 void CPicture::Clear() {
     picture_.reset();
-    wic_ = WicBitmap{};
+    pixels_ = WicBitmap{};
+    pixelsAlpha_ = false;
+    pixelsMask_.Reset();
     himetricWidth_ = himetricHeight_ = 0;
     height_ = width_ = 0;
     dataSize_ = 0;
@@ -221,11 +224,12 @@ bool CPicture::LoadBytes(const uint8_t* data, size_t size, bool screenResolution
         TakeSizes(himetricWidth, himetricHeight, ppiX, ppiY);
     } else if (oleResult == E_ABORT) {
         return false;
-    } else if (DecodeWithWic(data, size, wic_)) {
+    } else if (DecodeWithWic(data, size, pixels_)) {
+        pixelsAlpha_ = true;
         // The codecs know only pixels: count them at the resolution the sizes are taken at, as
         // the OLE loader does for bitmaps, so the picture keeps its pixel size.
-        TakeSizes(PixelsToHimetric(wic_.width, ppiX), PixelsToHimetric(wic_.height, ppiY), ppiX,
-                  ppiY);
+        TakeSizes(PixelsToHimetric(pixels_.width, ppiX), PixelsToHimetric(pixels_.height, ppiY),
+                  ppiX, ppiY);
     } else {
         switch (oleResult) {
         case E_NOINTERFACE:
@@ -255,11 +259,11 @@ void CPicture::TakeSizes(int32_t himetricWidth, int32_t himetricHeight, int32_t 
     himetricHeight_ = himetricHeight;
     width_ = HimetricToPixels(himetricWidth, ppiX);
     height_ = HimetricToPixels(himetricHeight, ppiY);
-    valid_ = (picture_ || wic_.bitmap) && width_ > 0 && height_ > 0;
+    valid_ = (picture_ || pixels_.bitmap) && width_ > 0 && height_ > 0;
 }
 
 bool CPicture::Draw(HDC dc, const RECT& rect) {
-    if (!dc || (!picture_ && !wic_.bitmap) || rect.right <= rect.left || rect.bottom <= rect.top)
+    if (!dc || (!picture_ && !pixels_.bitmap) || rect.right <= rect.left || rect.bottom <= rect.top)
         return false;
     const bool drawn = (Cacheable() && DrawFromCache(dc, rect)) || DrawScaled(dc, rect);
     if (!drawn) {
@@ -275,7 +279,7 @@ bool CPicture::Cacheable() {
         // Icons, metafiles and bitmaps with a transparent colour are rendered each time.
         short type = PICTYPE_UNINITIALIZED;
         DWORD attributes = 0;
-        cacheable_ = wic_.bitmap ||
+        cacheable_ = (pixels_.bitmap && !pixelsMask_) ||
                      (picture_ && SUCCEEDED(picture_->get_Type(&type)) && type == PICTYPE_BITMAP &&
                       SUCCEEDED(picture_->get_Attributes(&attributes)) &&
                       !(attributes & PICTURE_TRANSPARENT));
@@ -285,6 +289,9 @@ bool CPicture::Cacheable() {
 
 bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    // Opaque pixels at the size asked for are their own scaled copy.
+    if (!picture_ && !pixelsMask_ && width == pixels_.width && height == pixels_.height)
+        return DrawPixels(dc, rect);
     HDC memory = CreateCompatibleDC(dc);
     if (!memory)
         return false;
@@ -304,7 +311,7 @@ bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
     }
     if (cache_) {
         ScopedSelect select(memory, cache_.Get());
-        if (wic_.bitmap) {
+        if (pixelsAlpha_) {
             BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
             drawn = GdiAlphaBlend(dc, rect.left, rect.top, width, height, memory, 0, 0, width,
                                   height, blend) != FALSE;
@@ -324,9 +331,137 @@ bool CPicture::DrawScaled(HDC dc, const RECT& rect) {
                                            rect.bottom - rect.top, source.x, source.y, source.width,
                                            source.height, nullptr));
     } else {
-        drawn = DrawWicBitmap(dc, wic_, rect);
+        drawn = DrawPixels(dc, rect);
     }
     return drawn;
+}
+
+bool CPicture::DrawPixels(HDC dc, const RECT& rect) {
+    if (pixelsAlpha_)
+        return DrawWicBitmap(dc, pixels_, rect);
+    HDC source = pixels_.bitmap ? CreateCompatibleDC(dc) : nullptr;
+    if (!source)
+        return false;
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    bool drawn = true;
+    // With a transparent colour, as the OLE picture renders it: the mask clears where the picture
+    // goes, then the picture (black around it) is laid in.
+    if (pixelsMask_) {
+        ScopedSelect select(source, pixelsMask_.Get());
+        drawn = StretchBlt(dc, rect.left, rect.top, width, height, source, 0, 0, pixels_.width,
+                           pixels_.height, SRCAND) != FALSE;
+    }
+    if (drawn) {
+        ScopedSelect select(source, pixels_.bitmap.Get());
+        drawn = StretchBlt(dc, rect.left, rect.top, width, height, source, 0, 0, pixels_.width,
+                           pixels_.height, pixelsMask_ ? SRCPAINT : SRCCOPY) != FALSE;
+    }
+    DeleteDC(source);
+    return drawn;
+}
+
+bool CPicture::RenderOnto(UniqueBitmap& bitmap, int width, int height) {
+    HDC memory = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
+    if (!memory)
+        return false;
+    bool drawn = false;
+    {
+        ScopedSelect select(memory, bitmap.Get());
+        drawn = DrawScaled(memory, RECT{0, 0, width, height});
+    }
+    DeleteDC(memory);
+    GdiFlush(); // GDI batches per thread: the pixels must be there before anyone reads them
+    return drawn;
+}
+
+bool CPicture::TakePixels(PicturePixels& out) {
+    out = PicturePixels{};
+    if (!valid_)
+        return false;
+    if (picture_) {
+        // A bitmap's own pixels, rendered one to one: drawing them stretched later is what
+        // rendering the picture does. Icons and metafiles are rendered anew at every size.
+        short type = PICTYPE_UNINITIALIZED;
+        DWORD attributes = 0;
+        OLE_HANDLE handle = 0;
+        BITMAP info{};
+        if (FAILED(picture_->get_Type(&type)) || type != PICTYPE_BITMAP ||
+            FAILED(picture_->get_Attributes(&attributes)) ||
+            FAILED(picture_->get_Handle(&handle)) ||
+            !GetObjectW(static_cast<HBITMAP>(LongToHandle(static_cast<LONG>(handle))), sizeof info,
+                        &info) ||
+            info.bmWidth <= 0 || info.bmHeight == 0)
+            return false;
+        const int width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+        void* imageBits = nullptr;
+        UniqueBitmap image = CreateTopDownDib(nullptr, width, height, &imageBits); // black
+        if (!image || !RenderOnto(image, width, height))
+            return false;
+        UniqueBitmap mask;
+        if (attributes & PICTURE_TRANSPARENT) {
+            // Drawn on black and on white: where the two differ the background shows through.
+            void* maskBits = nullptr;
+            mask = CreateTopDownDib(nullptr, width, height, &maskBits);
+            if (!mask)
+                return false;
+            auto* onBlack = static_cast<uint32_t*>(imageBits);
+            auto* onWhite = static_cast<uint32_t*>(maskBits);
+            const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+            std::fill(onWhite, onWhite + count, 0xFFFFFFu);
+            if (!RenderOnto(mask, width, height))
+                return false;
+            for (size_t i = 0; i < count; ++i) {
+                const uint32_t black = onBlack[i] & 0xFFFFFF, white = onWhite[i] & 0xFFFFFF;
+                if (black == white)
+                    onWhite[i] = 0; // the picture's own pixel
+                else if (black == 0 && white == 0xFFFFFF)
+                    onWhite[i] = 0xFFFFFF; // the background's
+                else
+                    return false; // blended with the background: only rendering shows that
+            }
+        }
+        out.bitmap = std::move(image);
+        out.mask = std::move(mask);
+        out.bitmapWidth = width;
+        out.bitmapHeight = height;
+        out.alpha = false;
+    } else {
+        out.bitmap = std::move(pixels_.bitmap);
+        out.mask = std::move(pixelsMask_);
+        out.bitmapWidth = pixels_.width;
+        out.bitmapHeight = pixels_.height;
+        out.alpha = pixelsAlpha_;
+    }
+    out.himetricWidth = himetricWidth_;
+    out.himetricHeight = himetricHeight_;
+    out.width = width_;
+    out.height = height_;
+    out.dataSize = dataSize_;
+    out.fileName = fileName_;
+    Clear();
+    return true;
+}
+
+bool CPicture::AdoptPixels(PicturePixels pixels) {
+    Clear();
+    if (!pixels.bitmap || pixels.bitmapWidth <= 0 || pixels.bitmapHeight <= 0 ||
+        pixels.width <= 0 || pixels.height <= 0)
+        return false;
+    pixels_.bitmap = std::move(pixels.bitmap);
+    pixels_.width = pixels.bitmapWidth;
+    pixels_.height = pixels.bitmapHeight;
+    pixelsAlpha_ = pixels.alpha;
+    pixelsMask_ = std::move(pixels.mask);
+    himetricWidth_ = pixels.himetricWidth;
+    himetricHeight_ = pixels.himetricHeight;
+    width_ = pixels.width;
+    height_ = pixels.height;
+    dataSize_ = pixels.dataSize;
+    // As a load on the spot: one from memory keeps the name of the last file loaded.
+    if (!pixels.fileName.empty())
+        fileName_ = std::move(pixels.fileName);
+    valid_ = true;
+    return true;
 }
 
 bool CPicture::DrawFitted(HDC dc, const RECT& area) {

@@ -4,6 +4,7 @@
 // refuses, those of the Windows imaging codecs (PNG on Windows). Reports its size in screen
 // pixels and draws itself stretched into a rectangle or fitted into an area.
 #include "core/IPictureTarget.h"
+#include "ui/PicturePixels.h"
 #include "ui/WicBitmap.h"
 #include "win/GdiHandles.h"
 
@@ -19,7 +20,8 @@ public:
     ~CPicture() override;
     CPicture(const CPicture&) = delete;
     CPicture& operator=(const CPicture&) = delete;
-    // A picture made on one thread may be handed to another.
+    // Moves stay on one thread: an OLE picture belongs to the apartment that made it. What may
+    // cross to another thread is PicturePixels (TakePixels, AdoptPixels).
     CPicture(CPicture&&) noexcept;
     CPicture& operator=(CPicture&&) noexcept;
 
@@ -35,6 +37,16 @@ public:
     bool LoadFromResource(const std::wstring& name, HMODULE module = nullptr);
     // Releases the picture.
     void Clear();
+
+    // Moves the picture out as plain pixels that another thread may draw (see AdoptPixels); what
+    // was loaded is released here, on the thread that loaded it. False, and the picture kept, for
+    // what is rendered anew at every size (icons, metafiles) or blended with what it is drawn on.
+    bool TakePixels(PicturePixels& pixels);
+    // Shows pixels that TakePixels made, on this thread or another; draws as the picture they were
+    // taken from. True when they hold a picture.
+    bool AdoptPixels(PicturePixels pixels);
+    // The picture is held as plain pixels only, with no COM object.
+    bool IsPlainPixels() const { return valid_ && !picture_ && pixels_.bitmap; }
 
     // The whole picture stretched into rect; false without a DC, a picture or an area.
     bool Draw(HDC dc, const RECT& rect);
@@ -70,12 +82,19 @@ private:
     bool Cacheable();
     bool DrawScaled(HDC dc, const RECT& rect);
     bool DrawFromCache(HDC dc, const RECT& rect);
+    bool DrawPixels(HDC dc, const RECT& rect);
+    // The picture drawn one to one into a bitmap of its own size, what was there kept around it.
+    bool RenderOnto(UniqueBitmap& bitmap, int width, int height);
 
     bool reportErrors_ = false;
     std::wstring lastError_;
     uint32_t dataSize_ = 0;
     std::unique_ptr<IPicture, PictureRelease> picture_;
-    WicBitmap wic_; // the picture when the imaging codecs decoded it
+    // The picture as pixels: decoded by the imaging codecs (alpha), or handed over by the thread
+    // that loaded it (AdoptPixels).
+    WicBitmap pixels_;
+    bool pixelsAlpha_ = false;
+    UniqueBitmap pixelsMask_; // a bitmap's transparent colour (see PicturePixels)
     int32_t himetricWidth_ = 0;
     int32_t himetricHeight_ = 0;
     int32_t height_ = 0;

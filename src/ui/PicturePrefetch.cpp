@@ -3,6 +3,7 @@
 #include "core/CMenuDoc.h"
 #include "core/CMenuPage.h"
 #include "core/PagePlan.h"
+#include "ui/CPicture.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIImage.h"
 #include "ui/WicBitmap.h"
@@ -107,7 +108,7 @@ void PicturePrefetch::MarkAllDone() {
 void PicturePrefetch::Run() {
     // The multithreaded apartment: the first single-threaded one stays the UI thread's (COM's
     // main apartment), and this thread needs no message loop. The codecs and the OLE picture
-    // objects work in either.
+    // objects work in either; none of them leaves this thread.
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     StartupMark("prefetch: apartment");
     ReadyImagingCodecs();
@@ -130,10 +131,10 @@ void PicturePrefetch::Decode() {
     // its background, but the background takes longest.
     auto item = items_.begin();
     if (background_ && item != items_.end())
-        DecodeItem(*item++, true);
+        DecodeItem(*item++);
     MakeIcons();
     for (; item != items_.end(); ++item)
-        DecodeItem(*item, false);
+        DecodeItem(*item);
 }
 
 bool PicturePrefetch::Stopping() {
@@ -143,20 +144,15 @@ bool PicturePrefetch::Stopping() {
     return stopping;
 }
 
-void PicturePrefetch::DecodeItem(Item& item, bool background) {
-    // Until done is set only this thread touches the item's picture. A picture that fails here,
+void PicturePrefetch::DecodeItem(Item& item) {
+    // Until done is set only this thread touches the item's pixels. A picture that fails here,
     // even by running out of memory, is left to the caller, which meets the failure as before.
     bool loaded = false;
     if (!Stopping()) {
         try {
-            loaded = document_->DecodePicture(item.name, item.picture) && item.picture.IsValid();
-            if (loaded && background) {
-                if (HDC dc = CreateCompatibleDC(nullptr)) {
-                    item.picture.Draw(dc,
-                                      {0, 0, item.picture.GetWidth(), item.picture.GetHeight()});
-                    DeleteDC(dc);
-                }
-            }
+            CPicture picture; // with its COM objects, released on this thread
+            loaded = document_->DecodePicture(item.name, picture) && picture.IsValid() &&
+                     picture.TakePixels(item.pixels);
         } catch (...) {
             loaded = false;
         }
@@ -207,8 +203,7 @@ bool PicturePrefetch::Take(const std::wstring& name, IPictureTarget& target) {
     ReleaseSRWLockExclusive(&lock_);
     if (!found || !found->loaded)
         return false;
-    *picture = std::move(found->picture);
-    return true;
+    return picture->AdoptPixels(std::move(found->pixels));
 }
 
 bool PicturePrefetch::TakeIcons(const std::wstring& file, int screenDepth, IconPair& icons) {

@@ -3,8 +3,12 @@
 // on a machine with more than one core the page is ready to paint sooner. The document takes
 // each picture from here when an object asks for it (IPictureSupply); a picture that was not
 // made here, or failed to load, is loaded by the caller as always.
+//
+// What crosses to the taker is plain pixels (PicturePixels): the COM objects that decoded them
+// live and die on the second thread, in its apartment. Pictures that are rendered anew at every
+// size (icons, metafiles) are left to the caller.
 #include "core/IPictureTarget.h"
-#include "ui/CPicture.h"
+#include "ui/PicturePixels.h"
 #include "win/IconMaker.h"
 
 #include <windows.h>
@@ -37,11 +41,11 @@ public:
     // first picture's time) while this thread reads the project, then waits for Start.
     void Begin();
     // Hands the names over to the thread (started here when Begin was not called), which decodes
-    // them through document.DecodePicture in that order. A background picture is also drawn once
-    // at its own size, the size the window takes from it, so that the first paint finds it
-    // scaled. The document must outlive this object. Once only.
+    // them through document.DecodePicture in that order. The document must outlive this object.
+    // Once only.
     void Start(const CMenuDoc& document, StartPictures pictures);
-    // Waits for the first picture made for name that is not yet taken and moves it into picture.
+    // Waits for the first picture made for name that is not yet taken and hands its pixels to
+    // picture (a CPicture).
     bool Take(const std::wstring& name, IPictureTarget& picture) override;
     // Waits for the icons of the icon file and moves them into icons; false when they were not
     // made for that file and screen depth (then the caller makes them).
@@ -50,7 +54,7 @@ public:
 private:
     struct Item {
         std::wstring name;
-        CPicture picture;
+        PicturePixels pixels;
         bool loaded = false;
         bool done = false;
         bool taken = false;
@@ -67,7 +71,7 @@ private:
     void Decode();
     // Whether the object ends: what is left is not decoded any more.
     bool Stopping();
-    void DecodeItem(Item& item, bool background);
+    void DecodeItem(Item& item);
     void MakeIcons();
 
     const CMenuDoc* document_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,35 @@ TEST_F(PicturePrefetchTest, EachPictureMadeAheadIsHandedOverOnce) {
     CPicture broken;
     EXPECT_FALSE(doc_.LoadPicture(L"broken.png", broken));
     doc_.SetPictureSupply(nullptr);
+}
+
+// The second thread hands over plain pixels, never its COM objects: what is taken holds none,
+// still draws once that thread has ended, and draws as the same picture loaded on this thread.
+TEST_F(PicturePrefetchTest, PicturesCrossAsPlainPixelsDrawnAsLoadedHere) {
+    const wchar_t* const names[] = {L"back.png", L"photo.bmp", L"button.gif", L"strip.bmp"};
+    std::vector<CPicture> taken(std::size(names));
+    {
+        PicturePrefetch prefetch;
+        prefetch.Start(doc_, StartPictureNames(doc_.MainPage()));
+        for (size_t i = 0; i < taken.size(); ++i) {
+            SCOPED_TRACE(ToUtf8(names[i]));
+            ASSERT_TRUE(prefetch.Take(names[i], taken[i]));
+            EXPECT_TRUE(taken[i].IsPlainPixels()) << "a COM object came from the second thread";
+        }
+    } // the thread has ended
+    for (size_t i = 0; i < taken.size(); ++i) {
+        SCOPED_TRACE(ToUtf8(names[i]));
+        ExpectFixturePixels(taken[i]);
+        CPicture here;
+        ASSERT_TRUE(doc_.DecodePicture(names[i], here));
+        EXPECT_EQ(here.GetDataSize(), taken[i].GetDataSize());
+        for (const RECT& rect : {RECT{0, 0, 16, 8}, RECT{2, 1, 50, 31}, RECT{5, 3, 13, 27}}) {
+            Canvas expected(52, 32, kRed), actual(52, 32, kRed);
+            ASSERT_TRUE(here.Draw(expected.Dc(), rect));
+            ASSERT_TRUE(taken[i].Draw(actual.Dc(), rect));
+            actual.ExpectPixels([&](int x, int y) { return expected.At(x, y); });
+        }
+    }
 }
 
 TEST_F(PicturePrefetchTest, PicturesNobodyTookEndWithThePrefetch) {

@@ -16,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <objbase.h>
+
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -76,6 +79,16 @@ std::vector<uint8_t> MakeIcon() {
         }
     b.insert(b.end(), maskBytes, 0);
     return b;
+}
+
+// kGif with its blue (colour 1) made the transparent colour.
+std::vector<uint8_t> MakeTransparentGif() {
+    std::vector<uint8_t> gif(kGif, kGif + sizeof kGif);
+    gif[4] = '9';                            // GIF89a: graphic control extensions
+    const size_t imageStart = 6 + 7 + 4 * 3; // header, screen descriptor, four colours
+    const uint8_t control[] = {0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x01, 0x00};
+    gif.insert(gif.begin() + imageStart, std::begin(control), std::end(control));
+    return gif;
 }
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -167,6 +180,67 @@ TEST(Picture, DrawingAgainAtTheSameSizeGivesTheSamePixels) {
         ASSERT_TRUE(reloaded.Draw(fresh.Dc(), rect));
         ASSERT_TRUE(picture.Draw(again.Dc(), rect));
         again.ExpectPixels([&](int x, int y) { return fresh.At(x, y); });
+    }
+}
+
+// A picture decoded on a thread of the multithreaded apartment reaches this thread as plain pixels
+// (no COM object crosses) and draws as the same picture loaded here, at its size and scaled, its
+// transparent parts too; an icon, rendered anew at every size, stays with its loader.
+TEST(Picture, PixelsTakenOnAnotherThreadDrawAsThePictureLoadedHere) {
+    const std::vector<uint8_t> icon = MakeIcon(), gif = MakeTransparentGif();
+    std::vector<Format> formats(std::begin(kFormats), std::end(kFormats));
+    formats.push_back({"ICO", icon.data(), icon.size()});
+    formats.push_back({"PNG with alpha", kPngAlpha, sizeof kPngAlpha});
+    formats.push_back({"GIF with a transparent colour", gif.data(), gif.size()});
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        const bool renderedEachTime = format.data == icon.data();
+        const bool rightHalfClear = format.data == kPngAlpha || format.data == gif.data();
+        PicturePixels pixels;
+        bool taken = false, keptWhenNotTaken = false;
+        std::thread decoder([&] {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            {
+                CPicture picture;
+                if (picture.LoadFromMemory(format.data, format.size)) {
+                    taken = picture.TakePixels(pixels);
+                    keptWhenNotTaken = taken != picture.IsValid();
+                }
+            }
+            CoUninitialize(); // the apartment is gone before the pixels are drawn
+        });
+        decoder.join();
+        EXPECT_TRUE(keptWhenNotTaken);
+        EXPECT_EQ(!renderedEachTime, taken);
+        if (!taken) {
+            // What is rendered at each draw stays with its loader.
+            EXPECT_FALSE(pixels.bitmap);
+            continue;
+        }
+        ASSERT_TRUE(pixels.bitmap);
+        DIBSECTION section{};
+        ASSERT_EQ(int(sizeof section), GetObjectW(pixels.bitmap.Get(), sizeof section, &section))
+            << "a DIB section";
+        EXPECT_EQ(32, section.dsBm.bmBitsPixel);
+
+        CPicture here, handed;
+        ASSERT_TRUE(here.LoadFromMemory(format.data, format.size));
+        ASSERT_TRUE(handed.AdoptPixels(std::move(pixels)));
+        EXPECT_TRUE(handed.IsPlainPixels());
+        EXPECT_EQ(here.GetWidth(), handed.GetWidth());
+        EXPECT_EQ(here.GetHeight(), handed.GetHeight());
+        EXPECT_EQ(here.GetDataSize(), handed.GetDataSize());
+        const RECT rects[] = {{3, 5, 19, 13}, {8, 4, 72, 36}, {1, 2, 12, 30}};
+        for (const RECT& rect : rects)
+            for (Color background : {kWhite, RGB(0, 160, 0)}) {
+                SCOPED_TRACE(rect.right - rect.left);
+                Canvas expected(80, 40, background), actual(80, 40, background);
+                ASSERT_TRUE(here.Draw(expected.Dc(), rect));
+                ASSERT_TRUE(handed.Draw(actual.Dc(), rect));
+                actual.ExpectPixels([&](int x, int y) { return expected.At(x, y); });
+                if (rightHalfClear)
+                    EXPECT_EQ(background, actual.At(rect.right - 1, rect.bottom - 1));
+            }
     }
 }
 
