@@ -4,16 +4,19 @@
 
 namespace ButtonLayout {
 
-int FrameThickness(const std::wstring& frameType) {
-    if (frameType == L"FRAME3D")
+int FrameThickness(FrameType frameType) {
+    switch (frameType) {
+    case FrameType::Frame3D:
         return 3;
-    if (frameType == L"FRAMECOLOR" || frameType == L"FRAMEFOCUS")
+    case FrameType::FrameColor:
+    case FrameType::FrameFocus:
         return 2;
-    return 0;
+    default:
+        return 0;
+    }
 }
 
-Rect ApplySizeRules(Rect r, const std::wstring& style, std::wstring& frameType,
-                    const SizeInputs& in) {
+Rect ApplySizeRules(Rect r, ButtonStyle style, FrameType& frameType, const SizeInputs& in) {
     if (r.left < 0)
         r.left = 0;
     if (r.top < 0)
@@ -23,19 +26,20 @@ Rect ApplySizeRules(Rect r, const std::wstring& style, std::wstring& frameType,
         r.right += 10;
     if (r.Height() < 10)
         r.bottom = r.top + 10;
-    if (style == L"HALFTRANSPARENT" || style == L"COLOR" || style == L"COLORGRADIENT") {
-        if (frameType == L"NULL")
-            frameType = L"FRAME3D";
-    } else if (style == L"HYPERTEXT") {
+    if (style == ButtonStyle::HalfTransparent || style == ButtonStyle::Color ||
+        style == ButtonStyle::ColorGradient) {
+        if (frameType == FrameType::Null)
+            frameType = FrameType::Frame3D;
+    } else if (style == ButtonStyle::HyperText) {
         if (r.Width() < in.textWidth)
             r.right = r.left + in.textWidth;
         if (r.Height() < in.textHeight)
             r.bottom += in.textHeight;
-    } else if (style == L"BITMAP") {
-        frameType = L"NULL";
+    } else if (style == ButtonStyle::Bitmap) {
+        frameType = FrameType::Null;
         r.right = r.left + in.pictureWidth;
         r.bottom = r.top + in.stateHeight;
-    } else if (style == L"IMAGE") {
+    } else if (style == ButtonStyle::Image) {
         r.right = r.left + in.pictureWidth;
         r.bottom = r.top + in.pictureHeight;
     }

@@ -2,6 +2,7 @@
 // The arithmetic of a button: frame thickness, the size rules applied when it is made, the strip
 // height of a BITMAP picture, and how a text is cut into at most five lines centred as a block.
 #include "core/Geometry.h"
+#include "core/Kinds.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@ struct SizeInputs {
 };
 
 // 3 for FRAME3D, 2 for FRAMECOLOR and FRAMEFOCUS, 0 for anything else.
-int FrameThickness(const std::wstring& frameType);
+int FrameThickness(FrameType frameType);
 
 // The position after the size rules of the style; may change the frame type (COLOR-like styles
 // never go frameless, BITMAP always does).
-Rect ApplySizeRules(Rect position, const std::wstring& style, std::wstring& frameType,
+Rect ApplySizeRules(Rect position, ButtonStyle style, FrameType& frameType,
                     const SizeInputs& inputs);
 
 // Height of one of the three state strips of a BITMAP picture, 0 when the picture cannot hold

@@ -15,15 +15,6 @@ const wchar_t CExecute::kNotLinkedText[] =
 
 namespace {
 
-// Function indices of the link's kind list.
-enum : int {
-    kUndef = 0,
-    kOpenDoc = 1,
-    kStartExe = 2,
-    kUnpack = 9,
-    kMessageBox = 11,
-};
-
 const wchar_t kCurrentDir[] = L"%CURRENTDIR%";
 const wchar_t kComSpec[] = L"%COMSPEC%";
 const wchar_t kIntern[] = L"%INTERN%";
@@ -65,8 +56,7 @@ std::wstring Quoted(const std::wstring& text) {
 } // namespace
 
 CExecute::CExecute(IExecuteHost* host)
-    : host_(nullptr), nullHost_(std::make_unique<NullExecuteHost>()),
-      function_(CLink::kFunctionSpec) {
+    : host_(nullptr), nullHost_(std::make_unique<NullExecuteHost>()) {
     SetHost(host);
 }
 
@@ -172,7 +162,7 @@ void CExecute::Prepare(const CLink& link, const std::wstring& baseFolder) {
 }
 
 void CExecute::PrepareUnpack() {
-    if (function_.Index() != kUnpack || document_.empty())
+    if (!function_.Is(FunctionKind::Unpack) || document_.empty())
         return;
 
     if (FoundAfterStart(ToLower(document_), L".miroar")) {
@@ -195,7 +185,7 @@ void CExecute::PrepareUnpack() {
     if (!FoundAfterStart(ToLower(parameters_), L".miroar?"))
         return;
     if (unpackFolder_.empty()) {
-        SetFunction(kUndef);
+        SetFunction(FunctionKind::Undef);
         return;
     }
     std::wstring member = parameters_;
@@ -208,10 +198,10 @@ void CExecute::PrepareUnpack() {
     if (HasExtension(member, L"exe")) {
         document_.clear();
         program_ = member;
-        SetFunction(kStartExe);
+        SetFunction(FunctionKind::StartExe);
     } else {
         document_ = member;
-        SetFunction(kOpenDoc);
+        SetFunction(FunctionKind::OpenDoc);
     }
     parameters_.clear();
 }
@@ -332,7 +322,7 @@ bool CExecute::TemporaryTarget(std::wstring& folder) {
 void CExecute::Execute() {
     if (host_ == nullHost_.get())
         return;
-    if (function_.Index() == kUndef) {
+    if (function_.Is(FunctionKind::Undef)) {
         host_->ShowMessage(kNotLinkedText);
         return;
     }
@@ -340,7 +330,7 @@ void CExecute::Execute() {
         CopyApplication();
         return;
     }
-    if (function_.Index() == kMessageBox) {
+    if (function_.Is(FunctionKind::MessageBox)) {
         if (!parameters_.empty()) {
             std::wstring text = parameters_;
             ReplaceAll(text, L"<BR>", L"\n");
@@ -349,35 +339,45 @@ void CExecute::Execute() {
         return;
     }
 
-    const std::wstring& name = function_.StoredName();
-    if (name == L"EXIT") {
+    switch (function_.Value()) {
+    case FunctionKind::Exit:
         if (!document_.empty())
             OpenDocument(document_, program_, parameters_, errorFile_);
         else if (!program_.empty())
             StartProgram(program_, parameters_);
         host_->CloseMenu();
-    } else if (name == L"OPENDOC") {
+        break;
+    case FunctionKind::OpenDoc:
         if (!document_.empty())
             OpenDocument(document_, program_, parameters_, errorFile_);
-    } else if (name == L"PLAYSOUND") {
+        break;
+    case FunctionKind::PlaySound:
         if (!document_.empty()) {
             soundFile_ = document_;
             host_->PostPlaySound(soundFile_);
         }
-    } else if (name == L"STARTEXE") {
+        break;
+    case FunctionKind::StartExe:
         if (!program_.empty())
             StartProgram(program_, parameters_);
-    } else if (name == L"IMAGE_VIEWER") {
+        break;
+    case FunctionKind::ImageViewer:
         if (!document_.empty())
             host_->ShowImageViewer(document_, parameters_);
-    } else if (name == L"FIND") {
+        break;
+    case FunctionKind::Find:
         if (!folder_.empty())
             ShellRun(L"find", nullptr, nullptr, folder_.c_str());
-    } else if (name == L"EXPLORE") {
+        break;
+    case FunctionKind::Explore:
         if (!folder_.empty())
             ShellRun(L"explore", folder_.c_str(), nullptr, nullptr);
-    } else if (name == L"EMAIL") {
+        break;
+    case FunctionKind::Email:
         SendEmail();
+        break;
+    default: // sub pages, popup menus and lists belong to the menu window
+        break;
     }
 }
 
@@ -477,7 +477,7 @@ void CExecute::SendEmail() {
 }
 
 void CExecute::CopyApplication() {
-    if (function_.StoredName() != L"STARTEXE" || program_.empty() ||
+    if (!function_.Is(FunctionKind::StartExe) || program_.empty() ||
         ToUpper(program_).find(L"MIRO-FILECOPY.EXE") == std::wstring::npos)
         return;
     std::wstring destination, commandLine;

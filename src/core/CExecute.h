@@ -3,13 +3,13 @@
 // ready paths (placeholders, archive members, quotes) and may already unpack an archive; Execute
 // then opens, starts, shows or mails through the host's shell. The object keeps the last
 // request's state until the next Prepare.
-#include "core/CEnumValue.h"
+#include "core/CLink.h"
+#include "core/Kinds.h"
 
 #include <memory>
 #include <string>
 
 class CFileArchive;
-class CLink;
 class CMessageManager;
 class IExecuteHost;
 
@@ -40,7 +40,7 @@ public:
     static std::wstring ShellErrorDescription(int value);
 
     const std::wstring& BaseFolder() const { return baseFolder_; }
-    const CEnumValue& Function() const { return function_; }
+    const CNamedEnum<FunctionKind>& Function() const { return function_; }
     const std::wstring& Document() const { return document_; }
     const std::wstring& Parameters() const { return parameters_; }
     const std::wstring& Program() const { return program_; }
@@ -86,12 +86,12 @@ private:
     // itself); false when there is no temporary folder.
     static bool TemporaryTarget(std::wstring& folder);
     void ShowFileMessage(int number, const std::wstring& value) const;
-    void SetFunction(int index) { function_.SetByIndex(index); }
+    void SetFunction(FunctionKind kind) { function_.Set(kind); }
 
     IExecuteHost* host_;
     std::unique_ptr<IExecuteHost> nullHost_;
     std::wstring baseFolder_;
-    CEnumValue function_;
+    CNamedEnum<FunctionKind> function_{CLink::kFunctionSpec, FunctionKind::Undef};
     std::wstring document_;
     std::wstring parameters_;
     std::wstring program_;

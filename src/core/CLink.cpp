@@ -16,7 +16,7 @@ void CLink::Reset() {
     errorFile_.clear();
     tooltip_.clear();
     option_.clear();
-    function_.Init(kFunctionSpec);
+    function_.Set(FunctionKind::Undef);
 }
 
 void CLink::ReadFromRecord(const std::wstring& record) {
@@ -64,8 +64,8 @@ void CLink::CopyFrom(const CLink& other) {
     errorFile_ = other.errorFile_;
     tooltip_ = other.tooltip_;
     option_ = other.option_;
-    // The index carries over; the name comes from the list, so an unknown name becomes UNDEF.
-    function_.SetByIndex(other.function_.Index());
+    // The kind carries over; the name comes from the list, so an unknown name becomes UNDEF.
+    function_.Set(other.function_.Value());
 }
 
 void CLink::ReplaceInFiles(const std::wstring& from, const std::wstring& to) {

@@ -2,9 +2,9 @@
 // The function a button (or a list or popup item) runs when clicked: its kind and the files,
 // parameters and texts the action needs. Stored inside a button section as the value of "LINK",
 // a record whose entries are separated by U+00A6 instead of U+00B6.
-#include <string>
+#include "core/Kinds.h"
 
-#include "core/CEnumValue.h"
+#include <string>
 
 class CLink {
 public:
@@ -26,8 +26,8 @@ public:
     static void AppendLinkValue(std::wstring& record, std::wstring linkValue);
 
     const std::wstring& LinkText() const { return linkText_; }
-    const CEnumValue& Function() const { return function_; }
-    int FunctionIndex() const { return function_.Index(); }
+    // The kind, and the name as written ("FUNC"); a name outside the list is Undef.
+    const CNamedEnum<FunctionKind>& Function() const { return function_; }
     const std::wstring& FunctionName() const { return function_.StoredName(); }
     const std::wstring& DocFile() const { return docFile_; }
     const std::wstring& ParamFile() const { return paramFile_; }
@@ -39,7 +39,7 @@ public:
 
 private:
     std::wstring linkText_;
-    CEnumValue function_;
+    CNamedEnum<FunctionKind> function_{kFunctionSpec, FunctionKind::Undef};
     std::wstring docFile_;
     std::wstring paramFile_;
     std::wstring exeFile_;

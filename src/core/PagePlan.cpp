@@ -33,6 +33,8 @@ std::wstring KeyListOf(ObjectKind kind) {
         return ObjectSpecs::TextAreaKeyList();
     case ObjectKind::Tooltip:
         return ObjectSpecs::TooltipKeyList();
+    case ObjectKind::ListBox:
+        break;
     }
     return std::wstring();
 }
@@ -139,6 +141,8 @@ const wchar_t* ObjectKindName(ObjectKind kind) {
         return L"TEXTVIEWER";
     case ObjectKind::Tooltip:
         return L"TOOLTIP";
+    case ObjectKind::ListBox:
+        return L"LISTBOX";
     }
     return L"";
 }

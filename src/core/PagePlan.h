@@ -5,18 +5,12 @@
 // names from it and the previews draw it, so that all of them read a page the same way.
 #include "core/CIDManager.h"
 #include "core/Geometry.h"
+#include "core/Kinds.h"
 
 #include <string>
 #include <vector>
 
 class CProfile;
-
-enum class ObjectKind { Image, GroupBox, Static, Button, TextViewer, Tooltip };
-inline constexpr size_t kObjectKindCount = 6;
-
-// The kind's name as the object base stores it ("IMAGE", "GROUPBOX", "STATIC", "BUTTON",
-// "TEXTVIEWER", "TOOLTIP").
-const wchar_t* ObjectKindName(ObjectKind kind);
 
 // One kind of numbered section ("IMAGE-%03d").
 struct NumberedSections {

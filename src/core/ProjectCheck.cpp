@@ -258,23 +258,34 @@ void Checker::CheckLink(const Place& at, const std::wstring& keyPrefix, const CL
     CheckName(place(L"FUNC"), CLink::kFunctionSpec, name, L"the menu says it is not linked");
     if (link.ErrorFile().compare(0, 8, L"%INTERN%") != 0)
         CheckResourceFile(place(L"ERROR_FILE"), link.ErrorFile(), L"file");
-    if (name == L"SUBMENU") {
+    switch (link.Function().Value()) {
+    case FunctionKind::SubMenu:
         CheckSubPageTarget(place(L"DOC_FILE"), link.DocFile());
-    } else if (name == L"OPENDOC" || name == L"EXIT") {
+        break;
+    case FunctionKind::OpenDoc:
+    case FunctionKind::Exit: {
         // Documents of the project's archive are taken out when their path names RESOURCE.
         const std::wstring doc = Written(link.DocFile());
         if (doc.find(L"RESOURCE") == std::wstring::npos || !InArchive(doc))
             CheckDiskFile(place(L"DOC_FILE"), link.DocFile(), L"document");
         if (!link.ExeFile().empty())
             CheckDiskFile(place(L"EXE_FILE"), link.ExeFile(), L"program");
-    } else if (name == L"STARTEXE") {
+        break;
+    }
+    case FunctionKind::StartExe:
         CheckDiskFile(place(L"EXE_FILE"), link.ExeFile(), L"program");
-    } else if (name == L"IMAGE_VIEWER") {
+        break;
+    case FunctionKind::ImageViewer:
         CheckResourceFile(place(L"DOC_FILE"), link.DocFile(), L"picture");
-    } else if (name == L"PLAYSOUND") {
+        break;
+    case FunctionKind::PlaySound:
         CheckResourceFile(place(L"DOC_FILE"), link.DocFile(), L"sound");
-    } else if (name == L"UNPACK") {
+        break;
+    case FunctionKind::Unpack:
         CheckDiskFile(place(L"DOC_FILE"), link.DocFile(), L"archive");
+        break;
+    default:
+        break;
     }
 }
 

@@ -318,9 +318,10 @@ void CMenuDlg::OnButtonCommand(int id) {
     manager_->TooltipWindow().Hide();
     CUIBasisObj* object = manager_->FindById(id);
     FunctionScope function(*this);
-    if (!object || !object->IsKind(L"BUTTON") || !function.Entered())
+    CUIButton* button = object ? object->AsButton() : nullptr;
+    if (!button || !function.Entered())
         return;
-    currentButton_ = static_cast<CUIButton*>(object);
+    currentButton_ = button;
     RunButton(currentButton_->Link(), id, currentButton_->Option());
 }
 
@@ -350,7 +351,7 @@ void CMenuDlg::RunButton(const CLink& link, int id, const std::wstring& option) 
         }
         return;
     }
-    if (!link.Function().IsName(L"SUBMENU")) {
+    if (!link.Function().Is(FunctionKind::SubMenu)) {
         ExecuteLink(link);
         return;
     }
@@ -379,7 +380,7 @@ void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
 
 void CMenuDlg::ExecuteLink(const CLink& link) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    const bool exit = link.FunctionName() == L"EXIT";
+    const bool exit = link.Function().Is(FunctionKind::Exit);
     dispatcher_.Prepare(link, currentPage_ ? currentPage_->Folder() : std::wstring());
     dispatcher_.Execute();
     if (exit)
@@ -537,7 +538,7 @@ void CMenuDlg::OnLButtonDown(UINT flags, int x, int y) {
         return;
     int hit = manager_->HitTest(x, y);
     bool onImage = hit >= 0 && y < kDragStripHeight &&
-                   manager_->Objects()[static_cast<size_t>(hit)]->IsKind(L"IMAGE");
+                   manager_->Objects()[static_cast<size_t>(hit)]->Kind() == ObjectKind::Image;
     if (hit < 0 || onImage) {
         SetCapture(Hwnd());
         if (!dragCursor_)
@@ -584,7 +585,7 @@ bool CMenuDlg::OnSetCursor() {
     if (manager_) {
         manager_->OnMouseMove(0, point.x, point.y);
         int hit = manager_->HitTest(point.x, point.y);
-        if (hit >= 0 && manager_->Objects()[static_cast<size_t>(hit)]->IsKind(L"BUTTON"))
+        if (hit >= 0 && manager_->Objects()[static_cast<size_t>(hit)]->Kind() == ObjectKind::Button)
             cursor = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_HAND_CURSOR));
     }
     SetCursor(cursor);

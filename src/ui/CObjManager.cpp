@@ -72,7 +72,7 @@ void CObjManager::LoadPlan(const PagePlan& plan, const Makers& makers) {
         object->SetSection(planned.section);
         if (planned.kind == ObjectKind::Button) {
             ++buttonCount_;
-            if (auto* button = dynamic_cast<CUIButton*>(object.get()))
+            if (CUIButton* button = object->AsButton())
                 AttachCompanions(*button, planned);
         }
         objects_.push_back(std::move(object));
@@ -80,24 +80,24 @@ void CObjManager::LoadPlan(const PagePlan& plan, const Makers& makers) {
 }
 
 void CObjManager::DrawAll(HDC dc) {
-    DrawKind(dc, L"IMAGE");
+    DrawKind(dc, ObjectKind::Image);
     if (CUIBasisObj* tooltip = GetTooltipObject())
         tooltip->Draw(dc);
-    DrawKind(dc, L"GROUPBOX");
-    DrawKind(dc, L"STATIC");
-    DrawKind(dc, L"TEXTVIEWER");
-    DrawKind(dc, L"BUTTON");
+    DrawKind(dc, ObjectKind::GroupBox);
+    DrawKind(dc, ObjectKind::Static);
+    DrawKind(dc, ObjectKind::TextViewer);
+    DrawKind(dc, ObjectKind::Button);
 }
 
-void CObjManager::DrawKind(HDC dc, const wchar_t* kind) {
+void CObjManager::DrawKind(HDC dc, ObjectKind kind) {
     for (const auto& object : objects_)
-        if (object->IsKind(kind))
+        if (object->Kind() == kind)
             object->Draw(dc);
 }
 
-void CObjManager::PassMouseDown(const wchar_t* kind, unsigned flags, int x, int y) {
+void CObjManager::PassMouseDown(const ObjectKind* kind, unsigned flags, int x, int y) {
     for (const auto& object : objects_) {
-        if (kind && !object->IsKind(kind))
+        if (kind && object->Kind() != *kind)
             continue;
         object->OnLButtonDown(flags, x, y);
         if (object->Selected())
@@ -107,10 +107,9 @@ void CObjManager::PassMouseDown(const wchar_t* kind, unsigned flags, int x, int 
 
 void CObjManager::OnLButtonDown(unsigned flags, int x, int y) {
     // Buttons first; then every object once more, whatever its kind.
-    PassMouseDown(L"BUTTON", flags, x, y);
-    PassMouseDown(L"GROUPBOX", flags, x, y);
-    PassMouseDown(L"STATIC", flags, x, y);
-    PassMouseDown(L"IMAGE", flags, x, y);
+    for (ObjectKind kind :
+         {ObjectKind::Button, ObjectKind::GroupBox, ObjectKind::Static, ObjectKind::Image})
+        PassMouseDown(&kind, flags, x, y);
     PassMouseDown(nullptr, flags, x, y);
 }
 
@@ -132,13 +131,11 @@ int CObjManager::HitTest(int x, int y) const {
     return -1;
 }
 
-CUIBasisObj* CObjManager::GetTooltipObject() {
+CUITooltip* CObjManager::GetTooltipObject() {
     if (!tooltipObject_) {
         for (const auto& object : objects_) {
-            if (object->IsKind(L"TOOLTIP")) {
-                tooltipObject_ = object.get();
+            if ((tooltipObject_ = object->AsTooltip()) != nullptr)
                 break;
-            }
         }
     }
     return tooltipObject_;
@@ -146,8 +143,9 @@ CUIBasisObj* CObjManager::GetTooltipObject() {
 
 CUIButton* CObjManager::GetHoveredButton() const {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        if ((*it)->IsKind(L"BUTTON") && (*it)->Status().Has(CMIRO_ObjStatus::kHover))
-            return static_cast<CUIButton*>(it->get());
+        if (CUIButton* button = (*it)->AsButton();
+            button && button->Status().Has(CMIRO_ObjStatus::kHover))
+            return button;
     return nullptr;
 }
 
@@ -162,9 +160,9 @@ void CObjManager::BuildButtonOrder() {
     if (!buttonOrder_.empty())
         return;
     for (const auto& object : objects_) {
-        if (!object->IsKind(L"BUTTON") || buttonOrder_.size() >= kMaxButtons)
+        CUIButton* button = object->AsButton();
+        if (!button || buttonOrder_.size() >= kMaxButtons)
             continue;
-        auto* button = static_cast<CUIButton*>(object.get());
         buttonOrder_.push_back(button);
         button->SetTabNumber(static_cast<int>(buttonOrder_.size()));
     }
@@ -205,7 +203,7 @@ CUIButton* CObjManager::GetFocusedButton() {
 }
 
 void CObjManager::SetTooltipText(const std::wstring& text) {
-    auto* tooltip = static_cast<CUITooltip*>(GetTooltipObject());
+    CUITooltip* tooltip = GetTooltipObject();
     if (!tooltip || !parent_)
         return;
     const WindowDC dc(parent_);
@@ -228,9 +226,8 @@ void CObjManager::AttachCompanions(CUIButton& button, const PlannedObject& plann
 
 CUIListbox* CObjManager::FindListBox(int id) const {
     for (const auto& object : objects_) {
-        if (!object->IsKind(L"BUTTON"))
-            continue;
-        CUIListbox* listBox = static_cast<CUIButton*>(object.get())->ListBox();
+        const CUIButton* button = object->AsButton();
+        CUIListbox* listBox = button ? button->ListBox() : nullptr;
         if (listBox && listBox->Id() == id)
             return listBox;
     }
@@ -239,9 +236,9 @@ CUIListbox* CObjManager::FindListBox(int id) const {
 
 HMENU CObjManager::GetPopupMenu(int id, POINT& screenPoint) const {
     CUIBasisObj* object = FindById(id);
-    if (!object || !object->IsKind(L"BUTTON"))
+    CUIButton* button = object ? object->AsButton() : nullptr;
+    if (!button)
         return nullptr;
-    auto* button = static_cast<CUIButton*>(object);
     CUIPopupMenu* popup = button->PopupMenu();
     if (!popup)
         return nullptr;

@@ -20,6 +20,7 @@ class CMenuPage;
 class CProfile;
 class CUIButton;
 class CUIListbox;
+class CUITooltip;
 
 class CObjManager final : public IPageObjects {
 public:
@@ -28,7 +29,7 @@ public:
                                                    const Rect& pageRect, HWND parent,
                                                    const CGrid& grid);
     // A maker for each kind, indexed by ObjectKind.
-    using Makers = std::array<Maker, kObjectKindCount>;
+    using Makers = std::array<Maker, kPlannedKindCount>;
 
     CObjManager() { Reset(); }
 
@@ -51,7 +52,7 @@ public:
     void OnMouseMove(unsigned flags, int x, int y);
     // The index of the last shown object whose position holds the point, -1 if none.
     int HitTest(int x, int y) const;
-    CUIBasisObj* GetTooltipObject();
+    CUITooltip* GetTooltipObject();
     // Shows the hovered button's tooltip text (or the default text) in the page's tooltip area.
     void SetTooltipText(const std::wstring& text);
     CMIRO_TooltipWnd& TooltipWindow() { return tooltipWindow_; }
@@ -83,14 +84,15 @@ public:
 private:
     // The popup menu or list box the plan gives the button.
     void AttachCompanions(CUIButton& button, const PlannedObject& planned);
-    void DrawKind(HDC dc, const wchar_t* kind);
-    void PassMouseDown(const wchar_t* kind, unsigned flags, int x, int y);
+    void DrawKind(HDC dc, ObjectKind kind);
+    // To the objects of the kind, or to all for null.
+    void PassMouseDown(const ObjectKind* kind, unsigned flags, int x, int y);
     // Builds the keyboard order of the buttons when it is still empty.
     void BuildButtonOrder();
 
     HWND parent_ = nullptr;
     CMIRO_TooltipWnd tooltipWindow_;
-    CUIBasisObj* tooltipObject_ = nullptr;
+    CUITooltip* tooltipObject_ = nullptr;
     std::wstring baseFolder_;
     std::vector<std::unique_ptr<CUIBasisObj>> objects_;
     int buttonCount_ = 0;

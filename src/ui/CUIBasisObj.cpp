@@ -3,9 +3,6 @@
 #include "core/PathUtil.h"
 #include "core/SectionRecord.h"
 
-const wchar_t CUIBasisObj::kKindSpec[] =
-    L"STATIC,BUTTON,IMAGE,LISTBOX,GROUPBOX,TEXTVIEWER,TOOLTIP,|STATIC";
-
 namespace {
 
 std::wstring WithLineBreaks(std::wstring text) {
@@ -15,15 +12,13 @@ std::wstring WithLineBreaks(std::wstring text) {
 
 } // namespace
 
-CUIBasisObj::CUIBasisObj() {
-    kind_.Init(kKindSpec);
-}
+CUIBasisObj::CUIBasisObj() = default;
 
-void CUIBasisObj::Create(const std::wstring& kind, HWND parent, int id, const Rect& pageRect,
+void CUIBasisObj::Create(ObjectKind kind, HWND parent, int id, const Rect& pageRect,
                          const Rect& position) {
     if (parent_)
         return;
-    kind_.SetByName(kind);
+    kind_ = kind;
     position_ = position;
     pageRect_ = pageRect;
     parent_ = parent;
@@ -87,7 +82,7 @@ void CUIBasisObj::WriteRecord(std::wstring& record) const {
         text.erase(0, 2);
     ReplaceAll(text, L"\r\n", L"<BR>");
     AppendEntry(record, L"TEXT", text);
-    AppendEntry(record, L"OBJECT", kind_.CurrentName());
+    AppendEntry(record, L"OBJECT", ObjectKindName(kind_));
     AppendEntry(record, L"OPTION", option_);
     AppendEntry(record, L"POSLOCK", std::to_wstring(positionLock_));
 }

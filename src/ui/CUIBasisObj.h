@@ -3,28 +3,27 @@
 // manager draws them into the menu window's off-screen buffer and hands them the window's mouse
 // messages. The virtual operations keep a fixed order; the editing ones are never reached in the
 // menu program and only keep their contract.
-#include "core/CEnumValue.h"
 #include "core/CIDManager.h"
 #include "core/Geometry.h"
+#include "core/Kinds.h"
 
 #include <windows.h>
 
 #include <string>
 
 struct CGrid;
+class CUIButton;
+class CUITooltip;
 
 class CUIBasisObj {
 public:
-    static const wchar_t kKindSpec[];
-
     CUIBasisObj();
     virtual ~CUIBasisObj() = default;
     CUIBasisObj(const CUIBasisObj&) = delete;
     CUIBasisObj& operator=(const CUIBasisObj&) = delete;
 
     // Binds the object to its window and id once; a second call is ignored.
-    void Create(const std::wstring& kind, HWND parent, int id, const Rect& pageRect,
-                const Rect& position);
+    void Create(ObjectKind kind, HWND parent, int id, const Rect& pageRect, const Rect& position);
 
     virtual void SetTextFromRecord(const std::wstring& record);
     virtual void Enable(bool on);
@@ -44,8 +43,11 @@ public:
     // Sets the text; "<BR>" becomes a line break.
     void SetText(const std::wstring& text);
     const std::wstring& Text() const { return text_; }
-    const CEnumValue& Kind() const { return kind_; }
-    bool IsKind(const wchar_t* name) const { return kind_.IsName(name); }
+    ObjectKind Kind() const { return kind_; }
+    // The object as a button or as the page's tooltip area, or null: what the manager and the
+    // window ask of those kinds without a cast.
+    virtual CUIButton* AsButton() { return nullptr; }
+    virtual CUITooltip* AsTooltip() { return nullptr; }
     const Rect& Position() const { return position_; }
     const Rect& PageRect() const { return pageRect_; }
     HWND Parent() const { return parent_; }
@@ -71,7 +73,7 @@ protected:
     // Invalidates the position inflated by 20 pixels, with background erase.
     void InvalidateAround(const Rect& rect) const;
 
-    CEnumValue kind_;
+    ObjectKind kind_ = ObjectKind::Static;
     Rect position_;
     Rect pageRect_;
     HWND parent_ = nullptr;

@@ -34,11 +34,9 @@ std::unique_ptr<CUIBasisObj> CUIButton::FromPlan(const PlannedObject& planned, c
 
 CUIButton::CUIButton() {
     position_ = {0, 0, 100, 30};
-    kind_.SetByName(L"BUTTON");
-    style_.Init(ObjectSpecs::kButtonStyleSpec);
-    style_.SetByName(L"WINDOWS");
-    frameType_.Init(ObjectSpecs::kButtonFrameSpec);
-    frameType_.SetByName(L"FRAME3D");
+    kind_ = ObjectKind::Button;
+    style_.Set(ButtonStyle::Windows);
+    frameType_.Set(FrameType::Frame3D);
 }
 
 CUIButton::~CUIButton() = default;
@@ -69,16 +67,16 @@ std::wstring ImageFileOf(const std::wstring& record) {
     return GetString(record, L"IMAGEFILE", L"");
 }
 
-bool HasPictureStyle(const CEnumValue& style) {
-    return style.IsName(L"IMAGE") || style.IsName(L"BITMAP");
+bool HasPictureStyle(ButtonStyle style) {
+    return style == ButtonStyle::Image || style == ButtonStyle::Bitmap;
 }
 
 } // namespace
 
 std::wstring CUIButton::PictureFile(const std::wstring& record) {
-    CEnumValue style(ObjectSpecs::kButtonStyleSpec);
+    CNamedEnum<ButtonStyle> style(ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown);
     style.SetByName(StyleName(record));
-    return HasPictureStyle(style) ? ImageFileOf(record) : std::wstring();
+    return HasPictureStyle(style.Value()) ? ImageFileOf(record) : std::wstring();
 }
 
 void CUIButton::ReadButtonRecord(const std::wstring& record) {
@@ -99,17 +97,17 @@ void CUIButton::ReadButtonRecord(const std::wstring& record) {
 void CUIButton::Make(const std::wstring& record, const Rect& pageRect, HWND parent, int id,
                      const Rect& position) {
     ReadButtonRecord(record);
-    Create(L"BUTTON", parent, id, pageRect, position);
-    if (style_.IsName(L"WINDOWS"))
-        frameType_.SetByName(L"NULL");
-    if (HasPictureStyle(style_))
+    Create(ObjectKind::Button, parent, id, pageRect, position);
+    if (style_.Is(ButtonStyle::Windows))
+        frameType_.Set(FrameType::Null);
+    if (HasPictureStyle(style_.Value()))
         LoadPicture();
     ApplySizeRules();
 }
 
 void CUIButton::LoadPicture() {
     if (imageFile_.empty()) {
-        style_.SetByName(L"WINDOWS");
+        style_.Set(ButtonStyle::Windows);
         return;
     }
     bool loaded = false;
@@ -118,16 +116,16 @@ void CUIButton::LoadPicture() {
     else
         loaded = picture_.LoadFromFile(imageFile_);
     if (!loaded || !picture_.IsValid()) {
-        style_.SetByName(L"WINDOWS");
+        style_.Set(ButtonStyle::Windows);
         return;
     }
     pictureWidth_ = picture_.GetWidth();
     pictureHeight_ = picture_.GetHeight();
-    if (style_.IsName(L"BITMAP")) {
+    if (style_.Is(ButtonStyle::Bitmap)) {
         stateHeight_ = ButtonLayout::BitmapStateHeight(pictureHeight_);
         // A picture too low for three strips has nothing to show per state.
         if (stateHeight_ <= 0)
-            style_.SetByName(L"WINDOWS");
+            style_.Set(ButtonStyle::Windows);
     }
 }
 
@@ -136,7 +134,7 @@ void CUIButton::ApplySizeRules() {
     inputs.pictureWidth = pictureWidth_;
     inputs.pictureHeight = pictureHeight_;
     inputs.stateHeight = stateHeight_;
-    if (style_.IsName(L"HYPERTEXT") && parent_) {
+    if (style_.Is(ButtonStyle::HyperText) && parent_) {
         // Measured in the window's current font, as one line.
         const WindowDC dc(parent_);
         if (dc.Get()) {
@@ -146,14 +144,14 @@ void CUIButton::ApplySizeRules() {
             inputs.textHeight = extent.cy;
         }
     }
-    std::wstring frame = frameType_.StoredName();
-    position_ = ButtonLayout::ApplySizeRules(position_, style_.StoredName(), frame, inputs);
-    if (frame != frameType_.StoredName())
-        frameType_.SetByName(frame);
+    FrameType frame = frameType_.Value();
+    position_ = ButtonLayout::ApplySizeRules(position_, style_.Value(), frame, inputs);
+    if (frame != frameType_.Value())
+        frameType_.Set(frame);
 }
 
 Rect CUIButton::OuterRect() const {
-    const int thickness = ButtonLayout::FrameThickness(frameType_.StoredName());
+    const int thickness = ButtonLayout::FrameThickness(frameType_.Value());
     return {position_.left, position_.top, position_.right + thickness,
             position_.bottom + thickness};
 }
@@ -248,7 +246,7 @@ void CUIButton::DrawFrame(HDC dc, Rect& rect) {
     const bool disabled = status_.Has(CMIRO_ObjStatus::kDisabled);
     const bool pressed = status_.Has(CMIRO_ObjStatus::kPressed);
     const bool hovered = status_.Has(CMIRO_ObjStatus::kHover);
-    const std::wstring& type = frameType_.StoredName();
+    const FrameType type = frameType_.Value();
     auto line = [&](Color color, bool draw) {
         Rect frame{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
         if (draw) {
@@ -258,12 +256,12 @@ void CUIButton::DrawFrame(HDC dc, Rect& rect) {
         }
         rect = {frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom - 1};
     };
-    if (type == L"FRAME3D") {
+    if (type == FrameType::Frame3D) {
         if (disabled)
             line(kGrey, true);
         else
             CMIRO_Draw::Frame3D(dc, rect, pressed);
-    } else if (type == L"FRAMECOLOR") {
+    } else if (type == FrameType::FrameColor) {
         Color color = frameColor_;
         if (disabled)
             color = kGrey;
@@ -272,7 +270,7 @@ void CUIButton::DrawFrame(HDC dc, Rect& rect) {
         else if ((hovered || focused_) && !selected_)
             color = Lighter(frameColor_, kShade);
         line(color, true);
-    } else if (type == L"FRAMEFOCUS") {
+    } else if (type == FrameType::FrameFocus) {
         Color color = disabled ? kGrey : pressed ? Darker(frameColor_, kShade) : frameColor_;
         line(color, pressed || hovered);
     }
@@ -291,23 +289,23 @@ void CUIButton::Draw(HDC dc) {
     SetTextColor(dc, enabled_ ? textColor_ : kGrey);
     const Rect outer = OuterRect();
     Rect content = outer;
-    if (!style_.IsName(L"WINDOWS"))
+    if (!style_.Is(ButtonStyle::Windows))
         DrawFrame(dc, content);
     const Rect shrunk{content.left + 2, content.top + 2, content.right - 2, content.bottom - 2};
     const Rect outerShrunk{outer.left + 2, outer.top + 2, outer.right - 2, outer.bottom - 2};
 
-    if (style_.IsName(L"WINDOWS")) {
+    if (style_.Is(ButtonStyle::Windows)) {
         DrawWindows(dc, outer);
         if (!text_.empty())
             DrawLabel(dc, outerShrunk);
-    } else if (style_.IsName(L"HALFTRANSPARENT")) {
+    } else if (style_.Is(ButtonStyle::HalfTransparent)) {
         const BYTE opacity = disabled ? 32 : pressed ? 96 : lit ? 64 : 32;
         CMIRO_Draw::TranslucentFill(disabled ? kGrey : bkColor_, content.left, content.top,
                                     content.right, content.bottom, dc, opacity);
         DrawLabel(dc, content);
-    } else if (style_.IsName(L"COLOR") || style_.IsName(L"COLORGRADIENT")) {
+    } else if (style_.Is(ButtonStyle::Color) || style_.Is(ButtonStyle::ColorGradient)) {
         const Color fill = StateFill();
-        if (style_.IsName(L"COLOR")) {
+        if (style_.Is(ButtonStyle::Color)) {
             UniqueBrush brush(CreateSolidBrush(fill));
             RECT r{content.left, content.top, content.right, content.bottom};
             FillRect(dc, &r, brush.Get());
@@ -316,17 +314,17 @@ void CUIButton::Draw(HDC dc) {
         }
         if (!text_.empty())
             DrawLabel(dc, shrunk);
-    } else if (style_.IsName(L"IMAGE")) {
+    } else if (style_.Is(ButtonStyle::Image)) {
         if (picture_.IsValid())
             picture_.Draw(dc, RECT{content.left, content.top, content.right, content.bottom});
         if (!text_.empty())
             DrawLabel(dc, shrunk);
-    } else if (style_.IsName(L"BITMAP")) {
+    } else if (style_.Is(ButtonStyle::Bitmap)) {
         DrawBitmap(dc, outer);
         SetTextColor(dc, textColor_);
         if (!text_.empty())
             DrawLabel(dc, outerShrunk);
-    } else if (style_.IsName(L"HYPERTEXT")) {
+    } else if (style_.Is(ButtonStyle::HyperText)) {
         Color color = textColor_;
         if (disabled)
             color = kGrey;
@@ -335,7 +333,7 @@ void CUIButton::Draw(HDC dc) {
         else if (lit)
             color = Lighter(textColor_, kHyperShade);
         SetTextColor(dc, color);
-        const int inset = frameType_.IsName(L"NULL") ? 0 : 2;
+        const int inset = frameType_.Is(FrameType::Null) ? 0 : 2;
         TextOutW(dc, content.left + inset, content.top + inset, text_.c_str(),
                  static_cast<int>(text_.size()));
     } else {

@@ -2,7 +2,9 @@
 // The clickable object of a menu page: runs its function link when released over, draws itself in
 // one of eight styles with one of four frames, and shows pressed, hovered and focused states.
 #include "core/CLink.h"
+#include "core/Kinds.h"
 #include "core/MenuMessages.h"
+#include "core/ObjectSpecs.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
@@ -27,6 +29,7 @@ struct PlannedObject;
 
 class CUIButton : public CUIBasisObj {
 public:
+    CUIButton* AsButton() override { return this; }
     // The object the page plan asks for, bound to the window; null makes nothing.
     static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
                                                  HWND parent, const CGrid& grid);
@@ -52,8 +55,8 @@ public:
     void OnMouseMove(unsigned flags, int x, int y) override;
 
     const CLink& Link() const { return link_; }
-    const CEnumValue& Style() const { return style_; }
-    const CEnumValue& FrameType() const { return frameType_; }
+    const CNamedEnum<ButtonStyle>& Style() const { return style_; }
+    const CNamedEnum<::FrameType>& Frame() const { return frameType_; }
     Color TextColor() const { return textColor_; }
     Color BkColor() const { return bkColor_; }
     Color FrameColor() const { return frameColor_; }
@@ -91,11 +94,11 @@ private:
     Color StateFill() const;
 
     CLink link_;
-    CEnumValue style_;
+    CNamedEnum<ButtonStyle> style_{ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown};
     Color textColor_ = MakeColor(0, 0, 0);
     Color bkColor_ = MakeColor(204, 204, 204);
     bool bkTransparent_ = false;
-    CEnumValue frameType_;
+    CNamedEnum<::FrameType> frameType_{ObjectSpecs::kButtonFrameSpec, ::FrameType::Unknown};
     Color frameColor_ = MakeColor(128, 128, 128);
     CMIRO_Font font_;
     std::wstring imageFile_;

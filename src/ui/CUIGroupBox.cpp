@@ -26,13 +26,11 @@ std::unique_ptr<CUIBasisObj> CUIGroupBox::FromPlan(const PlannedObject& planned,
     auto box = std::make_unique<CUIGroupBox>();
     box->SetGrid(&grid);
     box->ReadRecord(planned.record);
-    box->Create(L"GROUPBOX", parent, planned.id, pageRect, box->Bar());
+    box->Create(ObjectKind::GroupBox, parent, planned.id, pageRect, box->Bar());
     return box;
 }
 
-CUIGroupBox::CUIGroupBox() {
-    barStyle_.Init(ObjectSpecs::kBarStyleSpec);
-}
+CUIGroupBox::CUIGroupBox() = default;
 
 void CUIGroupBox::ReadRecord(const std::wstring& record) {
     box_ = GetRect(record, L"POSITION", {0, 0, 100, 100});
@@ -81,7 +79,7 @@ void CUIGroupBox::Draw(HDC dc) {
     CUIBasisObj::Draw(dc);
     ScopedDCState state(dc);
     bool fontSelected = font_.Select(dc);
-    const bool win8 = barStyle_.CurrentName() == L"WIN8";
+    const bool win8 = barStyle_.Is(BarStyle::Win8);
     if (!bkTransparent_) {
         RECT box{box_.left, box_.top, box_.right, box_.bottom};
         UniqueBrush background(CreateSolidBrush(bkColor_));
@@ -94,7 +92,7 @@ void CUIGroupBox::Draw(HDC dc) {
 
     const int inset = win8 ? 2 : 1;
     Rect fill{bar_.left + inset, bar_.top + inset, bar_.right - inset, bar_.bottom - inset};
-    if (barStyle_.CurrentName() == L"GRADIENT") {
+    if (barStyle_.Is(BarStyle::Gradient)) {
         CMIRO_Draw::VerticalGradient(Lighter(barColor_, 32), fill, dc, Darker(barColor_, 32));
     } else if (!fill.IsEmpty()) {
         RECT rect{fill.left, fill.top, fill.right, fill.bottom};

@@ -1,7 +1,8 @@
 #pragma once
 // A group box: a framed panel with a title bar across its top, filled solid, flat with an inner
 // margin (WIN8) or with a vertical gradient. Its position, for hit testing, is the bar.
-#include "core/CEnumValue.h"
+#include "core/Kinds.h"
+#include "core/ObjectSpecs.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 
@@ -24,12 +25,12 @@ public:
     const Rect& Box() const { return box_; }
     const Rect& Bar() const { return bar_; }
     int BarHeight() const { return barHeight_; }
-    const CEnumValue& BarStyle() const { return barStyle_; }
+    ::BarStyle BarStyle() const { return barStyle_.Value(); }
 
 private:
     Rect box_{0, 0, 100, 100};
     int barHeight_ = 20;
-    CEnumValue barStyle_;
+    CNamedEnum<::BarStyle> barStyle_{ObjectSpecs::kBarStyleSpec, ::BarStyle::Solid};
     Color textColor_ = MakeColor(0, 0, 0);
     Color frameColor_ = MakeColor(0, 0, 128);
     Color barColor_ = MakeColor(0, 0, 128);

@@ -9,7 +9,7 @@ std::unique_ptr<CUIBasisObj> CUIImage::FromPlan(const PlannedObject& planned, co
                                                 HWND parent, const CGrid&) {
     auto image = std::make_unique<CUIImage>();
     image->ReadRecord(planned.record);
-    image->Create(L"IMAGE", parent, planned.id, pageRect, planned.position);
+    image->Create(ObjectKind::Image, parent, planned.id, pageRect, planned.position);
     image->LoadPicture();
     return image;
 }

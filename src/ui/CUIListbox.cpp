@@ -23,7 +23,7 @@ void CUIListbox::Make(const std::wstring& value, HWND parent, int id, const Rect
     const Rect position = GetRect(value, L"POSITION", kDefaultPosition);
     folder_ = GetString(value, L"FOLDER", L"");
     fileType_ = GetString(value, L"FILETYPE", L"");
-    Create(L"LISTBOX", parent, id, pageRect, position);
+    Create(ObjectKind::ListBox, parent, id, pageRect, position);
     DestroyControl();
     control_ = CreateWindowExW(
         0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_NOTIFY,

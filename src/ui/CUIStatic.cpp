@@ -10,7 +10,7 @@ std::unique_ptr<CUIBasisObj> CUIStatic::FromPlan(const PlannedObject& planned, c
                                                  HWND parent, const CGrid&) {
     auto text = std::make_unique<CUIStatic>();
     text->ReadRecord(planned.record);
-    text->Create(L"STATIC", parent, planned.id, pageRect, planned.position);
+    text->Create(ObjectKind::Static, parent, planned.id, pageRect, planned.position);
     return text;
 }
 

@@ -73,7 +73,7 @@ bool CUITextViewer::Create(const std::wstring& record, HWND parent, int id, cons
     if (parent_)
         return false;
     ReadRecord(record);
-    CUIBasisObj::Create(L"TEXTVIEWER", parent, id, pageRect, position_);
+    CUIBasisObj::Create(ObjectKind::TextViewer, parent, id, pageRect, position_);
 
     DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY;
     if (frame_)

@@ -17,7 +17,7 @@ std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
     auto tooltip = std::make_unique<CUITooltip>();
     tooltip->SetGrid(&grid); // the area is kept inside the page while reading
     tooltip->ReadRecord(planned.record);
-    tooltip->Create(L"TOOLTIP", parent, planned.id, pageRect, planned.position);
+    tooltip->Create(ObjectKind::Tooltip, parent, planned.id, pageRect, planned.position);
     return tooltip;
 }
 

@@ -1,4 +1,5 @@
 #include "core/ButtonLayout.h"
+#include "core/ObjectSpecs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +7,26 @@ namespace {
 
 using namespace ButtonLayout;
 
+// The types as a button reads them from its names (letter case counts).
+ButtonStyle Style(const wchar_t* name) {
+    CNamedEnum<ButtonStyle> style(ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown);
+    style.SetByName(name);
+    return style.Value();
+}
+
+FrameType Frame(const wchar_t* name) {
+    CNamedEnum<FrameType> frame(ObjectSpecs::kButtonFrameSpec, FrameType::Unknown);
+    frame.SetByName(name);
+    return frame.Value();
+}
+
 TEST(ButtonLayout, FrameThickness) {
-    EXPECT_EQ(FrameThickness(L"FRAME3D"), 3);
-    EXPECT_EQ(FrameThickness(L"FRAMECOLOR"), 2);
-    EXPECT_EQ(FrameThickness(L"FRAMEFOCUS"), 2);
-    EXPECT_EQ(FrameThickness(L"NULL"), 0);
-    EXPECT_EQ(FrameThickness(L"frame3d"), 0);
+    EXPECT_EQ(FrameThickness(Frame(L"FRAME3D")), 3);
+    EXPECT_EQ(FrameThickness(Frame(L"FRAMECOLOR")), 2);
+    EXPECT_EQ(FrameThickness(Frame(L"FRAMEFOCUS")), 2);
+    EXPECT_EQ(FrameThickness(Frame(L"NULL")), 0);
+    EXPECT_EQ(Frame(L"frame3d"), FrameType::Unknown);
+    EXPECT_EQ(FrameThickness(Frame(L"frame3d")), 0);
 }
 
 TEST(ButtonLayout, SizeRules) {
@@ -42,10 +57,10 @@ TEST(ButtonLayout, SizeRules) {
         {L"UNKNOWN", L"NULL", {0, 0, 50, 30}, {0, 0, 50, 30}, L"NULL"},
     };
     for (const Case& c : cases) {
-        std::wstring frame = c.frameIn;
-        Rect r = ApplySizeRules(c.position, c.style, frame, in);
+        FrameType frame = Frame(c.frameIn);
+        Rect r = ApplySizeRules(c.position, Style(c.style), frame, in);
         EXPECT_EQ(r, c.expected) << "style " << std::string(c.style, c.style + wcslen(c.style));
-        EXPECT_EQ(frame, c.frameOut);
+        EXPECT_EQ(frame, Frame(c.frameOut));
     }
 }
 

@@ -21,7 +21,7 @@ TEST(Link, ReadsEveryKeyFromAnAppendedLinkValue) {
         L"EXE_FILE=x.exe\u00A6FOLDER_FILE=docs\u00A6ERROR_FILE=e.txt\u00A6TOOLTIP=Tip\u00A6"
         L"OPTION=opt"));
     EXPECT_EQ(link.LinkText(), L"First\r\nSecond");
-    EXPECT_EQ(link.FunctionIndex(), 1);
+    EXPECT_EQ(link.Function().Value(), FunctionKind::OpenDoc);
     EXPECT_EQ(link.FunctionName(), L"OPENDOC");
     EXPECT_EQ(link.DocFile(), L"a.pdf");
     EXPECT_EQ(link.ParamFile(), L"-p");
@@ -35,14 +35,14 @@ TEST(Link, ReadsEveryKeyFromAnAppendedLinkValue) {
 TEST(Link, FunctionKindByExactName) {
     CLink link;
     link.ReadFromRecord(L"DOC_FILE=a\u00B6");
-    EXPECT_EQ(link.FunctionIndex(), 0);
+    EXPECT_EQ(link.Function().Value(), FunctionKind::Undef);
 
     link.ReadFromRecord(L"FUNC=opendoc\u00B6");
-    EXPECT_EQ(link.FunctionIndex(), 0);
+    EXPECT_EQ(link.Function().Value(), FunctionKind::Undef);
     EXPECT_EQ(link.FunctionName(), L"opendoc");
 
     link.ReadFromRecord(L"FUNC=LISTBOX\u00B6");
-    EXPECT_EQ(link.FunctionIndex(), 13);
+    EXPECT_EQ(link.Function().Value(), FunctionKind::ListBox);
 }
 
 TEST(Link, ButtonOptionWinsOverTheLinkOption) {
@@ -64,7 +64,7 @@ TEST(Link, CopyTakesTheIndexAndNamesItFromTheList) {
 
     source.ReadFromRecord(L"FUNC=EXPLORE\u00B6");
     copy.CopyFrom(source);
-    EXPECT_EQ(copy.FunctionIndex(), 7);
+    EXPECT_EQ(copy.Function().Value(), FunctionKind::Explore);
     EXPECT_EQ(copy.FunctionName(), L"EXPLORE");
 }
 
@@ -78,7 +78,7 @@ TEST(Link, WrittenRecordReadsBackAndResetEmpties) {
     CLink back;
     back.ReadFromRecord(record);
     EXPECT_EQ(back.LinkText(), L"a\r\nb");
-    EXPECT_EQ(back.FunctionIndex(), 4);
+    EXPECT_EQ(back.Function().Value(), FunctionKind::SubMenu);
     EXPECT_EQ(back.DocFile(), L"page2");
 
     link.Reset();

@@ -24,7 +24,7 @@ protected:
     CUIButton* Button(size_t index) {
         size_t seen = 0;
         for (const auto& object : manager.Objects())
-            if (object->IsKind(L"BUTTON") && seen++ == index)
+            if (object->Kind() == ObjectKind::Button && seen++ == index)
                 return static_cast<CUIButton*>(object.get());
         return nullptr;
     }

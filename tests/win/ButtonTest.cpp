@@ -222,10 +222,10 @@ TEST(Button, SizeRulesAndFrameFixes) {
     ParentWindow window;
     auto narrow = MakeButton(window.Get(), L"TYPE=WINDOWS\u00B6", {-3, 5, 4, 9});
     EXPECT_EQ(narrow->Position(), (Rect{0, 5, 14, 15}));
-    EXPECT_TRUE(narrow->FrameType().IsName(L"NULL")) << "WINDOWS draws no frame";
+    EXPECT_TRUE(narrow->Frame().Is(FrameType::Null)) << "WINDOWS draws no frame";
 
     auto colour = MakeButton(window.Get(), L"TYPE=COLOR\u00B6FRAMETYPE=NULL\u00B6", {0, 0, 50, 30});
-    EXPECT_TRUE(colour->FrameType().IsName(L"FRAME3D"));
+    EXPECT_TRUE(colour->Frame().Is(FrameType::Frame3D));
     Canvas canvas(60, 40, kPaper);
     colour->Draw(canvas.Dc());
     EXPECT_EQ(canvas.At(0, 0), kWhite);
@@ -233,8 +233,8 @@ TEST(Button, SizeRulesAndFrameFixes) {
 
     auto noImage =
         MakeButton(window.Get(), L"TYPE=BITMAP\u00B6FRAMETYPE=FRAMECOLOR\u00B6", {0, 0, 50, 30});
-    EXPECT_TRUE(noImage->Style().IsName(L"WINDOWS"));
-    EXPECT_TRUE(noImage->FrameType().IsName(L"FRAMECOLOR"));
+    EXPECT_TRUE(noImage->Style().Is(ButtonStyle::Windows));
+    EXPECT_TRUE(noImage->Frame().Is(FrameType::FrameColor));
 }
 
 namespace {
@@ -295,9 +295,9 @@ TEST(Button, BitmapStripsWithKeyColour) {
         auto button = MakeButton(
             window.Get(), L"TYPE=BITMAP\u00B6FRAMETYPE=FRAME3D\u00B6IMAGEFILE=" + path + L"\u00B6",
             {10, 10, 30, 30});
-        ASSERT_TRUE(button->Style().IsName(L"BITMAP"));
+        ASSERT_TRUE(button->Style().Is(ButtonStyle::Bitmap));
         EXPECT_EQ(button->Position(), (Rect{10, 10, 110, 30}));
-        EXPECT_TRUE(button->FrameType().IsName(L"NULL"));
+        EXPECT_TRUE(button->Frame().Is(FrameType::Null));
         EXPECT_EQ(button->StateHeight(), 20);
         Put(*button, state);
         Canvas canvas(130, 50, kPaper);
@@ -316,7 +316,7 @@ TEST(Button, ImageTakesThePictureSizeAndStretchesIt) {
     auto button = MakeButton(window.Get(),
                              L"TYPE=IMAGE\u00B6FRAMETYPE=NULL\u00B6IMAGEFILE=" + path + L"\u00B6",
                              {10, 10, 30, 30});
-    ASSERT_TRUE(button->Style().IsName(L"IMAGE"));
+    ASSERT_TRUE(button->Style().Is(ButtonStyle::Image));
     EXPECT_EQ(button->Position(), (Rect{10, 10, 110, 71}));
     Canvas canvas(130, 80, kPaper);
     button->Draw(canvas.Dc());
@@ -463,7 +463,7 @@ TEST(Button, ReadFromItsSectionWithTheLinkAppended) {
     EXPECT_EQ(button->BkColor(), kWhite);
     EXPECT_EQ(button->FrameColor(), kFrame);
     EXPECT_TRUE(button->BkTransparent());
-    EXPECT_TRUE(button->Kind().IsName(L"BUTTON"));
+    EXPECT_TRUE(button->Kind() == ObjectKind::Button);
 }
 
 TEST(Button, EnableTogglesTheDisabledBit) {

@@ -1,6 +1,6 @@
 // Drawing primitives and fonts, drawn into a 32-bit DIB section and checked pixel by pixel.
-#include "core/CMIRO_LogFont.h"
 #include "Canvas.h"
+#include "core/CMIRO_LogFont.h"
 #include "core/ColorShade.h"
 #include "core/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIButton.h"
+#include "ui/CUITooltip.h"
 
 #include "ParentWindow.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-template <const wchar_t* Kind>
+template <ObjectKind Kind>
 std::unique_ptr<CUIBasisObj> MakePlain(const PlannedObject& planned, const Rect& pageRect,
                                        HWND parent, const CGrid&) {
     auto object = std::make_unique<CUIBasisObj>();
@@ -26,13 +27,10 @@ std::unique_ptr<CUIBasisObj> MakeNothing(const PlannedObject&, const Rect&, HWND
     return nullptr;
 }
 
-constexpr wchar_t kImage[] = L"IMAGE";
-constexpr wchar_t kStatic[] = L"STATIC";
-constexpr wchar_t kButton[] = L"BUTTON";
-
 // Images, static texts and buttons as plain objects; no group boxes, text viewers or tooltip.
-const CObjManager::Makers kMakers = {&MakePlain<kImage>,  &MakeNothing, &MakePlain<kStatic>,
-                                     &MakePlain<kButton>, &MakeNothing, &MakeNothing};
+const CObjManager::Makers kMakers = {
+    &MakePlain<ObjectKind::Image>,  &MakeNothing, &MakePlain<ObjectKind::Static>,
+    &MakePlain<ObjectKind::Button>, &MakeNothing, &MakeNothing};
 
 class ObjManagerTest : public ::testing::Test {
 protected:
@@ -128,7 +126,7 @@ TEST_F(ObjManagerTest, TabOrderFollowsTheButtonsAndWrapsRound) {
     EXPECT_EQ(focused, (std::vector<int>{1, 2, 3, 1}));
     int focusedCount = 0;
     for (const auto& object : manager.Objects())
-        if (object->IsKind(L"BUTTON") && static_cast<CUIButton*>(object.get())->Focused())
+        if (object->AsButton() && object->AsButton()->Focused())
             ++focusedCount;
     EXPECT_EQ(focusedCount, 1);
 
@@ -147,7 +145,7 @@ TEST_F(ObjManagerTest, EveryPageHasOneTooltipObjectFromTheObjectPool) {
         manager.LoadObjects(profile);
         ASSERT_EQ(manager.Objects().size(), 2u);
         ASSERT_NE(manager.GetTooltipObject(), nullptr);
-        EXPECT_EQ(manager.GetTooltipObject(), manager.Objects()[1].get());
+        EXPECT_EQ(manager.GetTooltipObject(), manager.Objects()[1]->AsTooltip());
         EXPECT_EQ(manager.GetTooltipObject()->Id(), 5101);
     }
 }

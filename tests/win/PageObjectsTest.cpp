@@ -173,7 +173,8 @@ TEST(PageObjects, ImagesAreDrawnUnderTextsButHitTestFindsTheLaterObject) {
               L"[IMAGE-000]\r\nIMAGEFILE=C:\\none.bmp\r\nPOSITION=(0,0,50,50)\r\nBFRAME=1\r\n" +
               std::wstring(kTooltipOutOfTheWay));
     ASSERT_EQ(page.Manager().Objects().size(), 3u) << "and the page's tooltip object";
-    EXPECT_TRUE(page.Manager().Objects()[0]->IsKind(L"IMAGE")) << "images are made first";
+    EXPECT_TRUE(page.Manager().Objects()[0]->Kind() == ObjectKind::Image)
+        << "images are made first";
     Canvas canvas(60, 60, kPaper);
     page.Manager().DrawAll(canvas.Dc());
     EXPECT_EQ(canvas.At(0, 0), kWhite) << "the text covers the image's frame";

@@ -64,7 +64,7 @@ void ExpectManagerMakesThePlan(CMenuPage& page, const Rect& client, const std::w
         const CUIBasisObj& made = *objects[i];
         const std::string where = ToUtf8(checked.file) + " " + ToUtf8(planned.section);
         EXPECT_EQ(made.Section(), planned.section) << where;
-        EXPECT_TRUE(made.IsKind(ObjectKindName(planned.kind))) << where;
+        EXPECT_EQ(made.Kind(), planned.kind) << where;
         EXPECT_EQ(made.Id(), planned.id) << where;
         if (planned.kind == ObjectKind::GroupBox)
             EXPECT_EQ(static_cast<const CUIGroupBox&>(made).Box(), planned.position) << where;

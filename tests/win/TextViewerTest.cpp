@@ -126,7 +126,7 @@ TEST_F(TextViewerTest, StyleFollowsFrameAndScrollBars) {
 TEST_F(TextViewerTest, PlacedFromItsRecordDisabledUntilFirstDrawn) {
     CUITextViewer& v = Make(Record(L"", {{L"BKCOLOR", L"(255,255,200)"}}));
     HWND control = v.Control();
-    EXPECT_EQ(v.Kind().CurrentName(), L"TEXTVIEWER");
+    EXPECT_EQ(v.Kind(), ObjectKind::TextViewer);
     EXPECT_EQ(v.Position(), kPlace);
     EXPECT_EQ(GetParent(control), window.Get());
     EXPECT_EQ(GetDlgCtrlID(control), 5100);
@@ -246,7 +246,7 @@ TEST_F(TextViewerTest, ManagerMakesViewersFromTextareaSections) {
     manager.LoadObjects(profile);
     std::vector<CUITextViewer*> viewers;
     for (const auto& object : manager.Objects())
-        if (object->IsKind(L"TEXTVIEWER"))
+        if (object->Kind() == ObjectKind::TextViewer)
             viewers.push_back(static_cast<CUITextViewer*>(object.get()));
     ASSERT_EQ(viewers.size(), 2u) << "no viewer without TEXTFILE";
     EXPECT_EQ(viewers[0]->Id(), 5100);

@@ -272,7 +272,7 @@ TEST(Tooltip, DrawsNothingWithoutTooltipEn) {
          {L"", L"[TOOLTIP]\r\nTEXT=Default\r\nTRANSPARENT=0\r\nBKCOLOR=(200,0,0)\r\n"}) {
         TooltipArea area(text);
         ASSERT_TRUE(area.object);
-        EXPECT_TRUE(area.object->IsKind(L"TOOLTIP"));
+        EXPECT_TRUE(area.object->Kind() == ObjectKind::Tooltip);
         EXPECT_EQ(area.object->Id(), 5100);
         EXPECT_EQ(area.object->Position(), (Rect{0, 0, 100, 20}));
         EXPECT_EQ(area.Get().Area(), (Rect{0, 0, 100, 100}));

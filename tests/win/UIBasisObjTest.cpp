@@ -35,10 +35,10 @@ TEST(UIBasisObj, ReadsTheSharedKeys) {
 TEST(UIBasisObj, CreateBindsOnlyOnce) {
     ParentWindow window;
     CUIBasisObj object;
-    object.Create(L"IMAGE", window.Get(), 5100, {0, 0, 200, 185}, {10, 20, 110, 70});
-    object.Create(L"BUTTON", window.Get(), 5000, {0, 0, 200, 185}, {0, 0, 5, 5});
+    object.Create(ObjectKind::Image, window.Get(), 5100, {0, 0, 200, 185}, {10, 20, 110, 70});
+    object.Create(ObjectKind::Button, window.Get(), 5000, {0, 0, 200, 185}, {0, 0, 5, 5});
     EXPECT_EQ(object.Id(), 5100);
-    EXPECT_TRUE(object.IsKind(L"IMAGE"));
+    EXPECT_TRUE(object.Kind() == ObjectKind::Image);
     EXPECT_EQ(object.Position(), (Rect{10, 20, 110, 70}));
     EXPECT_EQ(object.Width(), 100);
     EXPECT_EQ(object.Height(), 50);

@@ -26,7 +26,7 @@ CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
     const std::wstring wanted = SectionName(NumberedKind(ObjectKind::Button), number);
     for (const auto& object : manager.Objects())
         if (object->Section() == wanted)
-            return dynamic_cast<CUIButton*>(object.get());
+            return object->AsButton();
     return nullptr;
 }
 
@@ -135,15 +135,16 @@ bool CPagePreviewer::Render(CMenuPage& page, const PointerState& pointer, PagePi
 
 void CPagePreviewer::CollectSubmenuLinks(const CObjManager& manager) {
     for (const auto& object : manager.Objects()) {
-        if (!object->IsKind(L"BUTTON"))
+        const CUIButton* found = object->AsButton();
+        if (!found)
             continue;
-        const auto& button = static_cast<const CUIButton&>(*object);
-        if (button.Link().Function().IsName(L"SUBMENU"))
+        const CUIButton& button = *found;
+        if (button.Link().Function().Is(FunctionKind::SubMenu))
             submenuLinks_.push_back(button.Link().DocFile());
         const CUIPopupMenu* popup = button.PopupMenu();
         for (int i = 0; popup && i < CUIPopupMenu::kMaxItems; ++i) {
             const CUIPopupMenu::Item& item = popup->ItemAt(i);
-            if (!item.text.empty() && item.link.Function().IsName(L"SUBMENU"))
+            if (!item.text.empty() && item.link.Function().Is(FunctionKind::SubMenu))
                 submenuLinks_.push_back(item.link.DocFile());
         }
     }
