@@ -26,7 +26,7 @@ Rect ApplySizeRules(Rect r, ButtonStyle style, FrameType& frameType, const SizeI
         r.right += 10;
     if (r.Height() < 10)
         r.bottom = r.top + 10;
-    if (style == ButtonStyle::HalfTransparent || style == ButtonStyle::Color ||
+    if (style == ButtonStyle::HalfTransparent || style == ButtonStyle::PlainColor ||
         style == ButtonStyle::ColorGradient) {
         if (frameType == FrameType::Null)
             frameType = FrameType::Frame3D;

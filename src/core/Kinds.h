@@ -16,7 +16,7 @@ inline constexpr size_t kPlannedKindCount = 6;
 // "TYPE" of a button; Unknown for a name outside the list (drawn like TRANSPARENT).
 enum class ButtonStyle {
     Windows,
-    Color,
+    PlainColor,
     ColorGradient,
     HalfTransparent,
     Transparent,

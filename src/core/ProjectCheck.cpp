@@ -414,6 +414,8 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
     case ObjectKind::TextViewer:
         CheckResourceFile(place(L"TEXTFILE"), GetString(record, L"TEXTFILE", L""), L"text file");
         break;
+    case ObjectKind::ListBox: // carried by a button, never planned on its own
+        break;
     }
 }
 

@@ -303,9 +303,9 @@ void CUIButton::Draw(HDC dc) {
         CMIRO_Draw::TranslucentFill(disabled ? kGrey : bkColor_, content.left, content.top,
                                     content.right, content.bottom, dc, opacity);
         DrawLabel(dc, content);
-    } else if (style_.Is(ButtonStyle::Color) || style_.Is(ButtonStyle::ColorGradient)) {
+    } else if (style_.Is(ButtonStyle::PlainColor) || style_.Is(ButtonStyle::ColorGradient)) {
         const Color fill = StateFill();
-        if (style_.Is(ButtonStyle::Color)) {
+        if (style_.Is(ButtonStyle::PlainColor)) {
             UniqueBrush brush(CreateSolidBrush(fill));
             RECT r{content.left, content.top, content.right, content.bottom};
             FillRect(dc, &r, brush.Get());
