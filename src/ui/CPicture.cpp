@@ -44,15 +44,15 @@ std::wstring FileErrorText(DWORD error, const std::wstring& name) {
 // The screen's logical resolution, or 96 when no screen can be asked.
 void ScreenPixelsPerInch(int32_t& x, int32_t& y) {
     x = y = kDefaultPixelsPerInch;
-    if (HDC screen = GetDC(nullptr)) {
-        const int px = GetDeviceCaps(screen, LOGPIXELSX);
-        const int py = GetDeviceCaps(screen, LOGPIXELSY);
-        if (px > 0)
-            x = px;
-        if (py > 0)
-            y = py;
-        ReleaseDC(nullptr, screen);
-    }
+    const WindowDC screen(nullptr);
+    if (!screen)
+        return;
+    const int px = GetDeviceCaps(screen.Get(), LOGPIXELSX);
+    const int py = GetDeviceCaps(screen.Get(), LOGPIXELSY);
+    if (px > 0)
+        x = px;
+    if (py > 0)
+        y = py;
 }
 
 } // namespace
@@ -292,16 +292,21 @@ bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
     // Opaque pixels at the size asked for are their own scaled copy.
     if (!picture_ && !pixelsMask_ && width == pixels_.width && height == pixels_.height)
         return DrawPixels(dc, rect);
-    HDC memory = CreateCompatibleDC(dc);
+    const MemoryDC memory(dc);
     if (!memory)
         return false;
     bool drawn = false;
     if (!cache_ || cacheWidth_ != width || cacheHeight_ != height) {
         cache_ = CreateTopDownDib(dc, width, height); // zeroed: fully transparent
         if (cache_) {
-            ScopedSelect select(memory, cache_.Get());
-            SetStretchBltMode(memory, GetStretchBltMode(dc));
-            if (DrawScaled(memory, RECT{0, 0, width, height})) {
+            bool scaled = false;
+            {
+                const ScopedSelect select(memory.Get(), cache_.Get());
+                SetStretchBltMode(memory.Get(), GetStretchBltMode(dc));
+                scaled = DrawScaled(memory.Get(), RECT{0, 0, width, height});
+            }
+            // Deleted only once deselected: a bitmap still in a DC is not deleted.
+            if (scaled) {
                 cacheWidth_ = width;
                 cacheHeight_ = height;
             } else {
@@ -310,16 +315,16 @@ bool CPicture::DrawFromCache(HDC dc, const RECT& rect) {
         }
     }
     if (cache_) {
-        ScopedSelect select(memory, cache_.Get());
+        const ScopedSelect select(memory.Get(), cache_.Get());
         if (pixelsAlpha_) {
             BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            drawn = GdiAlphaBlend(dc, rect.left, rect.top, width, height, memory, 0, 0, width,
+            drawn = GdiAlphaBlend(dc, rect.left, rect.top, width, height, memory.Get(), 0, 0, width,
                                   height, blend) != FALSE;
         } else {
-            drawn = BitBlt(dc, rect.left, rect.top, width, height, memory, 0, 0, SRCCOPY) != FALSE;
+            drawn = BitBlt(dc, rect.left, rect.top, width, height, memory.Get(), 0, 0, SRCCOPY) !=
+                    FALSE;
         }
     }
-    DeleteDC(memory);
     return drawn;
 }
 
@@ -339,7 +344,9 @@ bool CPicture::DrawScaled(HDC dc, const RECT& rect) {
 bool CPicture::DrawPixels(HDC dc, const RECT& rect) {
     if (pixelsAlpha_)
         return DrawWicBitmap(dc, pixels_, rect);
-    HDC source = pixels_.bitmap ? CreateCompatibleDC(dc) : nullptr;
+    if (!pixels_.bitmap)
+        return false;
+    const MemoryDC source(dc);
     if (!source)
         return false;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -347,29 +354,30 @@ bool CPicture::DrawPixels(HDC dc, const RECT& rect) {
     // With a transparent colour, as the OLE picture renders it: the mask clears where the picture
     // goes, then the picture (black around it) is laid in.
     if (pixelsMask_) {
-        ScopedSelect select(source, pixelsMask_.Get());
-        drawn = StretchBlt(dc, rect.left, rect.top, width, height, source, 0, 0, pixels_.width,
-                           pixels_.height, SRCAND) != FALSE;
+        const ScopedSelect select(source.Get(), pixelsMask_.Get());
+        drawn = StretchBlt(dc, rect.left, rect.top, width, height, source.Get(), 0, 0,
+                           pixels_.width, pixels_.height, SRCAND) != FALSE;
     }
     if (drawn) {
-        ScopedSelect select(source, pixels_.bitmap.Get());
-        drawn = StretchBlt(dc, rect.left, rect.top, width, height, source, 0, 0, pixels_.width,
-                           pixels_.height, pixelsMask_ ? SRCPAINT : SRCCOPY) != FALSE;
+        const ScopedSelect select(source.Get(), pixels_.bitmap.Get());
+        drawn =
+            StretchBlt(dc, rect.left, rect.top, width, height, source.Get(), 0, 0, pixels_.width,
+                       pixels_.height, pixelsMask_ ? SRCPAINT : SRCCOPY) != FALSE;
     }
-    DeleteDC(source);
     return drawn;
 }
 
 bool CPicture::RenderOnto(UniqueBitmap& bitmap, int width, int height) {
-    HDC memory = bitmap ? CreateCompatibleDC(nullptr) : nullptr;
-    if (!memory)
+    if (!bitmap)
         return false;
     bool drawn = false;
     {
-        ScopedSelect select(memory, bitmap.Get());
-        drawn = DrawScaled(memory, RECT{0, 0, width, height});
+        const MemoryDC memory(nullptr);
+        if (!memory)
+            return false;
+        const ScopedSelect select(memory.Get(), bitmap.Get());
+        drawn = DrawScaled(memory.Get(), RECT{0, 0, width, height});
     }
-    DeleteDC(memory);
     GdiFlush(); // GDI batches per thread: the pixels must be there before anyone reads them
     return drawn;
 }
@@ -475,14 +483,11 @@ bool CPicture::MakeBitmap(HDC dc, UniqueBitmap& bitmap, int width, int height) {
     if (!dc || width <= 0 || height <= 0)
         return false;
     bitmap.Reset(CreateCompatibleBitmap(dc, width, height));
-    HDC memory = bitmap ? CreateCompatibleDC(dc) : nullptr;
+    if (!bitmap)
+        return false;
+    const MemoryDC memory(dc);
     if (!memory)
         return false;
-    bool drawn = false;
-    {
-        ScopedSelect select(memory, bitmap.Get());
-        drawn = Draw(memory, RECT{0, 0, width, height});
-    }
-    DeleteDC(memory);
-    return drawn;
+    const ScopedSelect select(memory.Get(), bitmap.Get());
+    return Draw(memory.Get(), RECT{0, 0, width, height});
 }

@@ -7,6 +7,7 @@
 #include "ui/CUIButton.h"
 #include "ui/CUIImage.h"
 #include "ui/WicBitmap.h"
+#include "win/ScopedLock.h"
 #include "win/StartupTrace.h"
 
 #include <objbase.h>
@@ -39,9 +40,10 @@ StartPictures StartPictureNames(const CMenuPage& page) {
 PicturePrefetch::PicturePrefetch() = default;
 
 PicturePrefetch::~PicturePrefetch() {
-    AcquireSRWLockExclusive(&lock_);
-    stopping_ = true;
-    ReleaseSRWLockExclusive(&lock_);
+    {
+        ScopedExclusiveLock hold(lock_);
+        stopping_ = true;
+    }
     WakeAllConditionVariable(&changed_);
     if (thread_) {
         WaitForSingleObject(thread_, INFINITE);
@@ -60,9 +62,10 @@ void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
         items.emplace_back();
         items.back().name = std::move(name);
     }
-    AcquireSRWLockExclusive(&lock_);
-    const bool first = !started_;
-    if (first) {
+    {
+        ScopedExclusiveLock hold(lock_);
+        if (started_)
+            return;
         document_ = &document;
         iconFile_ = std::move(pictures.iconFile);
         background_ = pictures.background;
@@ -71,9 +74,6 @@ void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {
         if (finished_)
             MarkAllDone(); // the thread ended before the names came
     }
-    ReleaseSRWLockExclusive(&lock_);
-    if (!first)
-        return;
     WakeAllConditionVariable(&changed_);
     Begin();
     if (!thread_)
@@ -92,10 +92,11 @@ DWORD WINAPI PicturePrefetch::ThreadMain(void* self) {
 }
 
 void PicturePrefetch::FinishAll() {
-    AcquireSRWLockExclusive(&lock_);
-    finished_ = true;
-    MarkAllDone();
-    ReleaseSRWLockExclusive(&lock_);
+    {
+        ScopedExclusiveLock hold(lock_);
+        finished_ = true;
+        MarkAllDone();
+    }
     WakeAllConditionVariable(&changed_);
 }
 
@@ -118,12 +119,10 @@ void PicturePrefetch::Run() {
 }
 
 bool PicturePrefetch::WaitForNames() {
-    AcquireSRWLockExclusive(&lock_);
+    ScopedExclusiveLock hold(lock_);
     while (!started_ && !stopping_)
-        SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
-    const bool started = started_;
-    ReleaseSRWLockExclusive(&lock_);
-    return started;
+        hold.Wait(changed_);
+    return started_;
 }
 
 void PicturePrefetch::Decode() {
@@ -138,10 +137,8 @@ void PicturePrefetch::Decode() {
 }
 
 bool PicturePrefetch::Stopping() {
-    AcquireSRWLockExclusive(&lock_);
-    const bool stopping = stopping_;
-    ReleaseSRWLockExclusive(&lock_);
-    return stopping;
+    ScopedExclusiveLock hold(lock_);
+    return stopping_;
 }
 
 void PicturePrefetch::DecodeItem(Item& item) {
@@ -158,10 +155,11 @@ void PicturePrefetch::DecodeItem(Item& item) {
         }
     }
     StartupMark("prefetch: picture made");
-    AcquireSRWLockExclusive(&lock_);
-    item.loaded = loaded;
-    item.done = true;
-    ReleaseSRWLockExclusive(&lock_);
+    {
+        ScopedExclusiveLock hold(lock_);
+        item.loaded = loaded;
+        item.done = true;
+    }
     WakeAllConditionVariable(&changed_);
 }
 
@@ -175,12 +173,13 @@ void PicturePrefetch::MakeIcons() {
         loaded = false;
     }
     StartupMark("prefetch: icons made");
-    AcquireSRWLockExclusive(&lock_);
-    icons_ = std::move(icons);
-    iconDepth_ = depth;
-    iconsLoaded_ = loaded;
-    iconsDone_ = true;
-    ReleaseSRWLockExclusive(&lock_);
+    {
+        ScopedExclusiveLock hold(lock_);
+        icons_ = std::move(icons);
+        iconDepth_ = depth;
+        iconsLoaded_ = loaded;
+        iconsDone_ = true;
+    }
     WakeAllConditionVariable(&changed_);
 }
 
@@ -188,35 +187,35 @@ bool PicturePrefetch::Take(const std::wstring& name, IPictureTarget& target) {
     auto* picture = dynamic_cast<CPicture*>(&target);
     if (!picture)
         return false;
-    AcquireSRWLockExclusive(&lock_);
     Item* found = nullptr;
-    for (Item& item : items_)
-        if (!item.taken && item.name == name) {
-            found = &item;
-            break;
+    {
+        ScopedExclusiveLock hold(lock_);
+        for (Item& item : items_)
+            if (!item.taken && item.name == name) {
+                found = &item;
+                break;
+            }
+        if (found) {
+            found->taken = true;
+            while (!found->done)
+                hold.Wait(changed_);
         }
-    if (found) {
-        found->taken = true;
-        while (!found->done)
-            SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
     }
-    ReleaseSRWLockExclusive(&lock_);
     if (!found || !found->loaded)
         return false;
     return picture->AdoptPixels(std::move(found->pixels));
 }
 
 bool PicturePrefetch::TakeIcons(const std::wstring& file, int screenDepth, IconPair& icons) {
-    AcquireSRWLockExclusive(&lock_);
+    ScopedExclusiveLock hold(lock_);
     const bool mine = started_ && !iconsTaken_ && !file.empty() && file == iconFile_;
     if (mine) {
         iconsTaken_ = true;
         while (!iconsDone_)
-            SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+            hold.Wait(changed_);
     }
     const bool usable = mine && iconsLoaded_ && iconDepth_ == screenDepth;
     if (usable)
         icons = std::move(icons_);
-    ReleaseSRWLockExclusive(&lock_);
     return usable;
 }

@@ -88,17 +88,11 @@ void ReadyImagingCodecs() {
 bool DrawWicBitmap(HDC dc, const WicBitmap& picture, const RECT& rect) {
     if (!dc || !picture.bitmap || rect.right <= rect.left || rect.bottom <= rect.top)
         return false;
-    HDC source = CreateCompatibleDC(dc);
+    const MemoryDC source(dc);
     if (!source)
         return false;
-    bool drawn = false;
-    {
-        ScopedSelect select(source, picture.bitmap.Get());
-        BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        drawn =
-            GdiAlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                          source, 0, 0, picture.width, picture.height, blend) != FALSE;
-    }
-    DeleteDC(source);
-    return drawn;
+    const ScopedSelect select(source.Get(), picture.bitmap.Get());
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    return GdiAlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         source.Get(), 0, 0, picture.width, picture.height, blend) != FALSE;
 }

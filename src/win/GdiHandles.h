@@ -117,6 +117,7 @@ public:
     MemoryDC(const MemoryDC&) = delete;
     MemoryDC& operator=(const MemoryDC&) = delete;
     HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
 
 private:
     HDC dc_;
@@ -133,6 +134,7 @@ public:
     WindowDC(const WindowDC&) = delete;
     WindowDC& operator=(const WindowDC&) = delete;
     HDC Get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
 
 private:
     HWND window_;

@@ -169,13 +169,11 @@ void CPagePreviewer::ApplyPointer(CObjManager& manager, const PointerState& poin
 bool CPagePreviewer::Paint(CMenuPage& page, CObjManager& manager, PagePixels& pixels) {
     void* bits = nullptr;
     UniqueBitmap bitmap = CreateTopDownDib(nullptr, width_, height_, &bits);
-    HDC dc = CreateCompatibleDC(nullptr);
-    if (!bitmap || !bits || !dc) {
-        if (dc)
-            DeleteDC(dc);
+    const MemoryDC memory(nullptr);
+    if (!bitmap || !bits || !memory)
         return false;
-    }
-    HGDIOBJ previous = SelectObject(dc, bitmap.Get());
+    const ScopedSelect select(memory.Get(), bitmap.Get());
+    const HDC dc = memory.Get();
     const RECT client{0, 0, width_, height_};
     UniqueBrush brush(CreateSolidBrush(page.BgColor()));
     CPicture picture;
@@ -188,7 +186,5 @@ bool CPagePreviewer::Paint(CMenuPage& page, CObjManager& manager, PagePixels& pi
     pixels.bgrx.assign(static_cast<const uint8_t*>(bits),
                        static_cast<const uint8_t*>(bits) +
                            static_cast<size_t>(width_) * height_ * 4);
-    SelectObject(dc, previous);
-    DeleteDC(dc);
     return true;
 }
