@@ -4,6 +4,7 @@
 #include "core/CLink.h"
 #include "core/CMenuDoc.h"
 #include "core/CMessageManager.h"
+#include "core/ExtractedFile.h"
 #include "core/IExecuteHost.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
@@ -254,9 +255,14 @@ void CExecute::ExtractMember(std::wstring& path, PasswordUse use, bool emptyOnFa
         path.clear();
         return;
     }
+    // The member that runs must be the archive's: a file of its name is reused only when it holds
+    // the member's bytes, and one that a program holds open leaves it a name of its own.
     const std::wstring target = JoinPath(folder, member);
-    if (archive->ExtractEntry(member, target))
-        path = target;
+    int32_t size = 0;
+    const uint8_t* data = archive->GetEntryData(member, size);
+    std::wstring written;
+    if (data && ProvideFile(target, data, static_cast<size_t>(size), true, written))
+        path = written;
     else if (emptyOnFailure)
         path.clear();
 }

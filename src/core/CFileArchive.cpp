@@ -1,6 +1,7 @@
 #include "core/CFileArchive.h"
 
 #include "core/ArchiveFormat.h"
+#include "core/ExtractedFile.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/Text.h"
@@ -10,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <set>
 
 using namespace archive;
 
@@ -254,19 +256,11 @@ bool CFileArchive::GetEntryText(const std::wstring& name, std::wstring& text) co
     const uint8_t* data = GetEntryData(name, size);
     if (data == nullptr)
         return false;
-    const auto length = static_cast<size_t>(size);
-    // Either byte-order mark is followed by little-endian UTF-16, as archives have it.
-    if (length >= 2 &&
-        ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
-        text = DecodeUtf16Le(data + 2, length - 2);
-        const size_t nul = text.find(L'\0');
-        if (nul != std::wstring::npos)
-            text.resize(nul);
-        return true;
-    }
-    const void* nul = std::memchr(data, 0, length);
-    const size_t ansiLength = nul ? static_cast<const uint8_t*>(nul) - data : length;
-    text = CodePage().ToWide(reinterpret_cast<const char*>(data), ansiLength);
+    // Decoded as a loose project file is, so that a project reads the same packed and loose.
+    text = DecodeText(data, static_cast<size_t>(size));
+    const size_t nul = text.find(L'\0');
+    if (nul != std::wstring::npos)
+        text.resize(nul);
     return true;
 }
 
@@ -316,12 +310,15 @@ void CFileArchive::ExtractAll(const std::wstring& targetFolder) const {
     if (ListEntryNames(names) < 1)
         return;
     std::wstring previousFolder;
+    // Names that Windows takes for one file ("a.txt", "A.TXT ", "a.txt.") are one file: the first
+    // entry of them is written, the others would only overwrite it.
+    std::set<std::wstring> written;
     for (;;) {
         std::wstring name;
         TakeToken(names, L"|", name);
         if (name.empty())
             break;
-        if (!IsContainedName(name))
+        if (!IsContainedName(name) || !written.insert(FoldedFileName(name)).second)
             continue;
         const std::wstring path = JoinPath(targetFolder, name);
         std::wstring folder;
@@ -329,6 +326,10 @@ void CFileArchive::ExtractAll(const std::wstring& targetFolder) const {
             CreateFolderPath(folder);
             previousFolder = folder;
         }
-        ExtractEntry(name, path);
+        int32_t size = 0;
+        const uint8_t* data = GetEntryData(name, size);
+        std::wstring ignored;
+        if (data)
+            ProvideFile(path, data, static_cast<size_t>(size), false, ignored);
     }
 }

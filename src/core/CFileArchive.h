@@ -44,13 +44,16 @@ public:
     std::wstring EntryName(int index) const;
     // The entry's bytes (owned by the archive) and its size, or null.
     const uint8_t* GetEntryData(const std::wstring& name, int32_t& size) const;
-    // The entry as text: UTF-16 after a byte-order mark, otherwise the ANSI code page; it ends
-    // at the first NUL. False when there is no such entry.
+    // The entry as text, decoded as DecodeText reads a file (UTF-16 either way round or UTF-8
+    // after a byte-order mark, otherwise the ANSI code page); it ends at the first NUL. False when
+    // there is no such entry.
     bool GetEntryText(const std::wstring& name, std::wstring& text) const;
     // Writes the entry's bytes to the file; its folder must exist.
     bool ExtractEntry(const std::wstring& name, const std::wstring& targetPath) const;
-    // Writes every entry below the folder, creating sub-folders as needed. Names that would
-    // leave the folder (absolute, with a drive or a ".." component) are skipped.
+    // Writes every entry below the folder, creating sub-folders as needed; a file that holds an
+    // entry's bytes already is left alone. Names that would leave the folder (absolute, with a
+    // drive or a ".." component) are skipped, and so are names that Windows folds onto an earlier
+    // one (see FoldedFileName).
     void ExtractAll(const std::wstring& targetFolder) const;
     // Every entry name followed by "|"; the result is the number of names.
     int ListEntryNames(std::wstring& names) const;

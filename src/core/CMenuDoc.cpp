@@ -3,6 +3,7 @@
 #include "core/CByteBuffer2.h"
 #include "core/CFileArchive.h"
 #include "core/Clock.h"
+#include "core/ExtractedFile.h"
 #include "core/IPictureTarget.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
@@ -54,9 +55,13 @@ CMenuPage* CMenuDoc::LoadSubPage(const std::wstring& name, const std::wstring& f
         page = submenus_.GetOrCreatePage(name);
     if (!page)
         return nullptr;
-    // A page that was never read still has the type it got on creation.
-    if (page->PageType().CurrentName() == L"UNDEF")
+    // A page that was never read still has the type it got on creation. One whose file cannot be
+    // opened is no page to show: an empty window would be all the user got.
+    if (page->PageType().CurrentName() == L"UNDEF") {
+        if (!CanOpenPageFile(file))
+            return nullptr;
         page->Read(file, folder_, archive_);
+    }
     if (!page->IsMainPage())
         page->PageType().SetByName(L"SUBPAGE");
     page->SetName(name);
@@ -64,6 +69,13 @@ CMenuPage* CMenuDoc::LoadSubPage(const std::wstring& name, const std::wstring& f
     page->SetLanguage(mainPage_.Language());
     page->SetSize(mainPage_.Width(), mainPage_.Height());
     return page;
+}
+
+bool CMenuDoc::CanOpenPageFile(const std::wstring& file) const {
+    // The page reader looks for the file-name part in the archive, then on disk.
+    if (archive_ && archive_->FindEntry(GetFileName(file)) >= 0)
+        return true;
+    return !file.empty() && !Files().IsFolder(file) && Files().OpenForRead(file) != nullptr;
 }
 
 const uint8_t* CMenuDoc::GetArchiveData(const std::wstring& name, int32_t& size) const {
@@ -157,13 +169,12 @@ bool CMenuDoc::ExtractToTemp(std::wstring& name) const {
     std::wstring target = JoinPath(temp, L"TQV");
     if (!FileExists(target) && !CreateFolderPath(target))
         target = temp;
-    std::wstring path = JoinPath(target, L"RES-" + TodayStamp() + L"_" + fileName);
-    if (FileExists(path)) {
-        name = path;
-        return true;
-    }
-    if (!Files().WriteFile(path, data, static_cast<size_t>(size)) || !FileExists(path))
+    // A file of that name from earlier (or from another medium) is used only if it holds this
+    // entry's bytes; one open in a program leaves this entry a new name beside it.
+    const std::wstring path = JoinPath(target, L"RES-" + TodayStamp() + L"_" + fileName);
+    std::wstring written;
+    if (!ProvideFile(path, data, static_cast<size_t>(size), true, written))
         return false;
-    name = path;
+    name = written;
     return true;
 }

@@ -31,8 +31,11 @@ public:
     // The page of the sub-menu entry of that name, if it has been created.
     CMenuPage* GetSubPage(const std::wstring& name) const;
     // The sub page of that name, read from file on first use. It always takes the main page's
-    // folder, language and size. Null when the sub-menu table is full.
+    // folder, language and size. Null when the sub-menu table is full, or when the page has not
+    // been read and its file cannot be opened (it stays unread, so a later call tries again).
     CMenuPage* LoadSubPage(const std::wstring& name, const std::wstring& file);
+    // Whether a page file can be read: its file-name part in the archive, or a readable disk file.
+    bool CanOpenPageFile(const std::wstring& file) const;
     // The archive entry of that name, or else of its file-name part; null without an archive
     // or such an entry.
     const uint8_t* GetArchiveData(const std::wstring& name, int32_t& size) const;
@@ -49,10 +52,10 @@ public:
     bool DecodePicture(const std::wstring& name, IPictureTarget& picture) const;
     // Pictures made ahead of time; null for none. Not owned.
     void SetPictureSupply(IPictureSupply* supply) { supply_ = supply; }
-    // Makes an archive entry a real file for outside programs: written once a day into the
-    // temporary folder's "TQV" folder as "RES-" + yymmdd + "_" + the file-name part of the
-    // entry's name as the archive stores it. On success name becomes that file's path;
-    // otherwise it is left as it was.
+    // Makes an archive entry a real file for outside programs in the temporary folder's "TQV"
+    // folder, named "RES-" + yymmdd + "_" + the file-name part of the entry's name as the archive
+    // stores it. A file there is reused only when it holds the entry's bytes (see ProvideFile).
+    // On success name becomes that file's path; otherwise it is left as it was.
     bool ExtractToTemp(std::wstring& name) const;
 
     const std::wstring& Language() const { return language_; }

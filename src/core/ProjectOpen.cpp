@@ -31,6 +31,13 @@ bool IsArchive(const std::vector<uint8_t>& head) {
            std::memcmp(head.data(), archive::kMagic, archive::kMagicLength) == 0;
 }
 
+// Reads only the head: a MENU.DAT may be large.
+bool BeginsWithArchiveMagic(const std::wstring& path) {
+    const std::unique_ptr<IReadStream> input = Files().OpenForRead(path);
+    std::vector<uint8_t> head(archive::kMagicLength);
+    return input && input->Read(head.data(), head.size()) == head.size() && IsArchive(head);
+}
+
 // The menu opens a project file as an archive only when its name says MENU.DAT.
 bool NamedLikeArchive(const std::wstring& path) {
     return ToLower(path).find(L"menu.dat") != std::wstring::npos;
@@ -166,16 +173,22 @@ void OpenFoundProject(const ProjectLocation& location, OpenedProject& project) {
     project.baseFolder = location.baseFolder;
     project.resourceFolder = location.resourceFolder;
     project.builtIn = false;
+    project.damagedArchive = false;
     project.archive.reset();
     project.pageFile = location.projectPath;
     if (!NamedLikeArchive(location.projectPath))
         return;
     auto archive = std::make_unique<CFileArchive>();
     std::wstring text;
-    if (archive->OpenFile(location.projectPath) && archive->GetEntryText(kProjectEntryName, text)) {
-        project.archive = std::move(archive);
-        project.pageFile = kProjectEntryName;
+    if (archive->OpenFile(location.projectPath)) {
+        if (archive->GetEntryText(kProjectEntryName, text)) {
+            project.archive = std::move(archive);
+            project.pageFile = kProjectEntryName;
+        }
+        return;
     }
+    project.damagedArchive = archive->LastError() != CFileArchive::kErrorPassword &&
+                             BeginsWithArchiveMagic(location.projectPath);
 }
 
 bool OpenProjectAt(const std::wstring& path, OpenedProject& project, std::wstring& error) {
@@ -198,6 +211,8 @@ bool OpenProjectAt(const std::wstring& path, OpenedProject& project, std::wstrin
 }
 
 bool LoadOpenedProject(OpenedProject& project, CMenuDoc& document) {
+    if (project.damagedArchive)
+        return false;
     if (project.archive) {
         if (document.Load(project.pageFile, project.baseFolder, project.archive.get()))
             return true;

@@ -20,6 +20,9 @@ struct OpenedProject {
     std::wstring resourceFolder;           // where sub pages are looked for
     std::unique_ptr<CFileArchive> archive; // null for a project read from disk
     bool builtIn = false;                  // the archive is built into a program
+    // A MENU.DAT that begins like an archive but cannot be read as one (cut short, broken): the
+    // menu says so instead of reading its bytes as a project text.
+    bool damagedArchive = false;
 };
 
 // Whether the START.MENU text of an archive built into a program lets the menu use it: it carries
@@ -32,7 +35,9 @@ bool AdoptBuiltInArchive(std::unique_ptr<CFileArchive> archive, const std::wstri
                          OpenedProject& project);
 
 // The project file that the search found. A path whose lower-case form holds "menu.dat" is opened
-// as an archive when it is one and holds START.MENU; anything else is a plain project text.
+// as an archive when it is one and holds START.MENU; anything else is a plain project text, except
+// a file with the archive's magic that fails to open for another reason than its password, which
+// is marked damaged.
 void OpenFoundProject(const ProjectLocation& location, OpenedProject& project);
 
 // Any path a designer may name: a folder Menu.exe would run from (the candidates, else a program
@@ -41,7 +46,7 @@ void OpenFoundProject(const ProjectLocation& location, OpenedProject& project);
 bool OpenProjectAt(const std::wstring& path, OpenedProject& project, std::wstring& error);
 
 // Reads the opened project into the document. An archive whose START.MENU the document cannot
-// read makes the file a plain project text (the archive is dropped).
+// read makes the file a plain project text (the archive is dropped). False for a damaged archive.
 bool LoadOpenedProject(OpenedProject& project, CMenuDoc& document);
 
 // The file a SUBMENU link's DOC_FILE names: the resource folder, the name's file-name part without

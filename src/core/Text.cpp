@@ -131,6 +131,8 @@ std::wstring DecodeText(const uint8_t* data, size_t size) {
             text.push_back(static_cast<wchar_t>((data[i] << 8) | data[i + 1]));
         return text;
     }
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+        return FromUtf8(std::string(reinterpret_cast<const char*>(data + 3), size - 3));
     return CodePage().ToWide(reinterpret_cast<const char*>(data), size);
 }
 

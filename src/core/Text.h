@@ -29,8 +29,9 @@ std::vector<std::wstring> SplitLines(const std::wstring& text);
 // Replaces each "%s" of a format text in turn by the next value; values are inserted unchanged.
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values);
 
-// Bytes of a text file: FF FE starts UTF-16 little endian, FE FF UTF-16 big endian (the mark is
-// dropped); anything else is the ANSI code page. A trailing odd byte of UTF-16 text is dropped.
+// Bytes of a text file as the platform's private-profile functions read them: FF FE starts UTF-16
+// little endian, FE FF UTF-16 big endian, EF BB BF UTF-8 (the mark is dropped); anything else is
+// the ANSI code page. A trailing odd byte of UTF-16 text is dropped.
 std::wstring DecodeText(const uint8_t* data, size_t size);
 std::wstring DecodeUtf16Le(const uint8_t* data, size_t size);
 // UTF-16 little endian with a byte-order mark.

@@ -100,6 +100,11 @@ bool CMenuApp::InitInstance() {
         ShowStartupError(LoadResourceString(IDS_NO_PROJECT));
         return false;
     }
+    if (project_.damagedArchive) {
+        ShowStartupError(
+            FormatValues(LoadResourceString(IDS_DAMAGED_ARCHIVE), {project_.projectPath}));
+        return false;
+    }
     if (!loaded)
         return false;
     if (!mainPage_) {

@@ -6,6 +6,7 @@
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/ProjectOpen.h"
+#include "core/SubPageLink.h"
 #include "core/Text.h"
 #include "menu/CMenuApp.h"
 #include "menu/CMenuDlgScopes.h"
@@ -182,15 +183,12 @@ void CMenuDlg::OpenSubPage(const std::wstring& docFile) {
     CMenuApp* app = CMenuApp::Current();
     if (!document || !app)
         return;
-    const std::wstring file = SubPageFile(app->ResourceFolder(), docFile);
-    if (file.empty())
-        return;
     CMenuPage* page = nullptr;
     {
         ProfileReadBatch batch; // the page file is read in one go
-        page = document->LoadSubPage(docFile, file);
+        page = LoadLinkedSubPage(*document, app->ResourceFolder(), docFile, &app->Messages());
     }
-    if (!page || !page->IsValid())
+    if (!page)
         return;
     pendingPage_ = page;
     PostMessageW(Hwnd(), WM_COMMAND, MenuCommands::kShowPendingPage, 0);

@@ -1,6 +1,7 @@
 #include "MemoryFileSystem.h"
 #include "core/CArchiveWriter.h"
 #include "core/CFileArchive.h"
+#include "core/ExtractedFile.h"
 
 #include <gtest/gtest.h>
 
@@ -196,20 +197,24 @@ TEST_F(FileArchiveTest, FindsNamesInAnyLetterCase) {
     EXPECT_EQ(text, L"[WINDOW]");
 }
 
-TEST_F(FileArchiveTest, TextIsUtf16AfterAByteOrderMarkAndAnsiOtherwise) {
+// Decoded as the platform reads a loose project file, so a page reads the same packed and loose.
+TEST_F(FileArchiveTest, TextIsDecodedByItsByteOrderMarkAndAnsiOtherwise) {
     const std::vector<uint8_t> utf16{0xFF, 0xFE, 'A', 0, 0x00, 0x4E, 0, 0, 'c', 0};
-    const std::vector<uint8_t> bigMark{0xFE, 0xFF, 'B', 0, 'e', 0};
+    const std::vector<uint8_t> bigEndian{0xFE, 0xFF, 0, 'B', 0x4E, 0x00, 0, 0, 0, 'c'};
+    const std::vector<uint8_t> utf8{0xEF, 0xBB, 0xBF, '[', 'M', ']', 0xC3, 0xA4, 0xE2, 0x82, 0xAC};
     const std::vector<uint8_t> ansi{'A', 0, 0x00, 0x4E};
     const std::vector<uint8_t> latin{'G', 'r', 0xFC, 0xDF, 0x80};
     ASSERT_TRUE(OpenImage(MakeArchive({{L"u.txt", utf16},
-                                       {L"be.txt", bigMark},
+                                       {L"be.txt", bigEndian},
+                                       {L"u8.txt", utf8},
                                        {L"a.txt", ansi},
                                        {L"l.txt", latin},
                                        {L"empty.txt", {}}})));
     const std::pair<const wchar_t*, std::wstring> expected[] = {
-        {L"u.txt", L"A\u4E00"}, // ends at the NUL character
-        {L"be.txt", L"Be"},     // little-endian after either mark
-        {L"a.txt", L"A"},       // the same bytes without the mark: ANSI up to the NUL byte
+        {L"u.txt", L"A\u4E00"},  // ends at the NUL character
+        {L"be.txt", L"B\u4E00"}, // big-endian after FE FF, also up to the NUL
+        {L"u8.txt", L"[M]\u00E4\u20AC"},
+        {L"a.txt", L"A"}, // the same bytes without the mark: ANSI up to the NUL byte
         {L"l.txt", L"Gr\u00FC\u00DF\u20AC"},
         {L"empty.txt", L""},
     };
@@ -254,6 +259,36 @@ TEST_F(FileArchiveTest, ExtractAllCreatesEachFolderOnceAndWritesEveryFile) {
     // A missing target folder is made too.
     archive.ExtractAll(L"D:\\new\\deep");
     EXPECT_NE(files.FileBytes(L"D:\\new\\deep\\images\\b.bmp"), nullptr);
+}
+
+// Windows drops trailing blanks and dots and ignores letter case: such names are one file, and
+// the first entry of them is the one that stays. A file that holds the bytes is not written again.
+TEST_F(FileArchiveTest, ExtractAllWritesNamesThatWindowsFoldsTogetherOnce) {
+    ASSERT_TRUE(OpenImage(MakeArchive({{L"good.txt", Bytes("first")},
+                                       {L"good.txt ", Bytes("blank")},
+                                       {L"GOOD.TXT.", Bytes("dot")},
+                                       {L"sub\\x.txt", Bytes("x")},
+                                       {L"Sub. \\X.TXT", Bytes("other x")}})));
+    files.AddFolder(L"D:\\out");
+    archive.ExtractAll(L"D:\\out");
+    EXPECT_EQ(files.writes, 2);
+    EXPECT_EQ(*files.FileBytes(L"D:\\out\\good.txt"), Bytes("first"));
+    EXPECT_EQ(*files.FileBytes(L"D:\\out\\sub\\x.txt"), Bytes("x"));
+
+    archive.ExtractAll(L"D:\\out");
+    EXPECT_EQ(files.writes, 2) << "the files hold the entries' bytes already";
+    files.AddFile(L"D:\\out\\good.txt", Bytes("swapped"));
+    archive.ExtractAll(L"D:\\out");
+    EXPECT_EQ(*files.FileBytes(L"D:\\out\\good.txt"), Bytes("first"));
+}
+
+TEST(FoldedFileName, EachPartWithoutTrailingBlanksAndDotsInLowerCase) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"Good.TXT", L"good.txt"},   {L"good.txt ", L"good.txt"}, {L"good.txt. .", L"good.txt"},
+        {L"A. \\b.txt", L"a\\b.txt"}, {L"a/B ", L"a\\b"},          {L".hidden", L".hidden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldedFileName(c.first), c.second) << c.first;
 }
 
 TEST_F(FileArchiveTest, ExtractAllSkipsNamesThatLeaveTheTarget) {

@@ -30,6 +30,8 @@ public:
         auto it = files_.find(Key(path));
         return it == files_.end() ? nullptr : &it->second;
     }
+    // A file that a program holds open: it can be read but not written.
+    void Lock(const std::wstring& path) { locked_.insert(Key(path)); }
     int writes = 0;
 
     bool Exists(const std::wstring& path) override {
@@ -44,7 +46,7 @@ public:
         return true;
     }
     bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
-        if (folders_.count(Key(Parent(path))) == 0 || IsFolder(path))
+        if (folders_.count(Key(Parent(path))) == 0 || IsFolder(path) || locked_.count(Key(path)))
             return false;
         ++writes;
         files_[Remember(path)] = std::vector<uint8_t>(data, data + size);
@@ -124,6 +126,7 @@ private:
 
     std::map<std::wstring, std::vector<uint8_t>> files_;
     std::set<std::wstring> folders_;
+    std::set<std::wstring> locked_;
     std::map<std::wstring, std::wstring> environment_;
     std::map<std::wstring, std::wstring> originalNames_; // key -> last name part as written
     std::wstring current_;

@@ -131,6 +131,35 @@ TEST_F(MenuDocArchiveTest, ExtractToTempWritesOncePerDayAndName) {
     EXPECT_EQ(missing, L"none.pdf");
 }
 
+// The temporary folder is shared with other media and programs: a file of the right name is
+// trusted only when it holds the entry's bytes.
+TEST_F(MenuDocArchiveTest, ExtractToTempReusesAFileOnlyWithTheEntrysBytes) {
+    const std::wstring path = L"C:\\Temp\\TQV\\RES-" + TodayStamp() + L"_manual.pdf";
+    fs.AddFile(path, Bytes("another medium's manual"));
+    std::wstring name = L"doc\\manual.pdf";
+    ASSERT_TRUE(doc.ExtractToTemp(name));
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(*fs.FileBytes(path), Bytes("%PDF")) << "written again";
+
+    // Open in a program, with other bytes: this entry gets a name of its own beside it.
+    fs.AddFile(path, Bytes("swapped"));
+    fs.Lock(path);
+    const std::wstring second = L"C:\\Temp\\TQV\\RES-" + TodayStamp() + L"_manual-2.pdf";
+    name = L"doc\\manual.pdf";
+    ASSERT_TRUE(doc.ExtractToTemp(name));
+    EXPECT_EQ(name, second);
+    EXPECT_EQ(*fs.FileBytes(second), Bytes("%PDF"));
+    EXPECT_EQ(*fs.FileBytes(path), Bytes("swapped"));
+
+    // Open in a program with the entry's bytes: nothing to write, the file is used.
+    fs.AddFile(path, Bytes("%PDF"));
+    const int writes = fs.writes;
+    name = L"doc\\manual.pdf";
+    ASSERT_TRUE(doc.ExtractToTemp(name));
+    EXPECT_EQ(name, path);
+    EXPECT_EQ(fs.writes, writes);
+}
+
 TEST_F(MenuDocArchiveTest, ExtractToTempNeedsATemporaryFolder) {
     MemoryFileSystem bare; // no TEMP, no TMP
     ScopedPlatform noTemp({&bare});

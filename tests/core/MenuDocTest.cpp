@@ -103,24 +103,43 @@ TEST_F(MenuDocTest, SubpageTakesTheMainPagesSizeFolderAndLanguage) {
     EXPECT_EQ(page->Title(), L"Sub");
 }
 
-TEST_F(MenuDocTest, UnlistedOrUnreadableSubpageStillGetsAPage) {
+TEST_F(MenuDocTest, UnlistedSubpageGetsAFreeEntryAndKeepsAMainPageType) {
     WriteProject(L"");
+    Write(L"C:\\M\\GONE.MENU", Lines({L"[WINDOW]", L"TITLE=Unlisted"}));
     Write(L"C:\\M\\MAIN2.MENU",
           Lines({L"[MENU]", L"PAGETYPE=MAINPAGE", L"[WINDOW]", L"TITLE=Second main"}));
     ASSERT_TRUE(doc.Load(kProject, L"C:\\M"));
 
-    CMenuPage* missing = doc.LoadSubPage(L"gone.menu", L"C:\\M\\GONE.MENU");
-    ASSERT_NE(missing, nullptr);
+    CMenuPage* unlisted = doc.LoadSubPage(L"gone.menu", L"C:\\M\\GONE.MENU");
+    ASSERT_NE(unlisted, nullptr);
     EXPECT_EQ(doc.SubmenuManager().IndexOf(L"gone.menu"), 3) << "first free entry";
-    EXPECT_TRUE(missing->PageType().IsName(L"SUBPAGE"));
-    EXPECT_EQ(missing->Width(), 800);
-    EXPECT_EQ(missing->BgColor(), MakeColor(192, 192, 192));
+    EXPECT_TRUE(unlisted->PageType().IsName(L"SUBPAGE"));
+    EXPECT_EQ(unlisted->Width(), 800);
 
     CMenuPage* main2 = doc.LoadSubPage(L"main2.menu", L"C:\\M\\MAIN2.MENU");
     ASSERT_NE(main2, nullptr);
     EXPECT_TRUE(main2->IsMainPage()) << "a page file of type MAINPAGE keeps it";
     EXPECT_EQ(main2->Title(), L"Second main");
     EXPECT_EQ(doc.SubmenuManager().IndexOf(L"main2.menu"), 4);
+}
+
+// A page file that cannot be opened gives no page (an empty grey window is no page to show), and
+// nothing is kept of it: once the file is there, the next call reads it.
+TEST_F(MenuDocTest, SubpageWhoseFileCannotBeOpenedGivesNoneUntilItCan) {
+    WriteProject(L"");
+    fs.AddFolder(L"C:\\M\\RESOURCE\\DIR.MENU");
+    ASSERT_TRUE(doc.Load(kProject, L"C:\\M"));
+
+    EXPECT_FALSE(doc.CanOpenPageFile(L"C:\\M\\RESOURCE\\A.MENU"));
+    EXPECT_FALSE(doc.CanOpenPageFile(L"C:\\M\\RESOURCE\\DIR.MENU")) << "a folder";
+    EXPECT_EQ(doc.LoadSubPage(L"a.menu", L"C:\\M\\RESOURCE\\A.MENU"), nullptr);
+    EXPECT_EQ(doc.LoadSubPage(L"dir.menu", L"C:\\M\\RESOURCE\\DIR.MENU"), nullptr);
+
+    Write(L"C:\\M\\RESOURCE\\A.MENU", Lines({L"[MENU]", L"NAME=A", L"[WINDOW]", L"TITLE=Late"}));
+    CMenuPage* page = doc.LoadSubPage(L"a.menu", L"C:\\M\\RESOURCE\\A.MENU");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Title(), L"Late");
+    EXPECT_TRUE(page->IsValid());
 }
 
 TEST_F(MenuDocTest, ReadFileBytesAddsTwoZeroBytes) {

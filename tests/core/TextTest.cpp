@@ -33,8 +33,10 @@ TEST(Text, FormatValuesInsertsValuesUnchanged) {
 TEST(Text, DecodeTextByByteOrderMark) {
     const uint8_t le[] = {0xFF, 0xFE, 'A', 0, 0xE4, 0};
     const uint8_t be[] = {0xFE, 0xFF, 0, 'A', 0x20, 0xAC};
+    const uint8_t utf8[] = {0xEF, 0xBB, 0xBF, 'A', 0xC3, 0xA4};
     const uint8_t ansi[] = {'A', 0xE4, 0x80};
     EXPECT_EQ(DecodeText(le, sizeof le), std::wstring(L"A\u00E4"));
+    EXPECT_EQ(DecodeText(utf8, sizeof utf8), std::wstring(L"A\u00E4"));
     EXPECT_EQ(DecodeText(be, sizeof be), std::wstring(L"A\u20AC"));
     EXPECT_EQ(DecodeText(ansi, sizeof ansi), std::wstring(L"A\u00E4\u20AC"));
 }

@@ -123,3 +123,44 @@ TEST(MenuArchive, BuiltInProjectWinsOverTheDisk) {
     ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
     EXPECT_NE(driver::WaitForWindow(menu.Id(), L"Built in"), nullptr);
 }
+
+// The encodings the platform reads in a loose START.MENU are read the same in a packed one.
+TEST(MenuArchive, ProjectTextReadsTheSameLooseAndPacked) {
+    const std::wstring title = L"Gr\u00FC\u00DFe \u20AC";
+    const std::wstring text = ProjectText(L"Encoded", title, 300, 180, L"(0,0,128)");
+    std::vector<uint8_t> bigEndian{0xFE, 0xFF};
+    for (wchar_t c : text) {
+        bigEndian.push_back(static_cast<uint8_t>(c >> 8));
+        bigEndian.push_back(static_cast<uint8_t>(c & 0xFF));
+    }
+    const std::string utf8Text = ToUtf8(text);
+    std::vector<uint8_t> utf8{0xEF, 0xBB, 0xBF};
+    utf8.insert(utf8.end(), utf8Text.begin(), utf8Text.end());
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } encodings[] = {{"UTF-16 big endian", bigEndian}, {"UTF-8 with its mark", utf8}};
+    for (const auto& encoding : encodings) {
+        for (bool packed : {false, true}) {
+            const std::string shown =
+                std::string(encoding.what) + (packed ? ", packed" : ", loose");
+            Medium medium;
+            ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+            if (packed) {
+                CArchiveWriter writer;
+                writer.AddEntry(L"START.MENU", encoding.bytes);
+                ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT", writer.Write()));
+            } else {
+                ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\START.MENU", encoding.bytes));
+            }
+            Process menu;
+            ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
+            HWND window = driver::WaitForWindow(menu.Id(), title);
+            EXPECT_NE(window, nullptr) << shown;
+            if (window)
+                EXPECT_EQ(driver::WaitForClientPixel(window, 5, 5, RGB(0, 0, 128)), RGB(0, 0, 128))
+                    << shown;
+            menu.Kill();
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "Driver.h"
 #include "Fixture.h"
 #include "core/CArchiveWriter.h"
+#include "core/Text.h"
 
 #include <windows.h>
 
@@ -358,4 +359,182 @@ TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
     GetLongPathNameW(temp, longTemp, MAX_PATH);
     DeleteFileW((std::wstring(longTemp) + L"TQV\\tool.exe").c_str());
     CloseMenu(menu);
+}
+
+namespace {
+
+std::wstring TqvFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    wchar_t longTemp[MAX_PATH];
+    GetLongPathNameW(temp, longTemp, MAX_PATH);
+    return std::wstring(longTemp) + L"TQV";
+}
+
+// The name ExtractToTemp gives a file of today.
+std::wstring TodaysTqvFile(const std::wstring& fileName) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    wchar_t stamp[16];
+    swprintf(stamp, 16, L"%02d%02d%02d", now.wYear % 100, now.wMonth, now.wDay);
+    return TqvFolder() + L"\\RES-" + stamp + L"_" + fileName;
+}
+
+// A probe started from the file a moment ago may still be ending: it is tried for a while.
+bool WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int i = 0; i < 50 && file == INVALID_HANDLE_VALUE; ++i) {
+        file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            Sleep(100);
+    }
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return written == bytes.size();
+}
+
+// Open as a viewer holds a document: others may read it, nobody may write or delete it.
+HANDLE HoldOpen(const std::wstring& path) {
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
+} // namespace
+
+// A SUBMENU link to a page file that is missing, or that cannot be read (a folder of that name),
+// leaves the window on its page and says so with the file message, in the project's language.
+TEST(MenuFunctions, SubPageThatCannotBeOpenedIsReportedAndTheWindowStays) {
+    struct Case {
+        const wchar_t* language;
+        const wchar_t* docFile;
+        std::wstring start, end;
+    } cases[] = {
+        {L"ENGLISH", L"missing.menu", L"Error\n\nFile: \n\"",
+         L"\\RESOURCE\\missing.MENU\"\n cannot be opened.\nSystem error:\n"
+         L"\"The specified file was not found\""},
+        {L"ENGLISH", L"dir.menu", L"Error\n\nFile: \n\"",
+         L"\\RESOURCE\\dir.MENU\"\n cannot be opened.\nSystem error:\n"
+         L"\"The operating system denied access to the specified file\""},
+        {L"GERMAN", L"missing.menu", L"Fehler\n\nDie Datei: \n\"",
+         L"\\RESOURCE\\missing.MENU\"\n kann nicht ge\u00F6ffnet werden.\nSystemfehler:\n"
+         L"\"The specified file was not found\""},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = std::string(c.language[0] == L'G' ? "German " : "") +
+                                  (c.docFile[0] == L'd' ? "folder" : "missing");
+        Medium medium;
+        medium.AddFolder(L"Menu\\RESOURCE\\DIR.MENU");
+        RunningMenu menu = StartMenu(
+            medium,
+            PageWithButtons(L"Stays",
+                            {std::wstring(L"FUNC=SUBMENU\u00A6DOC_FILE=") + c.docFile + L"\u00A6"},
+                            c.language),
+            L"Stays");
+        ASSERT_NE(menu.window, nullptr) << shown;
+        ClickButton(menu, 0);
+        const std::wstring text = NextMessageText(menu);
+        EXPECT_EQ(text.rfind(c.start, 0), 0u) << shown;
+        EXPECT_TRUE(text.size() >= c.end.size() &&
+                    text.compare(text.size() - c.end.size(), c.end.size(), c.end) == 0)
+            << shown;
+        EXPECT_EQ(driver::WindowText(menu.window), L"Stays") << shown << ": still the main page";
+        EXPECT_EQ(driver::WaitForClientPixel(menu.window, 300, 250, RGB(255, 255, 255)),
+                  RGB(255, 255, 255))
+            << shown;
+        // Once more: the page is tried again, not remembered as an empty one.
+        ClickButton(menu, 0);
+        EXPECT_NE(NextMessageText(menu), L"(no message box)") << shown;
+        CloseMenu(menu);
+    }
+}
+
+// A document of the project's archive goes to its program from the temporary folder; a file of
+// its name there is used only when it holds the document's bytes, and one that a program holds
+// open leaves the document a new name.
+TEST(MenuFunctions, ArchiveDocumentIsStartedWithItsOwnBytes) {
+    const std::string probe = fixture::ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    ASSERT_FALSE(probe.empty());
+    CreateDirectoryW(TqvFolder().c_str(), nullptr);
+    const std::wstring file = TodaysTqvFile(L"hm-swapped-tool.exe");
+    const std::wstring renamed = TodaysTqvFile(L"hm-swapped-tool-2.exe");
+    for (bool held : {false, true}) {
+        const char* shown = held ? "held open" : "swapped";
+        DeleteFileW(renamed.c_str());
+        ASSERT_TRUE(WriteBytes(file, "MZ not the archive's program")) << shown;
+        HANDLE holder = held ? HoldOpen(file) : INVALID_HANDLE_VALUE;
+        Medium medium;
+        CArchiveWriter writer;
+        writer.AddEntry(L"START.MENU",
+                        EncodeUtf16LeWithBom(PageWithButtons(
+                            L"Packed document", {L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\"
+                                                 L"RESOURCE\\hm-swapped-tool.exe\u00A6"})));
+        writer.AddEntry(L"hm-swapped-tool.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
+        ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT", writer.Write()));
+        ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+        const std::wstring log = medium.Path(L"document-probe.log");
+        SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+        RunningMenu menu;
+        ASSERT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
+        SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+        menu.window = driver::WaitForWindow(menu.process.Id(), L"Packed document");
+        ASSERT_NE(menu.window, nullptr) << shown;
+        ClickButton(menu, 0);
+        const std::wstring record = fixture::WaitForProbeLog(log);
+        const std::wstring started = held ? renamed : file;
+        EXPECT_NE(ToLower(record).find(ToLower(started)), std::wstring::npos)
+            << shown << ": " << ToUtf8(record);
+        EXPECT_EQ(fixture::ReadBytes(started), probe) << shown;
+        if (held) {
+            EXPECT_EQ(fixture::ReadBytes(file), "MZ not the archive's program") << "left alone";
+            CloseHandle(holder);
+        }
+        CloseMenu(menu);
+    }
+    DeleteFileW(file.c_str());
+    DeleteFileW(renamed.c_str());
+}
+
+// UNPACK writes one file for names that Windows takes for one ("good.txt" and "good.txt "): the
+// first entry's. The member it then starts is the archive's, also when a program holds a file of
+// that name open.
+TEST(MenuFunctions, UnpackWritesFoldedNamesOnceAndStartsTheArchivesMember) {
+    const std::string probe = fixture::ReadBytes(fixture::BinFolder() + L"\\probe.exe");
+    ASSERT_FALSE(probe.empty());
+    const std::wstring tqv = TqvFolder();
+    CreateDirectoryW(tqv.c_str(), nullptr);
+    const std::wstring setup = tqv + L"\\hm-setup.exe";
+    const std::wstring renamed = tqv + L"\\hm-setup-2.exe";
+    DeleteFileW(renamed.c_str());
+    ASSERT_TRUE(WriteBytes(setup, "MZ an older setup"));
+    HANDLE holder = HoldOpen(setup);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+
+    Medium medium;
+    CArchiveWriter writer;
+    writer.AddEntry(L"hm-setup.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
+    writer.AddEntry(L"hm-good.txt", {'f', 'i', 'r', 's', 't'});
+    writer.AddEntry(L"hm-good.txt ", {'b', 'l', 'a', 'n', 'k'});
+    writer.AddEntry(L"HM-GOOD.TXT.", {'d', 'o', 't'});
+    ASSERT_TRUE(medium.AddFile(L"Menu\\Fold.miroar", writer.Write()));
+    const std::wstring log = medium.Path(L"fold-probe.log");
+    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
+    RunningMenu menu = StartMenu(
+        medium,
+        PageWithButtons(L"Fold", {L"FUNC=UNPACK\u00A6DOC_FILE=%CURRENTDIR%\\Fold.miroar\u00A6"
+                                  L"PARAM_FILE=/Target=TMP <%CURRENTDIR%\\Fold.miroar?hm-setup.exe>"
+                                  L"\u00A6"}),
+        L"Fold");
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    ClickButton(menu, 0);
+    const std::wstring record = fixture::WaitForProbeLog(log);
+    EXPECT_NE(ToLower(record).find(L"hm-setup-2.exe"), std::wstring::npos) << ToUtf8(record);
+    EXPECT_EQ(fixture::ReadBytes(renamed), probe);
+    EXPECT_EQ(fixture::ReadBytes(tqv + L"\\hm-good.txt"), "first");
+    CloseHandle(holder);
+    CloseMenu(menu);
+    for (const wchar_t* name : {L"\\hm-setup.exe", L"\\hm-setup-2.exe", L"\\hm-good.txt"})
+        DeleteFileW((tqv + name).c_str());
 }

@@ -2,6 +2,8 @@
 // is none, and the window it opens for the main page.
 #include "Driver.h"
 #include "Fixture.h"
+#include "core/CArchiveWriter.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -147,4 +149,26 @@ TEST(MenuStartup, ReturnWithoutAFocusedButtonClosesTheMenu) {
     ASSERT_NE(window, nullptr);
     driver::PostKey(window, VK_RETURN);
     EXPECT_TRUE(menu.WaitForExit(10000));
+}
+
+// A MENU.DAT that is an archive cut short is reported as a damaged archive, naming it, rather than
+// read as a project text that has no main page.
+TEST(MenuStartup, DamagedMenuDatIsReportedAsADamagedArchive) {
+    CArchiveWriter writer;
+    writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(ProjectText(L"Packed", L"Never shown", 300,
+                                                                    200, L"(0,0,0)")));
+    writer.AddEntry(L"filler.bin", std::vector<uint8_t>(3000, 7));
+    std::vector<uint8_t> cut = writer.Write();
+    cut.resize(cut.size() / 2);
+    Medium medium;
+    ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT", cut));
+    Process menu = StartMenu(medium);
+    const std::wstring text = TextOfOnlyMessageBox(menu);
+    const std::wstring start = L"ERROR\n\nThe archive \"";
+    const std::wstring end = L"\\RESOURCE\\MENU.DAT\" is damaged and cannot be read.";
+    EXPECT_EQ(text.rfind(start, 0), 0u) << text;
+    EXPECT_TRUE(text.size() > end.size() &&
+                text.compare(text.size() - end.size(), end.size(), end) == 0)
+        << text;
+    EXPECT_EQ(text.find(L"NAME"), std::wstring::npos) << text;
 }

@@ -124,6 +124,18 @@ TEST_F(ProfileParityTest, Utf16WithByteOrderMark) {
     CheckFile(folder.Write(L"lf.menu", Utf16File(ProjectLines(L"\n"))));
 }
 
+// The other two marks the platform reads: UTF-16 big endian and UTF-8.
+TEST_F(ProfileParityTest, BigEndianAndUtf8WithByteOrderMark) {
+    const std::wstring text = ProjectLines(L"\r\n");
+    std::string bigEndian = "\xFE\xFF";
+    for (wchar_t c : text) {
+        bigEndian.push_back(static_cast<char>((c >> 8) & 0xFF));
+        bigEndian.push_back(static_cast<char>(c & 0xFF));
+    }
+    CheckFile(folder.Write(L"be.menu", bigEndian));
+    CheckFile(folder.Write(L"utf8.menu", "\xEF\xBB\xBF" + ToUtf8(text)));
+}
+
 TEST_F(ProfileParityTest, AnsiCodePage) {
     std::string crlf, lf;
     if (!AnsiFile(ProjectLines(L"\r\n"), crlf) || !AnsiFile(ProjectLines(L"\n"), lf))
