@@ -173,6 +173,22 @@ run 1 list special/fifo.dat
 has err.txt "is not a regular file"
 run 1 verify special/fifo.dat
 
+# Memory stays flat as the archive grows: 96 MB of files in 4 MB pieces take each command no
+# more than 32 MB beyond what menupack needs to show its help (a sanitizer build included).
+peak() { /usr/bin/time -f %M -o peak.txt timeout 120 "$menupack" "$@" >out.txt 2>err.txt ||
+           fail "menupack $* failed"; echo $(($(cat peak.txt) / 1024)); }
+mkdir -p big/src
+for i in $(seq 1 24); do head -c $((4 * 1024 * 1024)) /dev/urandom >big/src/f$i.bin; done
+floor=$(peak --help)
+for command in "create big/src big/a.dat" "verify big/a.dat big/src" "list big/a.dat" \
+               "extract big/a.dat big/t"; do
+  # shellcheck disable=SC2086
+  used=$(peak $command)
+  [ "$used" -le $((floor + 32)) ] || fail "menupack $command took $used MB, floor $floor MB"
+done
+cmp big/src/f24.bin big/t/f24.bin || fail "the large archive did not extract unchanged"
+rm -rf big
+
 # Embedding checks its inputs before it reads the program.
 printf 'not a program' >out/Menu.exe
 run 1 embed out/Menu.exe out/MENU.DAT out/MENU.DAT

@@ -119,14 +119,14 @@ void NoteSpecialFiles(const std::vector<std::wstring>& special, const std::wstri
                    L": not a regular file (a pipe, a device, a socket or a broken link).");
 }
 
-// Reads a whole file in pieces to sink; false when it cannot be opened or read, or its length
-// is not size (it changed since it was measured).
-bool ReadInPieces(const std::wstring& path, uint64_t size,
+// Reads a whole file in pieces (through piece, kept for the next file) to sink; false when it
+// cannot be opened or read, or its length is not size (it changed since it was measured).
+bool ReadInPieces(const std::wstring& path, uint64_t size, std::vector<uint8_t>& piece,
                   const std::function<void(const uint8_t*, size_t)>& sink) {
     const std::unique_ptr<IReadStream> input = Files().OpenForRead(path);
     if (!input)
         return false;
-    std::vector<uint8_t> piece(kPieceBytes);
+    piece.resize(kPieceBytes);
     uint64_t total = 0;
     for (;;) {
         const size_t got = input->Read(piece.data(), piece.size());
@@ -275,13 +275,14 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
     bool written = out->Write(head.data(), head.size());
     CArchiveWriter::BlockWriter blocks(password);
     std::vector<uint8_t> piece;
+    std::vector<uint8_t> filePiece;
     int64_t totalBytes = 0;
     {
         PackProgress progress(output, files.size());
         for (size_t i = 0; i < files.size() && written; ++i) {
             blocks.Begin();
-            const bool read =
-                ReadInPieces(files[i].path, sizes[i], [&](const uint8_t* data, size_t size) {
+            const bool read = ReadInPieces(
+                files[i].path, sizes[i], filePiece, [&](const uint8_t* data, size_t size) {
                     blocks.Add(data, size, piece);
                     written = written && out->Write(piece.data(), piece.size());
                 });
