@@ -11,9 +11,9 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
 PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
-            g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation
+            g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation time
 
-.PHONY: setup native win fuzz release bench bench-win dist test test-native test-win test-fuzz demo clean
+.PHONY: setup native win fuzz release bench bench-win dist test test-native test-win test-fuzz fuzz-long demo clean
 
 # Installs what is missing; returns at once when everything is there.
 setup:
@@ -98,6 +98,12 @@ test-win: win
 
 test-fuzz: fuzz
 	scripts/run-fuzzers $(FUZZ) $(FUZZ_SECONDS)
+
+# Each fuzzer for FUZZ_LONG_SECONDS (default 600), then its executions and coverage (the latest
+# figures are in docs/performance.md).
+FUZZ_LONG_SECONDS ?= 600
+fuzz-long: fuzz
+	scripts/run-fuzzers $(FUZZ) $(FUZZ_LONG_SECONDS) --report
 
 test: test-native test-win test-fuzz
 	@echo "All tests passed."

@@ -59,3 +59,5 @@ add_test(NAME menupack_native
 add_menu_tool(menucheck posix menupack_commands)
 add_test(NAME menucheck_native_demo
          COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)
+add_test(NAME menucheck_native
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menucheck_test.sh $<TARGET_FILE:menucheck>)

@@ -118,6 +118,11 @@ inline void ApplyMask(const Mask& mask, uint8_t* data, size_t length) {
     ApplyMask(mask, data, data, length);
 }
 
+// The longest password the key tells apart: a longer one has its length in two or more digits
+// and the key holds only its first 30 characters, so any password sharing them would open the
+// archive.
+constexpr size_t kMaxPasswordLength = 30;
+
 // The password key: the password's length in decimal digits and the password, repeated up to
 // 32 characters. Empty for an empty password.
 inline std::wstring PasswordKey(const std::wstring& password) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,22 @@ AutorunSettings ParseAutorun(const std::wstring& record) {
 
 AutorunSettings ReadAutorunInf(const std::wstring& folder) {
     const std::wstring path = JoinPath(folder, L"Autorun.inf");
-    std::vector<uint8_t> bytes;
-    if (!FileExists(path) || Files().IsFolder(path) || !Files().ReadFile(path, bytes))
+    if (!FileExists(path) || Files().IsFolder(path))
         return {};
+    const std::unique_ptr<IReadStream> input = Files().OpenForRead(path);
+    if (!input)
+        return {};
+    // Only the start is read: a huge file would otherwise hold the window back for seconds and
+    // take memory several times its size.
+    std::vector<uint8_t> bytes(
+        static_cast<size_t>(std::min<uint64_t>(input->Size(), kMaxAutorunBytes)));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const size_t read = input->Read(bytes.data() + got, bytes.size() - got);
+        if (read == 0)
+            break;
+        got += read;
+    }
+    bytes.resize(got);
     return ParseAutorun(AutorunRecord(bytes.data(), bytes.size()));
 }

@@ -29,5 +29,9 @@ std::wstring AutorunRecord(const uint8_t* data, size_t size);
 // the line ends).
 AutorunSettings ParseAutorun(const std::wstring& record);
 
-// folder + "\Autorun.inf", read through the platform's file system.
+// The most of Autorun.inf that is read; the rest of a longer file is ignored.
+constexpr size_t kMaxAutorunBytes = 64 * 1024;
+
+// folder + "\Autorun.inf", read through the platform's file system: its first
+// kMaxAutorunBytes bytes.
 AutorunSettings ReadAutorunInf(const std::wstring& folder);

@@ -18,6 +18,29 @@ public:
     // The whole archive; an empty password leaves it unprotected.
     std::vector<uint8_t> Write(const std::wstring& password = L"") const;
 
+    // For an archive written in pieces, so that no entry needs to sit in memory: entries are
+    // added with their sizes only, the head (header and directory) is written first and then
+    // each entry's block, in the order added, through a BlockWriter.
+    bool AddEntrySize(const std::wstring& name, uint64_t size);
+    std::vector<uint8_t> WriteHead(const std::wstring& password = L"") const;
+
+    // Turns an entry's bytes, given in any pieces, into its block: scrambled, enciphered with
+    // the password key and padded.
+    class BlockWriter {
+    public:
+        explicit BlockWriter(const std::wstring& password);
+        // Starts the next block: the bytes given until Finish are its entry's.
+        void Begin() { done_ = 0; }
+        // The transformed bytes go to out (replaced); data may be of any length.
+        void Add(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
+        // The padding that ends the block, transformed, given the entry's size.
+        void Finish(std::vector<uint8_t>& out);
+
+    private:
+        uint8_t mask_[32];
+        uint64_t done_ = 0;
+    };
+
     size_t EntryCount() const { return entries_.size(); }
     const std::wstring& Error() const { return error_; }
 
@@ -26,7 +49,9 @@ private:
         std::string ansiName;
         std::wstring name;
         std::vector<uint8_t> bytes;
+        uint64_t size = 0;
     };
+    bool Check(const std::wstring& name, uint64_t size, std::string& ansi);
     std::vector<Entry> entries_;
     std::wstring error_;
 };

@@ -61,10 +61,10 @@ public:
 };
 
 // Windows-1252: the ANSI code page of western Windows systems.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                  0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
 class Cp1252 final : public ICodePage {
 public:
@@ -74,7 +74,7 @@ public:
         for (size_t i = 0; i < size; ++i) {
             auto b = static_cast<unsigned char>(bytes[i]);
             text.push_back(b >= 0x80 && b < 0xA0 ? static_cast<wchar_t>(kCp1252High[b - 0x80])
-                                                  : static_cast<wchar_t>(b));
+                                                 : static_cast<wchar_t>(b));
         }
         return text;
     }
@@ -123,11 +123,57 @@ std::unique_ptr<IReadStream> IFileSystem::OpenForRead(const std::wstring& path) 
     return MakeMemoryStream(std::move(bytes));
 }
 
-IFileSystem& Files() { return *gPlatform.files; }
-IProfileStore& Profiles() { return *gPlatform.profiles; }
-IMessageBox& MessageBoxes() { return *gPlatform.messageBox; }
-ICodePage& CodePage() { return *gPlatform.codePage; }
-IProgramResources& ProgramResources() { return *gPlatform.resources; }
+namespace {
+
+class CollectingWriteStream final : public IWriteStream {
+public:
+    CollectingWriteStream(IFileSystem& files, std::wstring path)
+        : files_(files), path_(std::move(path)) {}
+    bool Write(const void* data, size_t size) override {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        bytes_.insert(bytes_.end(), bytes, bytes + size);
+        return true;
+    }
+    bool Close() override {
+        if (closed_)
+            return ok_;
+        closed_ = true;
+        ok_ = files_.WriteFile(path_, bytes_.data(), bytes_.size());
+        std::vector<uint8_t>().swap(bytes_);
+        return ok_;
+    }
+
+private:
+    IFileSystem& files_;
+    std::wstring path_;
+    std::vector<uint8_t> bytes_;
+    bool closed_ = false;
+    bool ok_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<IWriteStream> IFileSystem::OpenForWrite(const std::wstring& path, WriteMode mode) {
+    if (path.empty() || (mode == WriteMode::kCreateNew && Exists(path)))
+        return nullptr;
+    return std::make_unique<CollectingWriteStream>(*this, path);
+}
+
+IFileSystem& Files() {
+    return *gPlatform.files;
+}
+IProfileStore& Profiles() {
+    return *gPlatform.profiles;
+}
+IMessageBox& MessageBoxes() {
+    return *gPlatform.messageBox;
+}
+ICodePage& CodePage() {
+    return *gPlatform.codePage;
+}
+IProgramResources& ProgramResources() {
+    return *gPlatform.resources;
+}
 
 Platform InstallPlatform(const Platform& platform) {
     Platform previous = gPlatform;

@@ -12,6 +12,27 @@
 struct FolderEntry {
     std::wstring name;
     bool isFolder = false;
+    // Neither a regular file nor a folder: a pipe, a device, a socket or a link to nothing.
+    // Reading one may block for ever or never end.
+    bool isSpecial = false;
+};
+
+// What a path names, its last component not followed when it is a link.
+enum class PathKind { kNone, kFile, kFolder, kLink, kSpecial };
+
+// A file opened for writing, written in order from its start.
+class IWriteStream {
+public:
+    virtual ~IWriteStream() = default;
+    // False when the bytes could not all be written.
+    virtual bool Write(const void* data, size_t size) = 0;
+    // Writes what is pending and closes the file; false when anything was not written.
+    virtual bool Close() = 0;
+};
+
+enum class WriteMode {
+    kReplace,   // create the file or empty the one there
+    kCreateNew, // fail when anything exists at the path
 };
 
 // A file opened for reading, read in order from its start.
@@ -43,6 +64,16 @@ public:
     virtual std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path);
     // Creates or replaces the file.
     virtual bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) = 0;
+    // The file opened for writing; null when it cannot be opened. Never writes through a link
+    // at the path. This one collects the bytes and hands them to WriteFile at Close; real file
+    // systems write as they are given bytes.
+    virtual std::unique_ptr<IWriteStream> OpenForWrite(const std::wstring& path, WriteMode mode);
+    // What is at the path, without following a link there. This one knows no links.
+    virtual PathKind KindOf(const std::wstring& path) {
+        return IsFolder(path) ? PathKind::kFolder
+               : Exists(path) ? PathKind::kFile
+                              : PathKind::kNone;
+    }
     // Creates one folder whose parent exists.
     virtual bool CreateFolder(const std::wstring& path) = 0;
     virtual std::wstring CurrentFolder() = 0;

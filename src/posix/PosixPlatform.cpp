@@ -84,6 +84,49 @@ private:
     uint64_t size_;
 };
 
+class PosixWriteStream final : public IWriteStream {
+public:
+    explicit PosixWriteStream(int fd) : fd_(fd) {}
+    ~PosixWriteStream() override { Close(); }
+    PosixWriteStream(const PosixWriteStream&) = delete;
+    PosixWriteStream& operator=(const PosixWriteStream&) = delete;
+
+    bool Write(const void* data, size_t size) override {
+        ok_ = ok_ && fd_ >= 0 && WriteAll(fd_, static_cast<const uint8_t*>(data), size);
+        return ok_;
+    }
+    bool Close() override {
+        if (fd_ >= 0) {
+            ok_ = ::close(fd_) == 0 && ok_;
+            fd_ = -1;
+        }
+        return ok_;
+    }
+
+private:
+    int fd_;
+    bool ok_ = true;
+};
+
+// Opens a regular file for reading. A pipe, a device or a socket is refused: reading one may
+// block for ever (a pipe without a writer) or never end (/dev/zero). The open itself does not
+// block on a pipe.
+int OpenRegular(const std::wstring& path, off_t& size) {
+    if (path.empty())
+        return -1;
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size = info.st_size;
+    return fd;
+}
+
 class PosixFileSystem final : public IFileSystem {
 public:
     bool Exists(const std::wstring& path) override {
@@ -96,39 +139,51 @@ public:
     }
     bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
         bytes.clear();
-        if (path.empty())
-            return false;
-        const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        off_t size = 0;
+        const int fd = OpenRegular(path, size);
         if (fd < 0)
             return false;
-        struct stat info {};
-        const bool ok = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode) &&
-                        ReadToEnd(fd, S_ISREG(info.st_mode) ? info.st_size : 0, bytes);
+        const bool ok = ReadToEnd(fd, size, bytes);
         ::close(fd);
         return ok;
     }
     std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
-        if (path.empty())
-            return nullptr;
-        const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        off_t size = 0;
+        const int fd = OpenRegular(path, size);
         if (fd < 0)
             return nullptr;
-        struct stat info {};
-        if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-            ::close(fd);
-            return nullptr;
-        }
-        if (!S_ISREG(info.st_mode)) {
-            // A pipe or a device has no size to go by: it is read whole, as ReadFile does.
-            std::vector<uint8_t> bytes;
-            const bool ok = ReadToEnd(fd, 0, bytes);
-            ::close(fd);
-            return ok ? MakeMemoryStream(std::move(bytes)) : nullptr;
-        }
 #ifdef POSIX_FADV_SEQUENTIAL
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
-        return std::make_unique<PosixReadStream>(fd, static_cast<uint64_t>(info.st_size));
+        return std::make_unique<PosixReadStream>(fd, static_cast<uint64_t>(size));
+    }
+    std::unique_ptr<IWriteStream> OpenForWrite(const std::wstring& path, WriteMode mode) override {
+        if (path.empty())
+            return nullptr;
+        // No link is followed at the path, and a pipe without a reader fails instead of
+        // blocking; what is opened must be a regular file.
+        const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC |
+                          (mode == WriteMode::kCreateNew ? O_EXCL : 0);
+        const int fd = ::open(NativePath(path).c_str(), flags, 0666);
+        if (fd < 0)
+            return nullptr;
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+            (mode == WriteMode::kReplace && ::ftruncate(fd, 0) != 0)) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<PosixWriteStream>(fd);
+    }
+    PathKind KindOf(const std::wstring& path) override {
+        struct stat info {};
+        if (path.empty() || ::lstat(NativePath(path).c_str(), &info) != 0)
+            return PathKind::kNone;
+        if (S_ISLNK(info.st_mode))
+            return PathKind::kLink;
+        if (S_ISDIR(info.st_mode))
+            return PathKind::kFolder;
+        return S_ISREG(info.st_mode) ? PathKind::kFile : PathKind::kSpecial;
     }
     bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
         if (path.empty())
@@ -188,9 +243,10 @@ public:
                 continue;
             // Follow links, as a Windows listing reports what a link points to.
             struct stat info {};
-            const bool isFolder =
-                ::stat((native + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-            entries.push_back({FromUtf8(name), isFolder});
+            const bool found = ::stat((native + "/" + name).c_str(), &info) == 0;
+            const bool isFolder = found && S_ISDIR(info.st_mode);
+            const bool isSpecial = !found || (!isFolder && !S_ISREG(info.st_mode));
+            entries.push_back({FromUtf8(name), isFolder, isSpecial});
         }
         ::closedir(dir);
         return true;

@@ -9,6 +9,8 @@ public:
     bool Exists(const std::wstring& path) override;
     bool IsFolder(const std::wstring& path) override;
     bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override;
+    // Reads as it is asked, so that only what is read of a large file is in memory.
+    std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override;
     // The launcher writes and lists nothing, and needs neither folders nor the environment.
     bool WriteFile(const std::wstring&, const uint8_t*, size_t) override { return false; }
     bool CreateFolder(const std::wstring&) override { return false; }

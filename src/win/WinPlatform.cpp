@@ -32,6 +32,38 @@ private:
     uint64_t size_;
 };
 
+class WinWriteStream final : public IWriteStream {
+public:
+    explicit WinWriteStream(HANDLE file) : file_(file) {}
+    ~WinWriteStream() override { Close(); }
+    WinWriteStream(const WinWriteStream&) = delete;
+    WinWriteStream& operator=(const WinWriteStream&) = delete;
+
+    bool Write(const void* data, size_t size) override {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        while (ok_ && size > 0) {
+            const DWORD ask = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
+            DWORD written = 0;
+            ok_ = file_ != INVALID_HANDLE_VALUE &&
+                  ::WriteFile(file_, bytes, ask, &written, nullptr) && written == ask;
+            bytes += ask;
+            size -= ask;
+        }
+        return ok_;
+    }
+    bool Close() override {
+        if (file_ != INVALID_HANDLE_VALUE) {
+            ok_ = CloseHandle(file_) && ok_;
+            file_ = INVALID_HANDLE_VALUE;
+        }
+        return ok_;
+    }
+
+private:
+    HANDLE file_;
+    bool ok_ = true;
+};
+
 class WinFileSystem final : public IFileSystem {
 public:
     bool Exists(const std::wstring& path) override {
@@ -83,6 +115,31 @@ public:
                            written == size));
         ok = CloseHandle(file) && ok;
         return ok;
+    }
+    std::unique_ptr<IWriteStream> OpenForWrite(const std::wstring& path, WriteMode mode) override {
+        // A link (any reparse point) at the path is refused, never written through.
+        if (path.empty() || KindOf(path) == PathKind::kLink)
+            return nullptr;
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                  mode == WriteMode::kCreateNew ? CREATE_NEW : CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return nullptr;
+        // A device name ("NUL.txt", "COM1") opens the device, not a file.
+        if (GetFileType(file) != FILE_TYPE_DISK) {
+            CloseHandle(file);
+            return nullptr;
+        }
+        return std::make_unique<WinWriteStream>(file);
+    }
+    PathKind KindOf(const std::wstring& path) override {
+        const DWORD attributes =
+            path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return PathKind::kNone;
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return PathKind::kLink;
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::kFolder : PathKind::kFile;
     }
     bool CreateFolder(const std::wstring& path) override {
         return CreateDirectoryW(path.c_str(), nullptr) != 0;

@@ -245,3 +245,17 @@ TEST(AutorunLaunch, PictureSizeLanguageAndPlacement) {
     EXPECT_EQ(LauncherWindowRect(1023, 737, 496, 358).left, 263);
     EXPECT_EQ(LauncherWindowRect(400, 300, 497, 359), (Rect{-48, -29, 449, 330}));
 }
+
+TEST(AutorunKeys, OnlyTheFirst64KBOfALongFileAreRead) {
+    // A key that starts within the first 64 KB is read; one after it is not, nor is a value's
+    // part beyond the limit.
+    const std::wstring padding(33000, L' ');
+    MemoryFileSystem files;
+    ScopedPlatform platform{Platform{&files, nullptr, nullptr, nullptr}};
+    files.AddUtf16File(L"E:\\Autorun.inf",
+                       kHeader + L"MIRO-LABEL=Near\r\n;" + padding + L"\r\nMIRO-INFO1=Far\r\n");
+    const AutorunSettings s = ReadAutorunInf(kRoot);
+    EXPECT_TRUE(s.read);
+    EXPECT_EQ(s.label, L"Near");
+    EXPECT_EQ(s.info1, L"");
+}

@@ -234,3 +234,23 @@ TEST(Start, MiroDocThatIsMissingOrNotHtmlFallsBackToTheIndexPage) {
         EXPECT_NE(log.find(medium.Path(L"index.htm") + L"\""), std::wstring::npos) << log;
     }
 }
+
+TEST(Start, OnlyTheStartOfAHugeAutorunInfIsRead) {
+    // 16 MB: a key after the first 64 KB is not read, and the window comes as quickly as ever.
+    Medium medium;
+    ASSERT_TRUE(medium.CopyProgram(L"Start.exe", L"Start.exe"));
+    const std::wstring padding(8 * 1024 * 1024, L' ');
+    ASSERT_TRUE(medium.AddUtf16(L"Autorun.inf", kAutorunHeader +
+                                                    std::wstring(L"MIRO-LABEL=Near\r\n"
+                                                                 L"MIRO-DELAY1=10\r\n;") +
+                                                    padding + L"\r\nMIRO-INFO1=Far\r\n"));
+    Process start;
+    const DWORD begun = GetTickCount();
+    ASSERT_TRUE(start.Start(medium.Path(L"Start.exe")));
+    HWND window = driver::WaitForWindow(start.Id(), kCaption);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LT(Seconds(begun), 5.0);
+    const Lines lines = LinesOf(window);
+    EXPECT_EQ(lines.label, L"Near");
+    EXPECT_EQ(lines.info1, L"Starting the kestrane menu");
+}

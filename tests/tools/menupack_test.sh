@@ -16,7 +16,8 @@ fail() {
 run() {
   local want=$1; shift
   set +e
-  "$menupack" "$@" >out.txt 2>err.txt
+  # A tool that waits on a pipe must not hang the test.
+  timeout 60 "$menupack" "$@" >out.txt 2>err.txt
   local got=$?
   set -e
   [ "$got" -eq "$want" ] || fail "menupack $* exited $got, wanted $want"
@@ -88,6 +89,105 @@ printf x >'bad3/back\slash'
 run 1 create bad3 out/bad.dat
 has err.txt 'back\slash'
 [ ! -e out/bad.dat ] || fail "a refused archive was written"
+
+# Passwords beyond the 30 characters the key holds are refused at packing.
+run 2 create proj out/long.dat --password "$(printf 'A%.0s' {1..31})"
+has err.txt "Use at most 30 characters"
+[ ! -e out/long.dat ] || fail "an archive with a too long password was written"
+run 0 create proj out/p30.dat --password "$(printf 'A%.0s' {1..30})"
+
+# rename ARCHIVE INDEX NAME: sets the stored name of an entry (the directory is not scrambled),
+# so that an archive can hold names that menupack itself would never pack.
+rename() {
+  local name
+  name=$(printf '%b' "$3"; echo x); name=${name%x}
+  { printf '%s' "$name"; head -c $((240 - $(printf '%s' "$name" | LC_ALL=C wc -c))) /dev/zero; } |
+    dd of="$1" bs=1 seek=$((96 + 256 * $2)) conv=notrunc status=none
+}
+
+# Extracting never follows a link: not a linked folder, nor a link named like an entry.
+mkdir -p links/src/sub links/t outside
+printf one >links/src/sub/x.txt
+printf two >links/src/y.txt
+run 0 create links/src links/a.dat
+ln -s "$work/outside" links/t/sub
+ln -s "$work/outside/y.txt" links/t/y.txt
+run 1 extract links/a.dat links/t
+has err.txt 'links\t\sub" is a link'
+has err.txt 'links\t\y.txt" is a link'
+[ -z "$(ls outside)" ] || fail "extract wrote through a link"
+
+# Existing files are kept unless --overwrite; the other entries are extracted.
+mkdir -p ow/src ow/t
+printf new >ow/src/a.txt
+printf b >ow/src/b.txt
+run 0 create ow/src ow/a.dat
+printf old >ow/t/a.txt
+run 1 extract ow/a.dat ow/t
+has err.txt "a.txt\" exists; --overwrite replaces it"
+has out.txt "Extracted 1 of 2"
+[ "$(cat ow/t/a.txt)" = old ] || fail "an existing file was overwritten"
+[ "$(cat ow/t/b.txt)" = b ] || fail "extract did not go on after a refused entry"
+run 0 extract ow/a.dat ow/t --overwrite
+[ "$(cat ow/t/a.txt)" = new ] || fail "--overwrite did not replace the file"
+run 2 list ow/a.dat --overwrite
+
+# Names that fold into one file on Windows, device names, an empty name, control characters.
+mkdir -p names/src
+for i in 1 2 3 4 5 6 7 8; do printf "$i" >names/src/f$i; done
+run 0 create names/src names/a.dat
+rename names/a.dat 0 'a.txt'
+rename names/a.dat 1 'A.TXT'
+rename names/a.dat 2 'x'
+rename names/a.dat 3 'x. '
+rename names/a.dat 4 'NUL.txt'
+rename names/a.dat 5 ''
+rename names/a.dat 6 'dir\\COM1'
+rename names/a.dat 7 'esc\033[2Jname'
+run 0 list names/a.dat
+has out.txt 'esc\x1B[2Jname'
+! grep -q $'\033' out.txt || fail "list printed a control character"
+has err.txt "1 entries have no name"
+run 1 extract names/a.dat names/t
+has err.txt "\"A.TXT\" lands on the same file as \"a.txt\""
+has err.txt "\"x. \" lands on the same file as \"x\""
+has err.txt "\"NUL\" is a device name"
+has err.txt "\"COM1\" is a device name"
+has err.txt "entry 6 \"\" has no file name"
+has out.txt "Extracted 3 of 8"
+[ "$(cat names/t/a.txt)" = 1 ] || fail "the first of two folding names was not kept"
+[ ! -e names/t/A.TXT ] && [ ! -e 'names/t/x. ' ] && [ ! -e names/t/NUL.txt ] || fail "a refused name was written"
+
+# Only regular files are read: a pipe and a link to a device are skipped and named.
+mkdir -p special/src
+printf ok >special/src/a.txt
+mkfifo special/src/pipe
+ln -s /dev/zero special/src/zero
+run 0 create special/src special/a.dat
+has err.txt 'special\src\pipe": not a regular file'
+has err.txt 'special\src\zero": not a regular file'
+has out.txt "Packed 1 files"
+run 0 verify special/a.dat special/src
+mkfifo special/fifo.dat
+run 1 list special/fifo.dat
+has err.txt "is not a regular file"
+run 1 verify special/fifo.dat
+
+# Memory stays flat as the archive grows: 96 MB of files in 4 MB pieces take each command no
+# more than 32 MB beyond what menupack needs to show its help (a sanitizer build included).
+peak() { /usr/bin/time -f %M -o peak.txt timeout 120 "$menupack" "$@" >out.txt 2>err.txt ||
+           fail "menupack $* failed"; echo $(($(cat peak.txt) / 1024)); }
+mkdir -p big/src
+for i in $(seq 1 24); do head -c $((4 * 1024 * 1024)) /dev/urandom >big/src/f$i.bin; done
+floor=$(peak --help)
+for command in "create big/src big/a.dat" "verify big/a.dat big/src" "list big/a.dat" \
+               "extract big/a.dat big/t"; do
+  # shellcheck disable=SC2086
+  used=$(peak $command)
+  [ "$used" -le $((floor + 32)) ] || fail "menupack $command took $used MB, floor $floor MB"
+done
+cmp big/src/f24.bin big/t/f24.bin || fail "the large archive did not extract unchanged"
+rm -rf big
 
 # Embedding checks its inputs before it reads the program.
 printf 'not a program' >out/Menu.exe

@@ -20,6 +20,7 @@ public:
         return inner_.WriteFile(path, data, size);
     }
     bool CreateFolder(const std::wstring& path) override { return inner_.CreateFolder(path); }
+    PathKind KindOf(const std::wstring& path) override { return inner_.KindOf(Find(path)); }
     std::wstring CurrentFolder() override { return inner_.CurrentFolder(); }
     bool SetCurrentFolder(const std::wstring& path) override {
         return inner_.SetCurrentFolder(Find(path));

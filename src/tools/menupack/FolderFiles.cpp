@@ -29,6 +29,7 @@ struct Walk {
     size_t maxFiles;
     std::vector<FolderFile>& files;
     bool& skipped;
+    std::vector<std::wstring>& special;
     std::wstring& error;
 
     // prefix is the folder's name relative to the root ("" for the root itself).
@@ -56,6 +57,10 @@ struct Walk {
             if (entry.isFolder) {
                 if (!Visit(entryPath, name))
                     return false;
+                continue;
+            }
+            if (entry.isSpecial) {
+                special.push_back(name);
                 continue;
             }
             if (!skip.empty() && EqualsNoCase(Join(absoluteRoot, name), skip)) {
@@ -88,8 +93,10 @@ size_t RootLength(const std::wstring& path) {
 } // namespace
 
 bool CollectFolderFiles(const std::wstring& folder, const std::wstring& skip, size_t maxFiles,
-                        std::vector<FolderFile>& files, bool& skipped, std::wstring& error) {
+                        std::vector<FolderFile>& files, bool& skipped,
+                        std::vector<std::wstring>& special, std::wstring& error) {
     files.clear();
+    special.clear();
     skipped = false;
     error.clear();
     Walk walk{AbsolutePathOf(folder),
@@ -97,6 +104,7 @@ bool CollectFolderFiles(const std::wstring& folder, const std::wstring& skip, si
               maxFiles,
               files,
               skipped,
+              special,
               error};
     return walk.Visit(folder, L"");
 }

@@ -13,9 +13,12 @@ struct FolderFile {
 // case (then exactly), so the same folder always gives the same order. The file at the absolute
 // path skip (if any) is left out and skipped is set. False with error set when a folder cannot
 // be listed, when there are more than maxFiles files (the error names the first one too many) or
-// when a folder lies so deep that no name below it fits an archive.
+// when a folder lies so deep that no name below it fits an archive. What is neither a regular
+// file nor a folder (a pipe, a device, a socket, a link to one or to nothing) is not read: its
+// name goes to special.
 bool CollectFolderFiles(const std::wstring& folder, const std::wstring& skip, size_t maxFiles,
-                        std::vector<FolderFile>& files, bool& skipped, std::wstring& error);
+                        std::vector<FolderFile>& files, bool& skipped,
+                        std::vector<std::wstring>& special, std::wstring& error);
 
 // "/" becomes "\" and trailing separators go (a root keeps its own).
 std::wstring CorePathOf(const std::wstring& path);

@@ -12,6 +12,7 @@ struct CommandLine {
     std::vector<std::wstring> positional;
     std::wstring password;
     bool hasPassword = false;
+    bool overwrite = false;
     bool help = false;
 };
 
@@ -24,6 +25,8 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.positional.push_back(arg);
         } else if (arg == L"--") {
             options = false;
+        } else if (arg == L"--overwrite") {
+            line.overwrite = true;
         } else if (arg == L"--help" || arg == L"-h") {
             line.help = true;
         } else if (arg == L"--password" || arg.compare(0, 11, L"--password=") == 0) {
@@ -59,7 +62,7 @@ struct Command {
 const Command kCommands[] = {
     {L"create", 2, 2, true, L"create FOLDER ARCHIVE [--password P]"},
     {L"list", 1, 1, true, L"list ARCHIVE [--password P]"},
-    {L"extract", 2, 2, true, L"extract ARCHIVE FOLDER [--password P]"},
+    {L"extract", 2, 2, true, L"extract ARCHIVE FOLDER [--password P] [--overwrite]"},
     {L"verify", 1, 2, true, L"verify ARCHIVE [FOLDER] [--password P]"},
     {L"embed", 3, 3, false, L"embed MENU.EXE ARCHIVE OUT.EXE"},
 };
@@ -77,13 +80,19 @@ std::wstring MenupackUsage() {
            L"      FOLDER with \"\\\" between folders, in sorted order. At most 1000 files; a "
            L"name\n"
            L"      takes at most 239 bytes in the ANSI code page (Windows-1252). ARCHIVE itself\n"
-           L"      is left out when it lies inside FOLDER. With --password the archive is\n"
-           L"      protected and opens only with that password.\n"
+           L"      is left out when it lies inside FOLDER, and so is what is not a regular\n"
+           L"      file (a pipe, a device, a socket). With --password (at most 30 characters)\n"
+           L"      the archive is protected and opens only with that password.\n"
            L"  menupack list ARCHIVE [--password P]\n"
-           L"      Shows the size in bytes and the name of every entry.\n"
-           L"  menupack extract ARCHIVE FOLDER [--password P]\n"
-           L"      Writes every entry below FOLDER, creating folders as needed. Names that would\n"
-           L"      place a file outside FOLDER are skipped and reported.\n"
+           L"      Shows the size in bytes and the name of every entry; control characters in\n"
+           L"      a name show as \\xNN.\n"
+           L"  menupack extract ARCHIVE FOLDER [--password P] [--overwrite]\n"
+           L"      Writes every entry below FOLDER, creating folders as needed. Skipped and\n"
+           L"      reported: names that would place a file outside FOLDER, empty names, device\n"
+           L"      names (CON, NUL.txt, COM1, ...), a second entry that lands on the same file\n"
+           L"      on Windows (A.TXT after a.txt, \"x.\" after \"x\"), paths through a link "
+           L"(links\n"
+           L"      are never followed) and existing files, which only --overwrite replaces.\n"
            L"  menupack verify ARCHIVE [FOLDER] [--password P]\n"
            L"      Reads every entry back. With FOLDER, also checks that the archive holds\n"
            L"      exactly the files below FOLDER, byte for byte.\n"
@@ -124,6 +133,8 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
     if (rest.size() < command->minArgs || rest.size() > command->maxArgs)
         return UsageError(output,
                           L"wrong arguments; use: menupack " + std::wstring(command->synopsis));
+    if (line.overwrite && name != L"extract")
+        return UsageError(output, L"only extract takes --overwrite.");
     if (line.hasPassword && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
@@ -137,7 +148,7 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
     if (name == L"list")
         return ListArchive(rest[0], password, output);
     if (name == L"extract")
-        return ExtractArchive(rest[0], rest[1], password, output);
+        return ExtractArchive(rest[0], rest[1], password, line.overwrite, output);
     if (name == L"verify")
         return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
     return EmbedArchive(rest[0], rest[1], rest[2], output);

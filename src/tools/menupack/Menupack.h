@@ -17,8 +17,9 @@ std::wstring MenupackUsage();
 int CreateArchive(const std::wstring& folder, const std::wstring& archive,
                   const std::wstring& password, ICommandOutput& output);
 int ListArchive(const std::wstring& archive, const std::wstring& password, ICommandOutput& output);
+// Never writes through a link; an existing file is replaced only with overwrite.
 int ExtractArchive(const std::wstring& archive, const std::wstring& folder,
-                   const std::wstring& password, ICommandOutput& output);
+                   const std::wstring& password, bool overwrite, ICommandOutput& output);
 // Without a folder: the archive opens and every entry reads. With one: the entries and the
 // folder's files match one for one, byte for byte.
 int VerifyArchive(const std::wstring& archive, const std::wstring& folder,

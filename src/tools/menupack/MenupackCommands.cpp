@@ -1,6 +1,7 @@
 #include "tools/menupack/Menupack.h"
 
 #include "core/ArchiveFormat.h"
+#include "core/CArchiveStream.h"
 #include "core/CArchiveWriter.h"
 #include "core/CFileArchive.h"
 #include "core/PathUtil.h"
@@ -11,13 +12,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
 
 constexpr size_t kProgressFiles = 100;
 constexpr int64_t kProgressBytes = 8 * 1024 * 1024;
+// Files are read and written in pieces of this length, so memory stays flat however large.
+constexpr size_t kPieceBytes = 1024 * 1024;
 
 std::wstring Quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
@@ -54,44 +59,133 @@ bool CheckEntryName(const std::wstring& name, std::wstring& error) {
     return true;
 }
 
-// Opens an archive file as the menu does. A password on an archive without one would garble
-// every entry (the reader applies any key it is given), so it is dropped with a note.
-bool OpenArchive(CFileArchive& archive, const std::wstring& path, const std::wstring& password,
+// A name as it can be shown: control characters (which could move the cursor, clear the line or
+// hide what follows) as \xNN.
+std::wstring Printable(const std::wstring& name) {
+    static const wchar_t kHex[] = L"0123456789ABCDEF";
+    std::wstring result;
+    for (wchar_t c : name) {
+        const auto code = static_cast<uint32_t>(c);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            result += L"\\x";
+            result += kHex[(code >> 4) & 0xF];
+            result += kHex[code & 0xF];
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::wstring QuotedName(const std::wstring& name) {
+    return Quoted(Printable(name));
+}
+
+// Opens an archive file to be read in one pass. A password on an archive without one is dropped
+// with a note (the menu's reader would garble every entry with it).
+bool OpenArchive(CArchiveStream& archive, const std::wstring& path, const std::wstring& password,
                  ICommandOutput& output) {
-    if (Files().IsFolder(path)) {
+    const PathKind kind = Files().KindOf(path);
+    if (kind == PathKind::kFolder) {
         Fail(output, Quoted(path) + L" is a folder, not an archive.");
         return false;
     }
-    if (archive.OpenFile(path, password)) {
-        if (!password.empty() && archive.Header()[archive::kProtectedOffset] == 0) {
+    switch (archive.Open(path, password)) {
+    case CArchiveStream::OpenResult::kOk:
+        if (archive.PasswordIgnored())
             output.Err(L"menupack: note: " + Quoted(path) +
                        L" has no password; the password is ignored.");
-            return archive.OpenFile(path);
-        }
         return true;
-    }
-    std::vector<uint8_t> bytes;
-    if (archive.LastError() == CFileArchive::kErrorPassword)
+    case CArchiveStream::OpenResult::kWrongPassword:
         Fail(output, Quoted(path) + L": wrong or missing password.");
-    else if (!Files().ReadFile(path, bytes))
-        Fail(output, L"Cannot read " + Quoted(path) + L".");
-    else
-        Fail(output, Quoted(path) + L" is not a resource archive, or it is damaged.");
+        return false;
+    case CArchiveStream::OpenResult::kCannotRead:
+        Fail(output, kind == PathKind::kSpecial
+                         ? Quoted(path) + L" is not a regular file (a pipe, a device or a " +
+                               L"socket); it is not read."
+                         : L"Cannot read " + Quoted(path) + L".");
+        return false;
+    case CArchiveStream::OpenResult::kDamaged:
+        break;
+    }
+    Fail(output, Quoted(path) + L" is not a resource archive, or it is damaged.");
     return false;
 }
 
-std::vector<std::wstring> EntryNames(const CFileArchive& archive) {
-    std::wstring names;
-    archive.ListEntryNames(names);
-    std::vector<std::wstring> result;
+void NoteSpecialFiles(const std::vector<std::wstring>& special, const std::wstring& folder,
+                      ICommandOutput& output) {
+    for (const auto& name : special)
+        output.Err(L"menupack: note: skipped " + QuotedName(JoinPath(folder, name)) +
+                   L": not a regular file (a pipe, a device, a socket or a broken link).");
+}
+
+// Reads a whole file in pieces (through piece, kept for the next file) to sink; false when it
+// cannot be opened or read, or its length is not size (it changed since it was measured).
+bool ReadInPieces(const std::wstring& path, uint64_t size, std::vector<uint8_t>& piece,
+                  const std::function<void(const uint8_t*, size_t)>& sink) {
+    const std::unique_ptr<IReadStream> input = Files().OpenForRead(path);
+    if (!input)
+        return false;
+    piece.resize(kPieceBytes);
+    uint64_t total = 0;
     for (;;) {
-        std::wstring name;
-        TakeToken(names, L"|", name);
-        if (name.empty())
+        const size_t got = input->Read(piece.data(), piece.size());
+        if (got == 0)
             break;
-        result.push_back(name);
+        total += got;
+        if (total > size)
+            return false;
+        sink(piece.data(), got);
     }
-    return result;
+    return total == size;
+}
+
+// Windows folds names that differ only in letter case, and drops dots and blanks at the end of
+// each component: all the names that give one key are one file there.
+std::wstring FoldedName(const std::wstring& name) {
+    std::wstring key;
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        size_t end = name.find_first_of(L"\\/", begin);
+        if (end == std::wstring::npos)
+            end = name.size();
+        std::wstring part = name.substr(begin, end - begin);
+        while (!part.empty() && (part.back() == L'.' || part.back() == L' '))
+            part.pop_back();
+        if (!part.empty())
+            key += (key.empty() ? L"" : L"\\") + ToLower(part);
+        begin = end + 1;
+    }
+    return key;
+}
+
+// The device name a component of the path is on Windows ("CON", "NUL.txt", "com1 .log"), or
+// empty: such a file opens the device instead.
+std::wstring DeviceNameIn(const std::wstring& name) {
+    static const wchar_t* const kDevices[] = {L"CON", L"PRN",    L"AUX",
+                                              L"NUL", L"CONIN$", L"CONOUT$"};
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        size_t end = name.find_first_of(L"\\/", begin);
+        if (end == std::wstring::npos)
+            end = name.size();
+        std::wstring base = name.substr(begin, std::min(name.find(L'.', begin), end) - begin);
+        while (!base.empty() && base.back() == L' ')
+            base.pop_back();
+        const std::wstring upper = ToUpper(base);
+        for (const wchar_t* device : kDevices) {
+            if (upper == device)
+                return base;
+        }
+        // COM1 to COM9 and LPT1 to LPT9, also with the superscript digits 1, 2 and 3.
+        if (upper.size() == 4 &&
+            (upper.compare(0, 3, L"COM") == 0 || upper.compare(0, 3, L"LPT") == 0) &&
+            ((upper[3] >= L'1' && upper[3] <= L'9') || upper[3] == L'\u00B9' ||
+             upper[3] == L'\u00B2' || upper[3] == L'\u00B3'))
+            return base;
+        begin = end + 1;
+    }
+    return {};
 }
 
 // Creates the folder and every missing folder above it.
@@ -137,44 +231,79 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
                   const std::wstring& password, ICommandOutput& output) {
     const std::wstring folder = CorePathOf(folderArg);
     const std::wstring archivePath = CorePathOf(archiveArg);
+    if (password.size() > archive::kMaxPasswordLength) {
+        output.Err(L"menupack: the password has " +
+                   DecimalText(static_cast<int64_t>(password.size())) +
+                   L" characters; an archive keeps only the first 30 in its key, so any " +
+                   L"password that starts with them would open it. Use at most 30 characters.");
+        return kExitUsage;
+    }
     if (!Files().IsFolder(folder))
         return Fail(output, Quoted(folder) + L" is not a folder.");
     if (Files().IsFolder(archivePath))
         return Fail(output, Quoted(archivePath) + L" is a folder; name the archive file to write.");
 
     std::vector<FolderFile> files;
+    std::vector<std::wstring> special;
     bool skippedArchive = false;
     std::wstring error;
     if (!CollectFolderFiles(folder, archivePath, CArchiveWriter::kMaxEntries, files, skippedArchive,
-                            error))
+                            special, error))
         return Fail(output, error);
-    // Every name is checked before any file is read.
+    // Every name is checked, and every file measured, before anything is written.
     for (const auto& file : files) {
         if (!CheckEntryName(file.name, error))
             return Fail(output, error);
     }
-
     CArchiveWriter writer;
+    std::vector<uint64_t> sizes;
+    for (const auto& file : files) {
+        const std::unique_ptr<IReadStream> input = Files().OpenForRead(file.path);
+        if (!input)
+            return Fail(output, L"Cannot read " + Quoted(file.path) + L".");
+        sizes.push_back(input->Size());
+        if (!writer.AddEntrySize(file.name, input->Size()))
+            return Fail(output, writer.Error());
+    }
+
+    // The archive is written as the files are read, one piece at a time.
+    const std::unique_ptr<IWriteStream> out =
+        Files().OpenForWrite(archivePath, WriteMode::kReplace);
+    if (!out)
+        return Fail(output, L"Cannot write " + Quoted(archivePath) + L".");
+    const std::vector<uint8_t> head = writer.WriteHead(password);
+    bool written = out->Write(head.data(), head.size());
+    CArchiveWriter::BlockWriter blocks(password);
+    std::vector<uint8_t> piece;
+    std::vector<uint8_t> filePiece;
     int64_t totalBytes = 0;
     {
         PackProgress progress(output, files.size());
-        for (size_t i = 0; i < files.size(); ++i) {
-            std::vector<uint8_t> bytes;
-            if (!Files().ReadFile(files[i].path, bytes))
-                return Fail(output, L"Cannot read " + Quoted(files[i].path) + L".");
-            totalBytes += static_cast<int64_t>(bytes.size());
-            if (!writer.AddEntry(files[i].name, std::move(bytes)))
-                return Fail(output, writer.Error());
+        for (size_t i = 0; i < files.size() && written; ++i) {
+            blocks.Begin();
+            const bool read = ReadInPieces(
+                files[i].path, sizes[i], filePiece, [&](const uint8_t* data, size_t size) {
+                    blocks.Add(data, size, piece);
+                    written = written && out->Write(piece.data(), piece.size());
+                });
+            if (!read) {
+                out->Close();
+                return Fail(output, L"Cannot read " + Quoted(files[i].path) +
+                                        L", or it changed while it was packed; " +
+                                        Quoted(archivePath) + L" is incomplete.");
+            }
+            blocks.Finish(piece);
+            written = written && out->Write(piece.data(), piece.size());
+            totalBytes += static_cast<int64_t>(sizes[i]);
             progress.Add(i + 1, totalBytes);
         }
     }
-
-    const std::vector<uint8_t> image = writer.Write(password);
-    if (!Files().WriteFile(archivePath, image.data(), image.size()))
+    if (!out->Close() || !written)
         return Fail(output, L"Cannot write " + Quoted(archivePath) + L".");
     if (skippedArchive)
         output.Err(L"menupack: note: " + Quoted(archivePath) +
                    L" lies inside the folder and was not packed into itself.");
+    NoteSpecialFiles(special, folder, output);
     output.Out(L"Packed " + DecimalText(static_cast<int64_t>(files.size())) + L" files (" +
                DecimalText(totalBytes) + L" bytes) into " + Quoted(archivePath) +
                (password.empty() ? L"." : L", protected with a password."));
@@ -184,60 +313,156 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
 int ListArchive(const std::wstring& archiveArg, const std::wstring& password,
                 ICommandOutput& output) {
     const std::wstring archivePath = CorePathOf(archiveArg);
-    CFileArchive archive;
+    CArchiveStream archive;
     if (!OpenArchive(archive, archivePath, password, output))
         return kExitFailure;
-    const std::vector<std::wstring> names = EntryNames(archive);
-    for (const auto& name : names) {
-        int32_t size = 0;
-        archive.GetEntryData(name, size);
-        std::wstring sizeText = DecimalText(size);
+    int listed = 0;
+    for (int i = 0; i < archive.EntryCount(); ++i) {
+        if (archive.EntryName(i).empty())
+            continue;
+        std::wstring sizeText = DecimalText(archive.EntrySize(i));
         sizeText.insert(0, sizeText.size() < 12 ? 12 - sizeText.size() : 0, L' ');
-        output.Out(sizeText + L"  " + name);
+        output.Out(sizeText + L"  " + Printable(archive.EntryName(i)));
+        ++listed;
     }
-    const bool isProtected = archive.Header()[archive::kProtectedOffset] != 0;
     output.Out(DecimalText(archive.EntryCount()) + L" entries, " +
                DecimalText(archive.TotalSize()) + L" bytes" +
-               (isProtected ? L", protected with a password" : L""));
+               (archive.IsProtected() ? L", protected with a password" : L""));
+    if (listed != archive.EntryCount())
+        output.Err(L"menupack: note: " +
+                   DecimalText(static_cast<int64_t>(archive.EntryCount() - listed)) +
+                   L" entries have no name.");
     return kExitOk;
 }
 
+namespace {
+
+// Why an entry cannot be written to path below folder (relative is the entry's path below it),
+// creating the folders on the way; empty when it can. No link is followed: a folder on the way
+// or a file at the end that is a link refuses the entry.
+std::wstring PrepareTarget(const std::wstring& folder, const std::wstring& relative, bool overwrite,
+                           std::wstring& path) {
+    path = folder;
+    size_t begin = 0;
+    for (;;) {
+        const size_t end = relative.find(L'\\', begin);
+        const std::wstring part =
+            relative.substr(begin, end == std::wstring::npos ? std::wstring::npos : end - begin);
+        if (end == std::wstring::npos) {
+            path += L"\\" + part;
+            break;
+        }
+        begin = end + 1;
+        if (part.empty() || part == L".")
+            continue;
+        path += L"\\" + part;
+        switch (Files().KindOf(path)) {
+        case PathKind::kFolder:
+            continue;
+        case PathKind::kLink:
+            return QuotedName(path) + L" is a link; links are not followed.";
+        case PathKind::kNone:
+            if (Files().CreateFolder(path) && Files().KindOf(path) == PathKind::kFolder)
+                continue;
+            return L"cannot create the folder " + QuotedName(path) + L".";
+        default:
+            return QuotedName(path) + L" is not a folder.";
+        }
+    }
+    switch (Files().KindOf(path)) {
+    case PathKind::kNone:
+        return {};
+    case PathKind::kFile:
+        return overwrite ? std::wstring() : QuotedName(path) + L" exists; --overwrite replaces it.";
+    case PathKind::kLink:
+        return QuotedName(path) + L" is a link; links are not followed.";
+    case PathKind::kFolder:
+        return QuotedName(path) + L" is a folder.";
+    case PathKind::kSpecial:
+        break;
+    }
+    return QuotedName(path) + L" is not a regular file.";
+}
+
+} // namespace
+
 int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
-                   const std::wstring& password, ICommandOutput& output) {
+                   const std::wstring& password, bool overwrite, ICommandOutput& output) {
     const std::wstring archivePath = CorePathOf(archiveArg);
     const std::wstring folder = CorePathOf(folderArg);
-    CFileArchive archive;
+    CArchiveStream archive;
     if (!OpenArchive(archive, archivePath, password, output))
         return kExitFailure;
     if (!MakeFolders(folder))
         return Fail(output, L"Cannot create the folder " + Quoted(folder) + L".");
 
-    const std::vector<std::wstring> names = EntryNames(archive);
+    const auto skipEntry = [&archive] {
+        return archive.ReadNext([](const uint8_t*, size_t) { return true; });
+    };
+    // The folded names written so far, each with the entry that took it.
+    std::map<std::wstring, std::wstring> landed;
     size_t written = 0;
-    for (const auto& name : names) {
-        // The same rule as the menu's own unpacking: nothing lands outside the target folder.
-        if (!CFileArchive::IsContainedName(name)) {
-            output.Err(L"menupack: skipped " + Quoted(name) +
-                       L": the name would place it outside the folder.");
-            continue;
-        }
+    const auto total = static_cast<size_t>(archive.EntryCount());
+    for (int i = 0; i < archive.EntryCount(); ++i) {
+        const std::wstring& name = archive.EntryName(i);
         std::wstring relative = name;
         std::replace(relative.begin(), relative.end(), L'/', L'\\');
-        const std::wstring path = folder + L"\\" + relative;
-        std::wstring parent;
-        if (GetFolder(path, parent))
-            MakeFolders(parent);
-        if (!archive.ExtractEntry(name, path)) {
-            output.Err(L"menupack: cannot write " + Quoted(path) + L".");
+        std::wstring reason;
+        const std::wstring folded = FoldedName(name);
+        const std::wstring device = DeviceNameIn(name);
+        if (name.empty() || relative.back() == L'\\') {
+            reason =
+                L"entry " + DecimalText(i + 1) + L" " + QuotedName(name) + L" has no file name.";
+        } else if (!CFileArchive::IsContainedName(name)) {
+            // The same rule as the menu's own unpacking: nothing lands outside the target folder.
+            reason = QuotedName(name) + L": the name would place it outside the folder.";
+        } else if (!device.empty()) {
+            reason = QuotedName(name) + L": " + Quoted(device) + L" is a device name on Windows.";
+        } else if (landed.count(folded) != 0) {
+            reason = QuotedName(name) + L" lands on the same file as " +
+                     QuotedName(landed[folded]) + L" (on Windows).";
+        }
+        if (!reason.empty()) {
+            output.Err(L"menupack: skipped " + reason);
+            if (!skipEntry())
+                break;
+            continue;
+        }
+        landed[folded] = name;
+
+        std::wstring path;
+        reason = PrepareTarget(folder, relative, overwrite, path);
+        if (!reason.empty()) {
+            output.Err(L"menupack: skipped " + QuotedName(name) + L": " + reason);
+            if (!skipEntry())
+                break;
+            continue;
+        }
+        const std::unique_ptr<IWriteStream> out =
+            Files().OpenForWrite(path, overwrite ? WriteMode::kReplace : WriteMode::kCreateNew);
+        bool ok = out != nullptr;
+        const bool read = archive.ReadNext([&](const uint8_t* data, size_t size) {
+            ok = ok && out->Write(data, size);
+            return true;
+        });
+        ok = ok && out->Close();
+        if (!read) {
+            output.Err(L"menupack: " + QuotedName(name) +
+                       L" cannot be read: the archive is "
+                       L"damaged.");
+            break;
+        }
+        if (!ok) {
+            output.Err(L"menupack: cannot write " + QuotedName(path) + L".");
             continue;
         }
         ++written;
     }
     output.Out(L"Extracted " + DecimalText(static_cast<int64_t>(written)) + L" of " +
-               DecimalText(static_cast<int64_t>(names.size())) + L" entries into " +
-               Quoted(folder) + L".");
-    if (written != names.size())
-        return Fail(output, DecimalText(static_cast<int64_t>(names.size() - written)) +
+               DecimalText(static_cast<int64_t>(total)) + L" entries into " + Quoted(folder) +
+               L".");
+    if (written != total)
+        return Fail(output, DecimalText(static_cast<int64_t>(total - written)) +
                                 L" entries were not extracted.");
     return kExitOk;
 }
@@ -245,7 +470,7 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
 int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
                   const std::wstring& password, ICommandOutput& output) {
     const std::wstring archivePath = CorePathOf(archiveArg);
-    CFileArchive archive;
+    CArchiveStream archive;
     if (!OpenArchive(archive, archivePath, password, output))
         return kExitFailure;
 
@@ -254,59 +479,83 @@ int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
         output.Err(L"menupack: " + text);
         ++problems;
     };
-    const std::vector<std::wstring> names = EntryNames(archive);
-    if (static_cast<int>(names.size()) != archive.EntryCount())
-        problem(L"The archive has " + DecimalText(archive.EntryCount()) + L" entries but lists " +
-                DecimalText(static_cast<int64_t>(names.size())) + L" names.");
-    std::set<std::wstring> archiveNames;
-    for (const auto& name : names) {
-        int32_t size = 0;
-        if (!archiveNames.insert(ToLower(name)).second)
-            problem(Quoted(name) + L" occurs twice; only the first can be read.");
-        else if (archive.GetEntryData(name, size) == nullptr || size < 0)
-            problem(Quoted(name) + L" cannot be read.");
-    }
-
-    if (!folderArg.empty()) {
-        const std::wstring folder = CorePathOf(folderArg);
+    // The folder's files by the name an archive finds them by.
+    std::map<std::wstring, FolderFile> folderFiles;
+    const std::wstring folder = folderArg.empty() ? std::wstring() : CorePathOf(folderArg);
+    if (!folder.empty()) {
         if (!Files().IsFolder(folder))
             return Fail(output, Quoted(folder) + L" is not a folder.");
         std::vector<FolderFile> files;
+        std::vector<std::wstring> special;
         bool skippedArchive = false;
         std::wstring error;
         if (!CollectFolderFiles(folder, archivePath, CArchiveWriter::kMaxEntries, files,
-                                skippedArchive, error))
+                                skippedArchive, special, error))
             return Fail(output, error);
-        std::set<std::wstring> folderNames;
-        for (const auto& file : files) {
-            folderNames.insert(ToLower(file.name));
-            int32_t size = 0;
-            const uint8_t* data = archive.GetEntryData(file.name, size);
-            std::vector<uint8_t> bytes;
-            if (data == nullptr) {
-                problem(Quoted(file.name) + L" is in the folder but not in the archive.");
-            } else if (!Files().ReadFile(file.path, bytes)) {
-                problem(L"Cannot read " + Quoted(file.path) + L".");
-            } else if (bytes.size() != static_cast<size_t>(size) ||
-                       (size > 0 && std::memcmp(bytes.data(), data, bytes.size()) != 0)) {
-                problem(Quoted(file.name) + L" differs from the file in the folder.");
-            }
-        }
-        for (const auto& name : names) {
-            if (folderNames.count(ToLower(name)) == 0)
-                problem(Quoted(name) + L" is in the archive but not in the folder.");
-        }
+        NoteSpecialFiles(special, folder, output);
+        for (auto& file : files)
+            folderFiles.emplace(ToLower(file.name), std::move(file));
     }
+
+    std::set<std::wstring> archiveNames;
+    int named = 0;
+    std::vector<uint8_t> expected(kPieceBytes);
+    for (int i = 0; i < archive.EntryCount(); ++i) {
+        const std::wstring& name = archive.EntryName(i);
+        const std::wstring lower = ToLower(name);
+        const bool first = archiveNames.insert(lower).second;
+        if (!name.empty())
+            ++named;
+        if (!name.empty() && !first)
+            problem(QuotedName(name) + L" occurs twice; only the first can be read.");
+        // Compared piece by piece with the folder's file as both are read.
+        const auto found = first && !folder.empty() ? folderFiles.find(lower) : folderFiles.end();
+        std::unique_ptr<IReadStream> file;
+        bool same = true;
+        if (found != folderFiles.end()) {
+            file = Files().OpenForRead(found->second.path);
+            if (!file)
+                problem(L"Cannot read " + Quoted(found->second.path) + L".");
+            else
+                same = file->Size() == static_cast<uint64_t>(archive.EntrySize(i));
+        }
+        const bool read = archive.ReadNext([&](const uint8_t* data, size_t size) {
+            if (file && same) {
+                size_t done = 0;
+                while (same && done < size) {
+                    const size_t got = file->Read(expected.data(), size - done);
+                    same = got > 0 && std::memcmp(expected.data(), data + done, got) == 0;
+                    done += got;
+                }
+            }
+            return true;
+        });
+        if (!read) {
+            problem(QuotedName(name) + L" cannot be read.");
+            break;
+        }
+        if (file && same && file->Read(expected.data(), 1) != 0)
+            same = false;
+        if (file && !same)
+            problem(QuotedName(name) + L" differs from the file in the folder.");
+        if (found != folderFiles.end())
+            folderFiles.erase(found);
+        else if (first && !folder.empty() && !name.empty())
+            problem(QuotedName(name) + L" is in the archive but not in the folder.");
+    }
+    if (named != archive.EntryCount())
+        problem(L"The archive has " + DecimalText(archive.EntryCount()) + L" entries but lists " +
+                DecimalText(named) + L" names.");
+    for (const auto& rest : folderFiles)
+        problem(QuotedName(rest.second.name) + L" is in the folder but not in the archive.");
 
     if (problems > 0)
         return Fail(output, L"Verification of " + Quoted(archivePath) + L" failed: " +
                                 DecimalText(problems) + L" problems.");
-    output.Out(L"OK: " + Quoted(archivePath) + L" holds " +
-               DecimalText(static_cast<int64_t>(names.size())) + L" entries (" +
+    output.Out(L"OK: " + Quoted(archivePath) + L" holds " + DecimalText(named) + L" entries (" +
                DecimalText(archive.TotalSize()) + L" bytes), " +
-               (folderArg.empty()
-                    ? L"all readable."
-                    : L"identical to the files of " + Quoted(CorePathOf(folderArg)) + L"."));
+               (folder.empty() ? L"all readable."
+                               : L"identical to the files of " + Quoted(folder) + L"."));
     return kExitOk;
 }
 
