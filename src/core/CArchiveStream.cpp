@@ -16,17 +16,6 @@ namespace {
 constexpr size_t kReadPiece = 1024 * 1024;
 static_assert(kReadPiece % kPiece == 0, "pieces must keep the pattern aligned");
 
-bool ReadExactly(IReadStream& input, uint8_t* target, size_t length) {
-    while (length > 0) {
-        const size_t got = input.Read(target, length);
-        if (got == 0 || got > length)
-            return false;
-        target += got;
-        length -= got;
-    }
-    return true;
-}
-
 } // namespace
 
 CArchiveStream::CArchiveStream() = default;

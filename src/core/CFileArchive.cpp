@@ -43,18 +43,6 @@ private:
     size_t position_ = 0;
 };
 
-// Exactly length bytes, however the stream hands them out.
-bool ReadExactly(IReadStream& input, uint8_t* target, size_t length) {
-    while (length > 0) {
-        const size_t got = input.Read(target, length);
-        if (got == 0 || got > length)
-            return false;
-        target += got;
-        length -= got;
-    }
-    return true;
-}
-
 // A block is read in pieces of this length and unmasked while the piece is still in the cache;
 // a multiple of 32, so that every piece starts a new 32-byte pattern.
 constexpr size_t kReadPiece = 1024 * 1024;

@@ -112,6 +112,17 @@ Platform gPlatform{&gNoFiles, &gNoProfiles, &gNoMessageBox, &gCp1252, &gNoResour
 
 } // namespace
 
+bool ReadExactly(IReadStream& input, uint8_t* target, size_t length) {
+    while (length > 0) {
+        const size_t got = input.Read(target, length);
+        if (got == 0 || got > length)
+            return false;
+        target += got;
+        length -= got;
+    }
+    return true;
+}
+
 std::unique_ptr<IReadStream> MakeMemoryStream(std::vector<uint8_t> bytes) {
     return std::make_unique<BufferedStream>(std::move(bytes));
 }

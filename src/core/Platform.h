@@ -49,6 +49,9 @@ public:
 // A stream that serves these bytes.
 std::unique_ptr<IReadStream> MakeMemoryStream(std::vector<uint8_t> bytes);
 
+// Reads exactly length bytes, however the stream hands them out; false when it ends first.
+bool ReadExactly(IReadStream& input, uint8_t* target, size_t length);
+
 class IFileSystem {
 public:
     virtual ~IFileSystem() = default;
