@@ -58,7 +58,7 @@ const wchar_t* ObjectKindName(ObjectKind kind);
 // was written, kept for whoever reports it or writes it back.
 template <typename E> class CNamedEnum {
 public:
-    // unknown is the value of a name that the spec's list does not hold.
+    // unknown is the value of a name outside the list.
     CNamedEnum(const wchar_t* spec, E unknown) : names_(spec), unknown_(unknown) { Update(); }
 
     void SetByName(const std::wstring& name) {

@@ -1,31 +1,8 @@
 #include "start/StartFileSystem.h"
 
+#include "win/WinReadStream.h"
+
 #include <windows.h>
-
-namespace {
-
-class StartReadStream final : public IReadStream {
-public:
-    StartReadStream(HANDLE file, uint64_t size) : file_(file), size_(size) {}
-    ~StartReadStream() override { CloseHandle(file_); }
-    StartReadStream(const StartReadStream&) = delete;
-    StartReadStream& operator=(const StartReadStream&) = delete;
-
-    size_t Read(void* buffer, size_t size) override {
-        DWORD read = 0;
-        const DWORD ask = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
-        if (!::ReadFile(file_, buffer, ask, &read, nullptr))
-            return 0;
-        return read;
-    }
-    uint64_t Size() const override { return size_; }
-
-private:
-    HANDLE file_;
-    uint64_t size_;
-};
-
-} // namespace
 
 bool StartFileSystem::Exists(const std::wstring& path) {
     return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -64,5 +41,5 @@ std::unique_ptr<IReadStream> StartFileSystem::OpenForRead(const std::wstring& pa
         CloseHandle(file);
         return nullptr;
     }
-    return std::make_unique<StartReadStream>(file, static_cast<uint64_t>(size.QuadPart));
+    return std::make_unique<WinReadStream>(file, static_cast<uint64_t>(size.QuadPart));
 }
