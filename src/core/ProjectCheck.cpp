@@ -507,6 +507,17 @@ bool Checker::Run() {
 
 } // namespace
 
+FindingSeverity SeverityOf(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::Moved:
+    case FindingKind::TooLarge:
+    case FindingKind::FontIgnored:
+        return FindingSeverity::Warning;
+    default:
+        return FindingSeverity::Error;
+    }
+}
+
 const wchar_t* FindingKindName(FindingKind kind) {
     switch (kind) {
     case FindingKind::UnreachedSection:

@@ -25,6 +25,11 @@ enum class FindingKind {
 // The kind as a short lower-case name ("missing-file").
 const wchar_t* FindingKindName(FindingKind kind);
 
+// An error is something the menu will not show or do as written; a warning is something it shows
+// differently (moved, clipped, a font part ignored). Laying out a medium stops at errors.
+enum class FindingSeverity { Error, Warning };
+FindingSeverity SeverityOf(FindingKind kind);
+
 struct Finding {
     std::wstring file;    // the page file, relative to the project folder where it lies below it
     std::wstring section; // empty for findings about the page file as a whole
