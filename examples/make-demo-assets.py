@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the generated files of the demo media again: the sounds, the picture of the image
-viewer, the splash picture, the archive that the "Unpack" button unpacks, and prints the
-password code of the access demo. Run from the repository's root after `make dist`:
+viewer, the splash picture, the archive that the "Unpack" button unpacks, the two files of the
+"Texts" page's viewers (docs/format.md as plain text, and an RTF), and prints the password code
+of the access demo. Run from the repository's root after `make dist`:
 
     python3 examples/make-demo-assets.py
 
@@ -9,6 +10,7 @@ Needs ImageMagick (convert-im6.q16 or convert) with the Liberation fonts for the
 """
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -111,6 +113,84 @@ def archive():
         subprocess.run(["dist/menupack", "create", folder, target], check=True)
 
 
+def write_utf16(path, text):
+    """UTF-16 LE with a byte-order mark and CR LF: what the text viewer shows character for
+    character."""
+    with open(path, "wb") as out:
+        out.write(b"\xff\xfe" + text.replace("\n", "\r\n").encode("utf-16-le"))
+
+
+def plain_text(markdown):
+    """docs/format.md as a plain text for a narrow viewer: headings on lines of their own (the
+    upper ones in capitals), code and links as their text, each paragraph and list item on one
+    line so that the viewer wraps it."""
+    blocks = []  # lines of output; a paragraph grows by joining
+    joinable = False
+    for line in markdown.splitlines():
+        if re.fullmatch(r"\|[-| ]+\|", line):
+            continue
+        is_heading = line.startswith("#")
+        line = re.sub(r"\[([^\]]+)\]\([^)]*\)", r"\1", line)
+        line = line.replace("`", "").replace("**", "")
+        heading = re.match(r"(#+) (.*)", line) if is_heading else None
+        if heading:
+            level, title = len(heading.group(1)), heading.group(2)
+            if blocks and blocks[-1] != "":
+                blocks.append("")
+            blocks += [title.upper() if level <= 2 else title, ""]
+            joinable = False
+        elif not line.strip():
+            if blocks and blocks[-1] != "":
+                blocks.append("")
+            joinable = False
+        elif line.startswith("|") and line.endswith("|"):
+            blocks.append(" | ".join(cell.strip() for cell in line[1:-1].split("|")))
+            joinable = False
+        elif line.startswith("    ") and not joinable:
+            blocks.append(line)  # a code example keeps its line
+        elif joinable and not re.match(r"(- |\d+\. )", line):
+            blocks[-1] += " " + line.strip()
+        else:
+            blocks.append(line)
+            joinable = True
+    return "\n".join(blocks).strip() + "\n"
+
+
+def rtf_text(text):
+    """Characters outside ASCII as RTF Unicode escapes, with a "?" for readers without them."""
+    return "".join(c if ord(c) < 128 else "\\u%d?" % ord(c) for c in text)
+
+
+def texts():
+    with open("docs/format.md", encoding="utf-8") as source:
+        write_utf16(f"{DEMO}/RESOURCE/Reference.txt", plain_text(source.read()))
+    body = r"\pard\plain\f0\fs20 "
+    title = r"\pard\plain\sb120\f1\fs26\cf1\b "
+    item = r"\pard\plain\li300\fi-200\tx300\f0\fs20 \bullet\tab "
+    paragraphs = [
+        r"\pard\plain\f1\fs36\cf1\b About the Kestrane Menu\par",
+        body + r"This page is an \b RTF\b0  file shown in a \i text viewer\i0 : a [TEXTAREA-001] "
+        r"section whose TEXTFILE ends in \cf2\b .rtf\b0\cf0 . Plain texts show as they are; an "
+        r"RTF file keeps its fonts, sizes and colours.\par",
+        title + r"Every kind of object\par",
+        item + r"Images, group boxes and static texts\par",
+        item + r"Buttons in eight styles, with popup menus and list boxes\par",
+        item + r"Text viewers, like this one\par",
+        item + r"A tooltip area and tooltip boxes\par",
+        title + r"Made for media\par",
+        body + r"The menu runs from a CD, a DVD or a USB stick, from any drive letter: file "
+        r"names start with %CURRENTDIR%.\par",
+        body + r"\sb120\cf3\i " + rtf_text("Größe, façade, naïve: characters beyond ASCII "
+                                          "come through as \u201cUnicode\u201d.") + r"\par",
+    ]
+    rtf = ("{\\rtf1\\ansi\\ansicpg1252\\deff0"
+           "{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+           "{\\colortbl;\\red16\\green33\\blue63;\\red191\\green120\\blue0;"
+           "\\red29\\green90\\blue110;}\n" + "\n".join(paragraphs) + "\n}\n")
+    with open(f"{DEMO}/RESOURCE/About.rtf", "w", newline="\r\n", encoding="ascii") as out:
+        out.write(rtf)
+
+
 def password_code(text):
     """The code that [ACCESS] PASSWORD holds for a password."""
     n = min(len(text), 20)
@@ -126,4 +206,5 @@ if __name__ == "__main__":
     write_wave(f"{DEMO}/RESOURCE/click.wav", list(click()))
     pictures()
     archive()
+    texts()
     print("PASSWORD for demo1:", password_code("demo1"))

@@ -174,21 +174,6 @@ std::string Difference(const Image& expected, const Image& actual) {
     return text;
 }
 
-// The demo medium's menu folder in the source tree, above the build folder.
-std::wstring DemoMenuFolder() {
-    std::wstring folder = fixture::BinFolder();
-    for (;;) {
-        const std::wstring candidate = folder + L"\\examples\\demo\\Menu";
-        if (GetFileAttributesW((candidate + L"\\RESOURCE\\START.MENU").c_str()) !=
-            INVALID_FILE_ATTRIBUTES)
-            return candidate;
-        const size_t slash = folder.rfind(L'\\');
-        if (slash == std::wstring::npos || slash < 3)
-            return L"";
-        folder.resize(slash);
-    }
-}
-
 DWORD RunPreview(const std::wstring& arguments) {
     Process preview;
     if (!preview.Start(fixture::BinFolder() + L"\\menupreview.exe", arguments) ||
@@ -208,7 +193,7 @@ std::wstring Quoted(const std::wstring& text) {
 // also gets a mouse move to its empty top left corner before it is captured, so no button is
 // hovered and no tooltip shows, whatever else moved the pointer.
 TEST(Preview, DemoPagesEqualTheRunningMenu) {
-    const std::wstring demo = DemoMenuFolder();
+    const std::wstring demo = fixture::DemoMenuFolder();
     ASSERT_FALSE(demo.empty());
     fixture::Medium out;
     ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(out.Root())), 0u);
@@ -266,7 +251,7 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
 // --hover and --pressed draw the button of that section differently and leave everything
 // outside it alone (the main page has no tooltip area that would take the button's tooltip).
 TEST(Preview, HoverAndPressedChangeThatButtonOnly) {
-    const std::wstring demo = DemoMenuFolder();
+    const std::wstring demo = fixture::DemoMenuFolder();
     ASSERT_FALSE(demo.empty());
     fixture::Medium plain, hover, pressed;
     ASSERT_EQ(RunPreview(Quoted(demo) + L" " + Quoted(plain.Root())), 0u);

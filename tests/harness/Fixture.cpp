@@ -42,6 +42,20 @@ std::wstring BinFolder() {
     return ParentOf(program);
 }
 
+std::wstring DemoMenuFolder() {
+    std::wstring folder = BinFolder();
+    for (;;) {
+        const std::wstring candidate = folder + L"\\examples\\demo\\Menu";
+        if (GetFileAttributesW((candidate + L"\\RESOURCE\\START.MENU").c_str()) !=
+            INVALID_FILE_ATTRIBUTES)
+            return candidate;
+        const size_t slash = folder.rfind(L'\\');
+        if (slash == std::wstring::npos || slash < 3)
+            return L"";
+        folder.resize(slash);
+    }
+}
+
 Medium::Medium() {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);

@@ -9,6 +9,8 @@ namespace fixture {
 
 // The folder of the running test program; the programs under test are built next to it.
 std::wstring BinFolder();
+// The demo medium's menu folder in the source tree, above the build folder; empty when not found.
+std::wstring DemoMenuFolder();
 
 class Medium {
 public:

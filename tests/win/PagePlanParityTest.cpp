@@ -106,7 +106,7 @@ void ExpectSameObjectsOnEveryPage(const std::wstring& path, size_t pages) {
 } // namespace
 
 TEST(PagePlanParity, TheDemoMedium) {
-    ExpectSameObjectsOnEveryPage(ExamplesFolder() + L"\\demo\\Menu", 5);
+    ExpectSameObjectsOnEveryPage(ExamplesFolder() + L"\\demo\\Menu", 6);
 }
 
 TEST(PagePlanParity, ScanGapsFullPoolsAndCompanions) {

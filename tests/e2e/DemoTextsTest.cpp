@@ -1,0 +1,112 @@
+// The demo's "Texts" page in the running menu: its two text viewers show the long plain text
+// completely and in order, and the RTF file as formatted text rather than its codes.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using driver::Process;
+
+namespace {
+
+constexpr wchar_t kMainTitle[] = L"Kestrane Menu Demo";
+constexpr wchar_t kTextsTitle[] = L"Kestrane Menu Demo - Texts.menu";
+// The "Texts" button of the main page, inside (664,228,752,256).
+constexpr POINT kTextsButton{708, 242};
+
+bool WaitForTitle(HWND window, const std::wstring& title, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// The page's rich edit controls, left to right.
+std::vector<HWND> TextViewers(HWND window) {
+    std::vector<HWND> viewers;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) -> BOOL {
+            wchar_t name[64] = {};
+            GetClassNameW(child, name, 64);
+            if (_wcsnicmp(name, L"RichEdit", 8) == 0)
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&viewers));
+    std::sort(viewers.begin(), viewers.end(), [](HWND a, HWND b) {
+        return driver::WindowRect(a).left < driver::WindowRect(b).left;
+    });
+    return viewers;
+}
+
+std::wstring ViewerText(HWND window, HWND viewer) {
+    return driver::ControlText(window, GetDlgCtrlID(viewer));
+}
+
+// The control keeps its own line ends: texts are compared without them.
+std::wstring WithoutLineEnds(std::wstring text) {
+    text.erase(std::remove_if(text.begin(), text.end(),
+                              [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
+               text.end());
+    return text;
+}
+
+std::wstring Utf16File(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                            (static_cast<uint8_t>(bytes[i + 1]) << 8)));
+    return text;
+}
+
+} // namespace
+
+TEST(DemoTexts, ViewersShowTheLongPlainTextAndTheRtf) {
+    const std::wstring demo = fixture::DemoMenuFolder();
+    ASSERT_FALSE(demo.empty());
+    const std::wstring reference = WithoutLineEnds(Utf16File(demo + L"\\RESOURCE\\Reference.txt"));
+    // Longer than the 32K characters a rich edit control takes unless told otherwise.
+    ASSERT_GT(reference.size(), 32768u);
+
+    Process menu;
+    ASSERT_TRUE(menu.Start(fixture::BinFolder() + L"\\Menu.exe", L"/ROOT=\"" + demo + L"\""));
+    HWND window = driver::WaitForWindow(menu.Id(), kMainTitle);
+    ASSERT_NE(window, nullptr);
+    // The first click may come before the page is painted and ready: try again a few times.
+    bool switched = false;
+    for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+        Sleep(500);
+        ASSERT_TRUE(driver::BringToFront(window));
+        driver::SendClick(window, kTextsButton.x, kTextsButton.y);
+        switched = WaitForTitle(window, kTextsTitle, 5000);
+    }
+    ASSERT_TRUE(switched) << "the Texts button did not open its page";
+
+    const std::vector<HWND> viewers = TextViewers(window);
+    ASSERT_EQ(viewers.size(), 2u);
+    const std::wstring plain = WithoutLineEnds(ViewerText(window, viewers[0]));
+    EXPECT_EQ(plain.size(), reference.size());
+    const auto differ =
+        std::mismatch(plain.begin(), plain.end(), reference.begin(), reference.end());
+    EXPECT_TRUE(plain == reference) << "the plain text differs from Reference.txt at character "
+                                    << (differ.first - plain.begin());
+
+    const std::wstring rtf = ViewerText(window, viewers[1]);
+    EXPECT_NE(rtf.find(L"About the Kestrane Menu"), std::wstring::npos);
+    EXPECT_NE(rtf.find(L"Gr\u00F6\u00DFe, fa\u00E7ade"), std::wstring::npos);
+    EXPECT_EQ(rtf.find(L"\\rtf"), std::wstring::npos) << "RTF codes are shown as text";
+    EXPECT_EQ(rtf.find(L"\\b "), std::wstring::npos) << "RTF codes are shown as text";
+
+    driver::PostKey(window, VK_ESCAPE);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
