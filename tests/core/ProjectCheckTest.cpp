@@ -106,7 +106,7 @@ POSITION=(10,240,100,260)
 TEXTCOLOR=(0,0,0
 [TEXT-002]
 TEXTCOLOR=(0,0,0)
-[TEXT-012]
+[TEXT-014]
 TEXTCOLOR=(0,0,0)
 [BUTTON-000]
 TYPE=WINDOWS
@@ -220,8 +220,10 @@ std::vector<Row> Rows(const ProjectCheckResult& result) {
 }
 
 // What the fixture must give, in the order the checker walks the pages.
-std::vector<Row> Expected(const std::wstring& start, const std::wstring& sub,
-                          const std::wstring& crowd) {
+std::vector<Row> Expected(const std::wstring& folder) {
+    const std::wstring start = folder + L"START.MENU", sub = folder + L"Sub.MENU",
+                       crowd = folder + L"Crowd.MENU", utf8 = folder + L"Utf8.MENU",
+                       broken = folder + L"Broken.MENU", notes = folder + L"Notes.MENU";
     return {
         {start, L"WINDOW", L"BGSOUNDFILE", L"missing-file"},
         {start, L"WINDOW", L"ICONFILE", L"missing-file"},
@@ -229,9 +231,10 @@ std::vector<Row> Expected(const std::wstring& start, const std::wstring& sub,
         {start, L"ACCESS", L"PASSWORD_EN", L"password-without-code"},
         {start, L"IMAGE-000", L"POSITION", L"too-large"},
         {start, L"IMAGE-001", L"IMAGEFILE", L"missing-file"},
+        {start, L"IMAGE-003", L"IMAGEFILE", L"bad-picture"},
         {start, L"GROUPBOX-000", L"OBJECT", L"missing-presence-key"},
         {start, L"GROUPBOX-001", L"BARSTYLE", L"unknown-name"},
-        {start, L"TEXT-012", L"", L"unreached-section"},
+        {start, L"TEXT-014", L"", L"unreached-section"},
         {start, L"TEXT-000", L"FONT", L"font-ignored"},
         {start, L"BUTTON-000", L"POSITION", L"moved"},
         {start, L"BUTTON-001", L"TYPE", L"unknown-name"},
@@ -242,8 +245,20 @@ std::vector<Row> Expected(const std::wstring& start, const std::wstring& sub,
         {start, L"BUTTON-006", L"DOC_FILE", L"not-menu-file"},
         {start, L"BUTTON-007", L"DOC_FILE", L"missing-file"},
         {start, L"BUTTON-009", L"Item-00/FUNC", L"unknown-name"},
+        {start, L"BUTTON-011", L"FOLDER_FILE", L"missing-file"},
+        {start, L"BUTTON-012", L"LISTBOX", L"missing-file"},
         {start, L"TEXTAREA-000", L"TEXTFILE", L"missing-file"},
+        {start, L"TEXTAREA-001", L"POSITION", L"outside-page"},
+        // What is written against what the readers read.
+        {start, L"IMAGE-002", L"POSITON", L"unknown-key"},
+        {start, L"TEXT-001", L"TEXTCOLOR", L"malformed-value"},
+        {start, L"TEXT-002", L"POSITION", L"missing-position"},
+        {start, L"BUTTON-010", L"LINK/OPTION", L"shadowed-link-key"},
+        {start, L"BUTON-013", L"", L"unknown-section"},
         {sub, L"MENU", L"PAGETYPE", L"unknown-name"},
+        {utf8, L"", L"", L"encoding"},
+        {broken, L"", L"", L"unreadable-text"},
+        {notes, L"", L"", L"no-page"},
         {crowd, L"TEXT-000", L"", L"too-many-objects"},
         {crowd, L"BUTTON-010", L"OPTION", L"too-many-objects"},
         {crowd, L"BUTTON-100", L"", L"too-many-objects"},
@@ -283,11 +298,31 @@ protected:
 TEST_F(ProjectCheckTest, ReportsEveryFindingOnceInLooseFiles) {
     const ProjectCheckResult result = CheckProject(kBase);
     ASSERT_TRUE(result.readable) << result.error;
-    EXPECT_EQ(Rows(result),
-              Expected(L"RESOURCE\\START.MENU", L"RESOURCE\\Sub.MENU", L"RESOURCE\\Crowd.MENU"));
+    EXPECT_EQ(Rows(result), Expected(L"RESOURCE\\"));
     // Messages say what the menu will do.
-    EXPECT_NE(result.findings[13].message.find(L"60 pixels high"), std::wstring::npos);
-    EXPECT_NE(result.findings[10].message.find(L"(540,10,640,40)"), std::wstring::npos);
+    auto message = [&](const wchar_t* section, const wchar_t* key) {
+        for (const Finding& f : result.findings)
+            if (f.section == section && f.key == key)
+                return f.message;
+        return std::wstring();
+    };
+    const std::pair<std::wstring, std::wstring> says[] = {
+        {message(L"BUTTON-003", L"IMAGEFILE"), L"60 pixels high"},
+        {message(L"BUTTON-000", L"POSITION"), L"(540,10,640,40)"},
+        {message(L"IMAGE-002", L"POSITON"),
+         L"did you mean POSITION? The menu ignores it, and without POSITION the object takes its "
+         L"default place (0,0,100,20)"},
+        {message(L"TEXT-001", L"TEXTCOLOR"), L"takes the default colour"},
+        {message(L"BUTTON-010", L"LINK/OPTION"),
+         L"OPTION=COPYAPP inside LINK is never read: the button's own OPTION (empty here)"},
+        {message(L"BUTON-013", L""), L"did you mean BUTTON-013?"},
+        {message(L"IMAGE-003", L"IMAGEFILE"), L"is cut short"},
+        {message(L"TEXTAREA-001", L"POSITION"), L"reaches past the page's 640 x 465 pixels"},
+        {result.findings[result.findings.size() - 6].message, L"menupack convert FOLDER"},
+    };
+    for (const auto& say : says)
+        EXPECT_NE(say.first.find(say.second), std::wstring::npos)
+            << ToUtf8(say.first) << "\n  lacks: " << ToUtf8(say.second);
 }
 
 TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
@@ -300,12 +335,12 @@ TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
 
     const ProjectCheckResult result = CheckProject(L"C:\\Packed\\Menu");
     ASSERT_TRUE(result.readable) << result.error;
-    EXPECT_EQ(Rows(result), Expected(L"START.MENU", L"Sub.MENU", L"Crowd.MENU"));
+    EXPECT_EQ(Rows(result), Expected(L""));
 }
 
 TEST_F(ProjectCheckTest, ExitCodesAndJson) {
     files.AddUtf16File(L"C:\\Clean\\START.MENU",
-                       Crlf(L"[MENU]\nNAME=Clean\n[BUTTON-000]\nTYPE=WINDOWS\n"));
+                       Crlf(L"[MENU]\nNAME=Clean\n[BUTTON-000]\nTYPE=WINDOWS\nPOSITION=(0,0,9,9)\n"));
     files.AddFile(L"C:\\Broken\\MENU.DAT", {'M', 'I', 'R', 'O', '-', 'A', 'R', 0});
     struct Case {
         std::vector<std::wstring> args;
