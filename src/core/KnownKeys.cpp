@@ -16,10 +16,10 @@ const wchar_t kPopupItemKey[] = L"Item-%02d";
 
 bool IsFlag(const std::wstring& key) {
     static const wchar_t* const kFlags[] = {
-        L"BGIMAGE",  L"BFRAMELESS",    L"BBGSOUND",    L"BGSOUNDREPEAT", L"ENABLE",
-        L"AUTOCLOSE", L"LICENSE_EN",   L"NOTE_EN",     L"PASSWORD_EN",   L"BFRAME",
+        L"BGIMAGE",       L"BFRAMELESS",  L"BBGSOUND", L"BGSOUNDREPEAT", L"ENABLE",
+        L"AUTOCLOSE",     L"LICENSE_EN",  L"NOTE_EN",  L"PASSWORD_EN",   L"BFRAME",
         L"BKTRANSPARENT", L"ALIGNCENTER", L"POSLOCK",  L"BHSCROLL",      L"BVSCROLL",
-        L"TOOLTIPEN", L"TRANSPARENT"};
+        L"TOOLTIPEN",     L"TRANSPARENT"};
     return std::any_of(std::begin(kFlags), std::end(kFlags),
                        [&](const wchar_t* flag) { return key == flag; });
 }
@@ -96,8 +96,8 @@ bool StartsWith(const std::wstring& text, const std::wstring& start, bool anyCas
 }
 
 bool AllDigits(const std::wstring& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(),
-                                        [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
 // A numbered key of a "NAME-%0Nd" pattern: the name, then exactly N digits.
@@ -124,10 +124,10 @@ bool SplitNumbered(const std::wstring& name, std::wstring& prefix, std::wstring&
 
 const std::vector<SectionKind>& AllSectionKinds() {
     static const std::vector<SectionKind> kinds = {
-        SectionKind::Application, SectionKind::Menu,     SectionKind::Window,
+        SectionKind::Application, SectionKind::Menu,         SectionKind::Window,
         SectionKind::Desktop,     SectionKind::SplashScreen, SectionKind::Access,
-        SectionKind::Submenus,    SectionKind::Image,    SectionKind::GroupBox,
-        SectionKind::Static,      SectionKind::Button,   SectionKind::TextViewer,
+        SectionKind::Submenus,    SectionKind::Image,        SectionKind::GroupBox,
+        SectionKind::Static,      SectionKind::Button,       SectionKind::TextViewer,
         SectionKind::Tooltip};
     return kinds;
 }
@@ -326,7 +326,8 @@ int EditDistance(const std::wstring& a, const std::wstring& b, int limit) {
         int best = row[0];
         for (size_t j = 1; j <= y.size(); ++j) {
             const int above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            row[j] =
+                std::min({above + 1, row[j - 1] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
             diagonal = above;
             best = std::min(best, row[j]);
         }
@@ -366,7 +367,8 @@ std::wstring NearestSectionName(const std::wstring& section) {
             if (!numbered)
                 continue;
             // A number of other than three digits is read as no number at all.
-            const int value = number.empty() || number.size() > 3 ? 0 : static_cast<int>(WToL(number));
+            const int value =
+                number.empty() || number.size() > 3 ? 0 : static_cast<int>(WToL(number));
             distance = EditDistance(prefix, numberedKind->prefix, kLimit);
             candidate = SectionName(*numberedKind, value);
         } else {

@@ -52,8 +52,9 @@ std::vector<ScannedSection> ScanPageText(const std::wstring& text, bool anyCase)
         const std::wstring key = anyCase ? Trimmed(line.substr(0, equals)) : line.substr(0, equals);
         if (key.empty())
             continue;
-        const bool seen = std::any_of(current->keys.begin(), current->keys.end(),
-                                      [&](const std::wstring& k) { return SameName(k, key, anyCase); });
+        const bool seen =
+            std::any_of(current->keys.begin(), current->keys.end(),
+                        [&](const std::wstring& k) { return SameName(k, key, anyCase); });
         if (!seen)
             current->keys.push_back(key);
     }

@@ -13,7 +13,8 @@ bool IsPng(const uint8_t* data, size_t size) {
     return size >= 8 && std::memcmp(data, kPngSignature, 8) == 0;
 }
 bool IsGif(const uint8_t* data, size_t size) {
-    return size >= 6 && (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0);
+    return size >= 6 &&
+           (std::memcmp(data, "GIF87a", 6) == 0 || std::memcmp(data, "GIF89a", 6) == 0);
 }
 bool IsJpeg(const uint8_t* data, size_t size) {
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
@@ -74,8 +75,7 @@ PictureFault CheckJpeg(const uint8_t* data, size_t size) {
 } // namespace
 
 bool IsKnownPictureFormat(const uint8_t* data, size_t size) {
-    return IsBitmapFile(data, size) || IsPng(data, size) || IsGif(data, size) ||
-           IsJpeg(data, size);
+    return IsBitmapFile(data, size) || IsPng(data, size) || IsGif(data, size) || IsJpeg(data, size);
 }
 
 PictureFault CheckPictureFile(const uint8_t* data, size_t size) {

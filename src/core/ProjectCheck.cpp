@@ -75,7 +75,8 @@ std::wstring EncodingNote(TextEncoding encoding, bool inArchive, bool& unreadabl
             unreadable = true;
             return L"the entry is " + name +
                    L"; the menu reads an archive's texts as UTF-16 little-endian, so every "
-                   L"letter comes out wrong and it finds no section." + kConvertAdvice;
+                   L"letter comes out wrong and it finds no section." +
+                   kConvertAdvice;
         }
         return L"the file is " + name +
                L"; the menu expects UTF-16 little-endian with a byte-order mark, and not every "
@@ -156,8 +157,7 @@ private:
     bool ReadPageBytes(const CProfile& profile, const std::wstring& pageFile,
                        std::vector<uint8_t>& bytes) const;
     // False when the menu cannot decode the page file (reported).
-    bool CheckEncoding(const std::wstring& file, const std::vector<uint8_t>& bytes,
-                       bool inArchive);
+    bool CheckEncoding(const std::wstring& file, const std::vector<uint8_t>& bytes, bool inArchive);
 
     // pageFile is the disk path or archive entry the page was read from.
     void CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMain);
@@ -337,8 +337,8 @@ bool Checker::CheckEncoding(const std::wstring& file, const std::vector<uint8_t>
     const std::wstring note =
         EncodingNote(DetectTextEncoding(bytes.data(), bytes.size()), inArchive, unreadable);
     if (!note.empty())
-        Report({file, L"", L""},
-               unreadable ? FindingKind::UnreadableText : FindingKind::Encoding, note);
+        Report({file, L"", L""}, unreadable ? FindingKind::UnreadableText : FindingKind::Encoding,
+               note);
     return !unreadable;
 }
 
@@ -459,7 +459,7 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
                    L"the splash screen is on but names no BGIMAGEFILE: it is not shown");
         else
             CheckPicture({file, L"SPLASHSCREEN", L"BGIMAGEFILE"}, page.SplashFile(),
-                             L"splash picture");
+                         L"splash picture");
     }
     // Only the main page's access settings are applied.
     CAccessControl access;
@@ -553,8 +553,8 @@ void Checker::CheckTextViewerPlacement(const Place& at, const PlannedObject& vie
     const Rect& r = viewer.written;
     if (r.right <= pageRect_.right && r.bottom <= pageRect_.bottom)
         return;
-    const std::wstring page = DecimalText(pageRect_.Width()) + L" x " +
-                              DecimalText(pageRect_.Height()) + L" pixels";
+    const std::wstring page =
+        DecimalText(pageRect_.Width()) + L" x " + DecimalText(pageRect_.Height()) + L" pixels";
     if (r.left >= pageRect_.right || r.top >= pageRect_.bottom)
         Report(at, FindingKind::OutsidePage,
                Describe(r) + L" lies outside the page's " + page +
@@ -626,8 +626,7 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
               isMain ? L"the menu takes it as neither MAINPAGE nor SUBPAGE"
                      : L"the menu makes it SUBPAGE");
     if (page.UseBgImage())
-        CheckPicture({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(),
-                         L"background picture");
+        CheckPicture({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(), L"background picture");
     if (page.BgSoundOn())
         CheckResourceFile({file, L"WINDOW", L"BGSOUNDFILE"}, page.BgSoundFile(),
                           L"background sound");

@@ -83,7 +83,8 @@ std::wstring DecodeWindows1252(const uint8_t* data, size_t size) {
     text.reserve(size);
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
-        text.push_back(static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : b));
+        text.push_back(
+            static_cast<wchar_t>(b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : b));
     }
     return text;
 }

@@ -9,15 +9,15 @@
 #include <vector>
 
 enum class TextEncoding {
-    Empty,           // no bytes at all
-    Utf16Le,         // FF FE, then valid UTF-16 little endian: what the menu reads
-    Utf16Be,         // FE FF, then valid UTF-16 big endian
-    Utf16LeNoMark,   // UTF-16 little endian without a byte-order mark
-    Utf8WithMark,    // EF BB BF, then valid UTF-8
-    Utf8,            // valid UTF-8 with at least one letter outside ASCII, no mark
-    Ascii,           // bytes below 0x80 only (the same in ANSI and UTF-8)
-    Ansi,            // anything else without NUL bytes: Windows-1252
-    Undecodable,     // a cut or invalid UTF-16 or UTF-8 text after its mark, or binary bytes
+    Empty,         // no bytes at all
+    Utf16Le,       // FF FE, then valid UTF-16 little endian: what the menu reads
+    Utf16Be,       // FE FF, then valid UTF-16 big endian
+    Utf16LeNoMark, // UTF-16 little endian without a byte-order mark
+    Utf8WithMark,  // EF BB BF, then valid UTF-8
+    Utf8,          // valid UTF-8 with at least one letter outside ASCII, no mark
+    Ascii,         // bytes below 0x80 only (the same in ANSI and UTF-8)
+    Ansi,          // anything else without NUL bytes: Windows-1252
+    Undecodable,   // a cut or invalid UTF-16 or UTF-8 text after its mark, or binary bytes
 };
 
 TextEncoding DetectTextEncoding(const uint8_t* data, size_t size);

@@ -37,7 +37,8 @@ bool IsNumberList(const std::wstring& value, size_t count, std::vector<int32_t>&
     size_t start = 0;
     while (true) {
         const size_t comma = inner.find(L',', start);
-        const std::wstring token = inner.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
+        const std::wstring token =
+            inner.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
         if (!IsWholeNumber(token))
             return false;
         numbers.push_back(WToL(token));

@@ -22,12 +22,16 @@ std::vector<uint8_t> PngWithChunks(uint32_t idatLength, size_t idatHeld, bool en
 }
 
 std::vector<uint8_t> Jpeg(bool end, uint16_t segmentLength = 16) {
-    std::vector<uint8_t> bytes = {0xFF, 0xD8, 0xFF, 0xE0, static_cast<uint8_t>(segmentLength >> 8),
+    std::vector<uint8_t> bytes = {0xFF,
+                                  0xD8,
+                                  0xFF,
+                                  0xE0,
+                                  static_cast<uint8_t>(segmentLength >> 8),
                                   static_cast<uint8_t>(segmentLength)};
     bytes.resize(bytes.size() + 14, 0);
     // Start of scan, then coded data with a stuffed FF 00 and a restart marker.
-    const std::vector<uint8_t> scan = {0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0,
-                                       0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56};
+    const std::vector<uint8_t> scan = {0xFF, 0xDA, 0,    8,    1,    1,    0,    0,   63,
+                                       0,    0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56};
     bytes.insert(bytes.end(), scan.begin(), scan.end());
     if (end) {
         bytes.push_back(0xFF);

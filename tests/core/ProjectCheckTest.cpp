@@ -194,9 +194,9 @@ std::wstring CrowdMenu() {
                 L"]\r\nPOSITION=(0,0,10,10)\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\pic.png\r\n";
     text += L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\n";
     for (int i = 0; i <= 100; ++i)
-        text += L"[BUTTON-" + DecimalText(i, 3) + L"]\r\nPOSITION=(0,0,10,10)\r\nTYPE=WINDOWS\r\n" +
-                (i <= 10 ? L"OPTION=LISTBOX\r\nLISTBOX=FOLDER=%CURRENTDIR%\\RESOURCE\u00B6\r\n"
-                         : L"");
+        text +=
+            L"[BUTTON-" + DecimalText(i, 3) + L"]\r\nPOSITION=(0,0,10,10)\r\nTYPE=WINDOWS\r\n" +
+            (i <= 10 ? L"OPTION=LISTBOX\r\nLISTBOX=FOLDER=%CURRENTDIR%\\RESOURCE\u00B6\r\n" : L"");
     return text;
 }
 
@@ -339,8 +339,9 @@ TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
 }
 
 TEST_F(ProjectCheckTest, ExitCodesAndJson) {
-    files.AddUtf16File(L"C:\\Clean\\START.MENU",
-                       Crlf(L"[MENU]\nNAME=Clean\n[BUTTON-000]\nTYPE=WINDOWS\nPOSITION=(0,0,9,9)\n"));
+    files.AddUtf16File(
+        L"C:\\Clean\\START.MENU",
+        Crlf(L"[MENU]\nNAME=Clean\n[BUTTON-000]\nTYPE=WINDOWS\nPOSITION=(0,0,9,9)\n"));
     files.AddFile(L"C:\\Broken\\MENU.DAT", {'M', 'I', 'R', 'O', '-', 'A', 'R', 0});
     struct Case {
         std::vector<std::wstring> args;
@@ -408,8 +409,8 @@ TEST_F(ProjectCheckTest, BrokenProjectsEndWithAFindingOrAReason) {
         << ToUtf8(damaged.error);
 
     // A 1 MB line, then 1000 sub pages that link on to the next and back to the first.
-    std::wstring start = page + L"[WINDOW]\r\nTITLE=" + std::wstring(1 << 20, L'x') +
-                         L"\r\n[SUBMENUS]\r\n";
+    std::wstring start =
+        page + L"[WINDOW]\r\nTITLE=" + std::wstring(1 << 20, L'x') + L"\r\n[SUBMENUS]\r\n";
     for (int i = 0; i < 1000; ++i) {
         start += L"SUBMENU-" + DecimalText(i, 3) + L"=P" + DecimalText(i) + L".menu\r\n";
         const std::wstring next = L"P" + DecimalText((i + 1) % 1000) + L".menu";

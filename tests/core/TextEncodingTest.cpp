@@ -48,7 +48,7 @@ TEST(TextEncodingTest, TellsEveryEncodingApart) {
 TEST(TextEncodingTest, EncodesUtf16LeWithMarkAndCrLf) {
     const std::vector<uint8_t> bytes = EncodeProjectText(L"a\nb\r\nc\rd\u00E4");
     const std::vector<uint8_t> expected = {0xFF, 0xFE, 'a', 0, '\r', 0, '\n', 0, 'b', 0, '\r', 0,
-                                           '\n', 0,    'c',  0, '\r', 0, '\n', 0, 'd', 0, 0xE4, 0};
+                                           '\n', 0,    'c', 0, '\r', 0, '\n', 0, 'd', 0, 0xE4, 0};
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(DetectTextEncoding(bytes.data(), bytes.size()), TextEncoding::Utf16Le);
 }

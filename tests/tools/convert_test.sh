@@ -32,15 +32,16 @@ grep -q 'RESOURCE/START.MENU: the file is UTF-8;.*menupack convert FOLDER' check
 
 set +e; "$menupack" convert Menu > out.txt 2> err.txt; status=$?; set -e
 [ "$status" -eq 1 ] || fail "convert with an undecodable file exited $status"
-for line in 'RESOURCE\\ANSI.menu: converted from ANSI (Windows-1252)' \
-            'RESOURCE\\BE.MENU: converted from UTF-16 big-endian' \
-            'RESOURCE\\LE.MENU: already UTF-16 LE' \
-            'RESOURCE\\START.MENU: converted from UTF-8 to' \
-            'RESOURCE\\sub\\MARK.MENU: converted from UTF-8 with byte-order mark'; do
+for line in 'RESOURCE/ANSI.menu: converted from ANSI (Windows-1252)' \
+            'RESOURCE/BE.MENU: converted from UTF-16 big-endian' \
+            'RESOURCE/LE.MENU: already UTF-16 LE' \
+            'RESOURCE/START.MENU: converted from UTF-8 to' \
+            'RESOURCE/sub/MARK.MENU: converted from UTF-8 with byte-order mark'; do
   grep -qF "$line" out.txt || { cat out.txt err.txt >&2; fail "missing line: $line"; }
 done
-grep -qF 'RESOURCE\BROKEN.MENU: cannot be decoded' err.txt || fail "no message for BROKEN.MENU"
-for file in START.MENU sub/MARK.MENU ANSI.menu BE.MENU LE.MENU; do
+grep -qF 'RESOURCE/BROKEN.MENU: cannot be decoded' err.txt || fail "no message for BROKEN.MENU"
+cmp -s Menu/RESOURCE/LE.MENU le-before || fail "LE.MENU was changed"
+for file in START.MENU sub/MARK.MENU ANSI.menu BE.MENU; do
   [ "$(od -An -tx1 < "Menu/RESOURCE/$file")" = "$expected" ] || fail "$file is not the UTF-16 LE text"
 done
 cmp -s Menu/RESOURCE/BROKEN.MENU broken-before || fail "BROKEN.MENU was changed"
@@ -61,7 +62,7 @@ cp Menu/RESOURCE/START.MENU start-before
 for n in 0 1 2 3 4 5 6 7 8 9; do mkdir "Menu/RESOURCE/START.MENU.convert$n.tmp"; done
 set +e; "$menupack" convert Menu > out.txt 2> err.txt; status=$?; set -e
 [ "$status" -eq 1 ] || fail "convert without room for a temporary file exited $status"
-grep -qF 'RESOURCE\START.MENU: could not be written: left as it was' err.txt || fail "no write failure"
+grep -qF 'RESOURCE/START.MENU: could not be written: left as it was' err.txt || fail "no write failure"
 cmp -s Menu/RESOURCE/START.MENU start-before || fail "START.MENU was damaged"
 set +e; "$menupack" convert nowhere > out.txt 2> err.txt; status=$?; set -e
 [ "$status" -eq 1 ] || fail "convert of a missing folder exited $status"

@@ -15,6 +15,14 @@ namespace {
 // Deeper folders than this are not a menu project; the limit also stops a folder cycle.
 constexpr int kDeepestFolder = 32;
 
+// A name below the folder as the system writes paths.
+std::wstring Shown(std::wstring name) {
+#ifndef _WIN32
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+#endif
+    return name;
+}
+
 bool IsPageFile(const std::wstring& name) {
     return HasExtension(name, L"menu");
 }
@@ -42,7 +50,8 @@ void CollectPageFiles(const std::wstring& folder, const std::wstring& prefix, in
 bool ReplaceAtomically(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         const std::wstring temporary = path + L".convert" + DecimalText(attempt) + L".tmp";
-        std::unique_ptr<IWriteStream> stream = Files().OpenForWrite(temporary, WriteMode::kCreateNew);
+        std::unique_ptr<IWriteStream> stream =
+            Files().OpenForWrite(temporary, WriteMode::kCreateNew);
         if (!stream)
             continue;
         const bool written = stream->Write(bytes.data(), bytes.size()) && stream->Close();
@@ -66,7 +75,7 @@ int ConvertProjectTexts(const std::wstring& folderArgument, ICommandOutput& outp
     CollectPageFiles(folder, L"", 0, files);
     int converted = 0, unchanged = 0, failed = 0;
     for (const FolderFile& file : files) {
-        const std::wstring& name = file.name;
+        const std::wstring name = Shown(file.name);
         std::vector<uint8_t> bytes;
         // A link is left alone: rewriting it would replace the link, not the file it names.
         if (Files().KindOf(file.path) != PathKind::kFile || !Files().ReadFile(file.path, bytes)) {
