@@ -63,3 +63,6 @@ add_test(NAME menucheck_native_demo
          COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 add_test(NAME menucheck_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menucheck_test.sh $<TARGET_FILE:menucheck>)
+add_test(NAME menupack_native_convert
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/convert_test.sh $<TARGET_FILE:menupack>
+                 $<TARGET_FILE:menucheck>)

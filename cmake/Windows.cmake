@@ -114,6 +114,22 @@ foreach(target IN ITEMS single-menu single-menu/DemoMenu.exe)
                        PASS_REGULAR_EXPRESSION "Functions.MENU \\[BUTTON-000\\]")
 endforeach()
 
+# menupack.exe convert on a copy of a UTF-8 project: menucheck.exe names the encoding before
+# and finds nothing after.
+set(CONVERT_COPY ${CMAKE_BINARY_DIR}/convert-fixture)
+add_test(NAME menupack_windows_convert_copy
+         COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/tests/tools/convert-fixture
+                 ${CONVERT_COPY})
+add_test(NAME menucheck_windows_utf8 COMMAND menucheck Z:${CONVERT_COPY})
+add_test(NAME menupack_windows_convert COMMAND menupack convert Z:${CONVERT_COPY})
+add_test(NAME menucheck_windows_converted COMMAND menucheck Z:${CONVERT_COPY})
+set_tests_properties(menucheck_windows_utf8 PROPERTIES DEPENDS menupack_windows_convert_copy
+                     PASS_REGULAR_EXPRESSION "the file is UTF-8;.*menupack convert FOLDER")
+set_tests_properties(menupack_windows_convert PROPERTIES DEPENDS menucheck_windows_utf8
+                     PASS_REGULAR_EXPRESSION "START.MENU: converted from UTF-8 to UTF-16 LE")
+set_tests_properties(menucheck_windows_converted PROPERTIES DEPENDS menupack_windows_convert
+                     PASS_REGULAR_EXPRESSION ": no findings")
+
 # menupreview.exe: draws every page of a project into PNG files with the menu window's code.
 file(GLOB MENUPREVIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupreview/*.cpp)
 add_executable(menupreview ${MENUPREVIEW_SOURCES})

@@ -10,12 +10,16 @@ constexpr size_t kShortest = 5;
 constexpr size_t kLongest = 20;
 } // namespace
 
-void CAccessControl::Read(const CProfile& profile) {
+std::wstring CAccessControl::KeyList() {
     std::wstring keys;
     for (const wchar_t* key :
          {L"LICENSE_EN", L"LICENSEFILE", L"NOTE_EN", L"NOTEFILE", L"PASSWORD_EN", L"PASSWORD"})
         AppendKey(keys, key);
-    const std::wstring record = profile.ReadSection(L"ACCESS", keys);
+    return keys;
+}
+
+void CAccessControl::Read(const CProfile& profile) {
+    const std::wstring record = profile.ReadSection(L"ACCESS", KeyList());
     agreementOn_ = GetBool(record, L"LICENSE_EN", 0) != 0;
     noteOn_ = GetBool(record, L"NOTE_EN", 0) != 0;
     passwordOn_ = GetBool(record, L"PASSWORD_EN", 0) != 0;

@@ -9,6 +9,8 @@ class CProfile;
 class CAccessControl {
 public:
     void Read(const CProfile& profile);
+    // The keys of section "ACCESS".
+    static std::wstring KeyList();
 
     // The code the project stores for a password: empty for texts of 4 characters or fewer,
     // otherwise length, character sum and CRC-32 of (at most) the first 20 characters.

@@ -26,6 +26,23 @@ std::wstring KeyList(std::initializer_list<const wchar_t*> keys) {
 
 const wchar_t CMenuPage::kPageTypeSpec[] = L"UNDEF,MAINPAGE,SUBPAGE,|UNDEF";
 
+std::wstring CMenuPage::MenuKeyList() {
+    return KeyList({L"NAME", L"PAGETYPE"});
+}
+
+std::wstring CMenuPage::WindowKeyList() {
+    return KeyList({L"WIDTH", L"HEIGHT", L"TITLE", L"BGIMAGE", L"BGIMAGEFILE", L"BFRAMELESS",
+                    L"BGCOLOR", L"ICONFILE", L"BBGSOUND", L"BGSOUNDFILE", L"BGSOUNDREPEAT"});
+}
+
+std::wstring CMenuPage::DesktopKeyList() {
+    return KeyList({L"ENABLE", L"BGCOLOR"});
+}
+
+std::wstring CMenuPage::SplashKeyList() {
+    return KeyList({L"ENABLE", L"BGIMAGEFILE", L"AUTOCLOSE", L"DURATION"});
+}
+
 CMenuPage::CMenuPage() {
     pageType_.Init(kPageTypeSpec);
     Reset();
@@ -95,16 +112,13 @@ void CMenuPage::OpenProfile(const std::wstring& file, const CFileArchive* archiv
 }
 
 void CMenuPage::ReadMenuSection() {
-    std::wstring record = profile_.ReadSection(L"MENU", KeyList({L"NAME", L"PAGETYPE"}));
+    std::wstring record = profile_.ReadSection(L"MENU", MenuKeyList());
     name_ = GetString(record, L"NAME", L"");
     pageType_.SetByName(GetString(record, L"PAGETYPE", L""));
 }
 
 void CMenuPage::ReadWindowSection() {
-    std::wstring record = profile_.ReadSection(
-        L"WINDOW",
-        KeyList({L"WIDTH", L"HEIGHT", L"TITLE", L"BGIMAGE", L"BGIMAGEFILE", L"BFRAMELESS",
-                 L"BGCOLOR", L"ICONFILE", L"BBGSOUND", L"BGSOUNDFILE", L"BGSOUNDREPEAT"}));
+    std::wstring record = profile_.ReadSection(L"WINDOW", WindowKeyList());
     width_ = GetInt(record, L"WIDTH", kDefaultWidth);
     height_ = GetInt(record, L"HEIGHT", kDefaultHeight);
     title_ = GetString(record, L"TITLE", L"");
@@ -119,14 +133,13 @@ void CMenuPage::ReadWindowSection() {
 }
 
 void CMenuPage::ReadDesktopSection() {
-    std::wstring record = profile_.ReadSection(L"DESKTOP", KeyList({L"ENABLE", L"BGCOLOR"}));
+    std::wstring record = profile_.ReadSection(L"DESKTOP", DesktopKeyList());
     desktopCoverOn_ = GetBool(record, L"ENABLE", 0) != 0;
     desktopCoverColor_ = GetColor(record, L"BGCOLOR", kDefaultCoverColor);
 }
 
 void CMenuPage::ReadSplashSection() {
-    std::wstring record = profile_.ReadSection(
-        L"SPLASHSCREEN", KeyList({L"ENABLE", L"BGIMAGEFILE", L"AUTOCLOSE", L"DURATION"}));
+    std::wstring record = profile_.ReadSection(L"SPLASHSCREEN", SplashKeyList());
     splashOn_ = GetBool(record, L"ENABLE", 0) != 0;
     splashFile_ = GetString(record, L"BGIMAGEFILE", L"");
     splashAutoClose_ = GetBool(record, L"AUTOCLOSE", 0) != 0;

@@ -16,6 +16,11 @@ class CFileArchive;
 class CMenuPage {
 public:
     static const wchar_t kPageTypeSpec[];
+    // The key lists of the page's own sections "MENU", "WINDOW", "DESKTOP" and "SPLASHSCREEN".
+    static std::wstring MenuKeyList();
+    static std::wstring WindowKeyList();
+    static std::wstring DesktopKeyList();
+    static std::wstring SplashKeyList();
 
     CMenuPage();
     virtual ~CMenuPage() = default;

@@ -77,6 +77,19 @@ public:
                : Exists(path) ? PathKind::kFile
                               : PathKind::kNone;
     }
+    // Puts the file at from in place of the one at to (both in one folder) in one step, so a
+    // reader finds the old file or the new one, never a part. A file system that cannot says
+    // false.
+    virtual bool MoveOver(const std::wstring& from, const std::wstring& to) {
+        (void)from;
+        (void)to;
+        return false;
+    }
+    // Deletes a file (not a folder); false when it cannot.
+    virtual bool RemoveFile(const std::wstring& path) {
+        (void)path;
+        return false;
+    }
     // Creates one folder whose parent exists.
     virtual bool CreateFolder(const std::wstring& path) = 0;
     virtual std::wstring CurrentFolder() = 0;

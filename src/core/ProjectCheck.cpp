@@ -5,15 +5,21 @@
 #include "core/CLink.h"
 #include "core/CMIRO_LogFont.h"
 #include "core/CMenuDoc.h"
+#include "core/KnownKeys.h"
 #include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
+#include "core/PageTextScan.h"
 #include "core/PathUtil.h"
+#include "core/PictureFileCheck.h"
 #include "core/PictureSize.h"
 #include "core/Platform.h"
 #include "core/ProjectOpen.h"
 #include "core/SectionRecord.h"
 #include "core/Text.h"
+#include "core/TextEncoding.h"
+#include "core/ValueCheck.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <set>
@@ -38,21 +44,76 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& start) {
     return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
 }
 
-// The names of the sections a page text holds, upper-cased when names match without regard to
-// case (a disk file), as written otherwise (an archive text).
-std::set<std::wstring> SectionNames(const std::wstring& text, bool anyCase) {
-    std::set<std::wstring> names;
-    for (const std::wstring& line : SplitLines(text)) {
-        const size_t first = line.find_first_not_of(L" \t");
-        if (first == std::wstring::npos || line[first] != L'[')
-            continue;
-        const size_t close = line.find(L']', first);
-        if (close == std::wstring::npos)
-            continue;
-        std::wstring name = line.substr(first + 1, close - first - 1);
-        names.insert(anyCase ? ToUpper(name) : name);
+const wchar_t kConvertAdvice[] =
+    L" Run \"menupack convert FOLDER\" on the menu folder to rewrite it as UTF-16 LE.";
+
+// What the menu makes of a page file in this encoding; empty when it reads it as written. An
+// archive's text is UTF-16 little endian after FF FE or FE FF, anything else ANSI.
+std::wstring EncodingNote(TextEncoding encoding, bool inArchive, bool& unreadable) {
+    unreadable = false;
+    const std::wstring name = TextEncodingName(encoding);
+    switch (encoding) {
+    case TextEncoding::Empty:
+    case TextEncoding::Utf16Le:
+    case TextEncoding::Ascii:
+        return std::wstring();
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithMark:
+        return L"the file is " + name +
+               L"; the menu reads a page file as UTF-16 with a byte-order mark and any other as "
+               L"ANSI, so its letters outside ASCII come out wrong (\"\u00C3\u00A4\" for "
+               L"\"\u00E4\")." +
+               kConvertAdvice;
+    case TextEncoding::Ansi:
+        return L"the file is " + name +
+               L"; the menu reads a page file as UTF-16 with a byte-order mark and any other in "
+               L"the ANSI code page of the PC it runs on, so its letters outside ASCII change on "
+               L"a PC with another code page." +
+               kConvertAdvice;
+    case TextEncoding::Utf16Be:
+        if (inArchive) {
+            unreadable = true;
+            return L"the entry is " + name +
+                   L"; the menu reads an archive's texts as UTF-16 little-endian, so every "
+                   L"letter comes out wrong and it finds no section." +
+                   kConvertAdvice;
+        }
+        return L"the file is " + name +
+               L"; the menu expects UTF-16 little-endian with a byte-order mark, and not every "
+               L"Windows reads this one." +
+               kConvertAdvice;
+    case TextEncoding::Utf16LeNoMark:
+        unreadable = true;
+        return L"the file is " + name +
+               L"; without the mark the menu reads it as ANSI and finds no section in it." +
+               kConvertAdvice;
+    case TextEncoding::Undecodable:
+        unreadable = true;
+        return L"the file cannot be decoded as text (cut or invalid UTF-16 or UTF-8 after its "
+               L"byte-order mark, or binary bytes): the menu reads garbage and finds nothing.";
     }
-    return names;
+    return std::wstring();
+}
+
+std::wstring PictureFaultText(PictureFault fault) {
+    switch (fault) {
+    case PictureFault::Empty:
+        return L"is empty";
+    case PictureFault::CutShort:
+        return L"is cut short";
+    case PictureFault::ClaimsTooMuch:
+        return L"has a header that claims more than the file holds";
+    case PictureFault::None:
+        break;
+    }
+    return std::wstring();
+}
+
+bool HasPictureExtension(const std::wstring& name) {
+    for (const wchar_t* extension : {L"bmp", L"png", L"gif", L"jpg", L"jpeg"})
+        if (HasExtension(name, extension))
+            return true;
+    return false;
 }
 
 class Checker {
@@ -83,9 +144,20 @@ private:
     std::wstring Written(std::wstring name) const;
     bool InArchive(const std::wstring& name) const;
     bool OnDisk(const std::wstring& name) const;
-    void CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what);
+    // False when the file is missing (reported) or lies outside the project.
+    bool CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what);
     void CheckDiskFile(const Place& at, const std::wstring& name, const wchar_t* what);
+    void CheckDiskFolder(const Place& at, const std::wstring& name, const wchar_t* what);
+    // A picture that is there must also be whole.
+    void CheckPicture(const Place& at, const std::wstring& name, const wchar_t* what);
+    // The bytes of a resource: the archive entry, else a regular disk file.
+    bool ReadResource(const std::wstring& name, std::vector<uint8_t>& bytes) const;
     bool ReadPicture(const std::wstring& name, int32_t& width, int32_t& height) const;
+    // The page file's bytes as stored: the archive entry or the disk file.
+    bool ReadPageBytes(const CProfile& profile, const std::wstring& pageFile,
+                       std::vector<uint8_t>& bytes) const;
+    // False when the menu cannot decode the page file (reported).
+    bool CheckEncoding(const std::wstring& file, const std::vector<uint8_t>& bytes, bool inArchive);
 
     // pageFile is the disk path or archive entry the page was read from.
     void CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMain);
@@ -105,6 +177,18 @@ private:
     void ReportRefused(const std::wstring& file, const RefusedObject& object);
     void CheckObject(const std::wstring& file, const PlannedObject& object);
     void CheckButton(const Place& at, const PlannedObject& button);
+    void CheckTextViewerPlacement(const Place& at, const PlannedObject& viewer);
+    // Keys and values as written against what the readers read.
+    void CheckSections(const CProfile& profile, const std::wstring& file,
+                       const std::vector<ScannedSection>& sections, const PagePlan& plan,
+                       bool anyCase);
+    void CheckSectionKeys(const CProfile& profile, const std::wstring& file,
+                          const ScannedSection& section, SectionKind kind,
+                          const PlannedObject* object, bool anyCase);
+    // The entries of a LINK value or popup item: keys a link does not read, and keys the
+    // button's own keys hide.
+    void CheckLinkEntries(const CProfile& profile, const Place& at, const std::wstring& value,
+                          wchar_t separator, bool isItem);
 
     OpenedProject& source_;
     ProjectCheckResult& result_;
@@ -159,12 +243,55 @@ bool Checker::OnDisk(const std::wstring& path) const {
 }
 
 // Pictures, sounds and texts: the archive entry of that name or file name, else the disk file.
-void Checker::CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what) {
+bool Checker::CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what) {
     std::wstring path;
-    if (name.empty() || InArchive(Written(name)) || !Resolve(name, path) || OnDisk(path))
-        return;
+    if (name.empty())
+        return false;
+    if (InArchive(Written(name)))
+        return true;
+    if (!Resolve(name, path))
+        return false;
+    if (OnDisk(path))
+        return true;
     Report(at, FindingKind::MissingFile,
            std::wstring(what) + L" \"" + name + L"\" is neither on disk nor in the archive");
+    return false;
+}
+
+void Checker::CheckPicture(const Place& at, const std::wstring& name, const wchar_t* what) {
+    std::vector<uint8_t> bytes;
+    if (!CheckResourceFile(at, name, what) || !ReadResource(name, bytes))
+        return;
+    const PictureFault fault = CheckPictureFile(bytes.data(), bytes.size());
+    std::wstring problem = PictureFaultText(fault);
+    if (problem.empty() && !IsKnownPictureFormat(bytes.data(), bytes.size()) &&
+        HasPictureExtension(name))
+        problem = L"is not a BMP, PNG, GIF or JPEG picture";
+    if (!problem.empty())
+        Report(at, FindingKind::BadPicture,
+               std::wstring(what) + L" \"" + name + L"\" " + problem +
+                   L": the menu cannot load it and shows nothing in its place");
+}
+
+void Checker::CheckDiskFolder(const Place& at, const std::wstring& name, const wchar_t* what) {
+    std::wstring path;
+    if (!Resolve(name, path) || Files().IsFolder(path))
+        return;
+    Report(at, FindingKind::MissingFile,
+           std::wstring(what) + L" \"" + name +
+               L"\" is not a folder on disk (the menu does not take folders from the archive)");
+}
+
+bool Checker::ReadResource(const std::wstring& name, std::vector<uint8_t>& bytes) const {
+    int32_t size = 0;
+    if (const uint8_t* data = document_.GetArchiveData(Written(name), size)) {
+        bytes.assign(data, data + size);
+        return true;
+    }
+    std::wstring path;
+    // Only a regular file: a pipe or device would never end.
+    return Resolve(name, path) && Files().KindOf(path) == PathKind::kFile &&
+           Files().ReadFile(path, bytes);
 }
 
 // Programs, archives to unpack and the icon: the menu takes them from disk only.
@@ -188,13 +315,31 @@ void Checker::CheckDiskFile(const Place& at, const std::wstring& name, const wch
 }
 
 bool Checker::ReadPicture(const std::wstring& name, int32_t& width, int32_t& height) const {
-    int32_t size = 0;
-    if (const uint8_t* data = document_.GetArchiveData(Written(name), size))
-        return ReadPictureSize(data, static_cast<size_t>(size), width, height);
-    std::wstring path;
     std::vector<uint8_t> bytes;
-    return Resolve(name, path) && Files().ReadFile(path, bytes) &&
-           ReadPictureSize(bytes.data(), bytes.size(), width, height);
+    return ReadResource(name, bytes) && ReadPictureSize(bytes.data(), bytes.size(), width, height);
+}
+
+bool Checker::ReadPageBytes(const CProfile& profile, const std::wstring& pageFile,
+                            std::vector<uint8_t>& bytes) const {
+    if (profile.IsFromText()) {
+        int32_t size = 0;
+        const uint8_t* data = document_.GetArchiveData(GetFileName(pageFile), size);
+        if (data)
+            bytes.assign(data, data + size);
+        return data != nullptr;
+    }
+    return Files().ReadFile(profile.FilePath(), bytes);
+}
+
+bool Checker::CheckEncoding(const std::wstring& file, const std::vector<uint8_t>& bytes,
+                            bool inArchive) {
+    bool unreadable = false;
+    const std::wstring note =
+        EncodingNote(DetectTextEncoding(bytes.data(), bytes.size()), inArchive, unreadable);
+    if (!note.empty())
+        Report({file, L"", L""}, unreadable ? FindingKind::UnreadableText : FindingKind::Encoding,
+               note);
+    return !unreadable;
 }
 
 void Checker::CheckName(const Place& at, const wchar_t* spec, const std::wstring& name,
@@ -276,7 +421,15 @@ void Checker::CheckLink(const Place& at, const std::wstring& keyPrefix, const CL
         CheckDiskFile(place(L"EXE_FILE"), link.ExeFile(), L"program");
         break;
     case FunctionKind::ImageViewer:
-        CheckResourceFile(place(L"DOC_FILE"), link.DocFile(), L"picture");
+        CheckPicture(place(L"DOC_FILE"), link.DocFile(), L"picture");
+        break;
+    case FunctionKind::Find:
+    case FunctionKind::Explore:
+        if (link.FolderFile().empty())
+            Report(place(L"FOLDER_FILE"), FindingKind::MissingFile,
+                   L"the function names no FOLDER_FILE: the button does nothing");
+        else
+            CheckDiskFolder(place(L"FOLDER_FILE"), link.FolderFile(), L"folder");
         break;
     case FunctionKind::PlaySound:
         CheckResourceFile(place(L"DOC_FILE"), link.DocFile(), L"sound");
@@ -305,8 +458,8 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
             Report({file, L"SPLASHSCREEN", L"ENABLE"}, FindingKind::SplashWithoutPicture,
                    L"the splash screen is on but names no BGIMAGEFILE: it is not shown");
         else
-            CheckResourceFile({file, L"SPLASHSCREEN", L"BGIMAGEFILE"}, page.SplashFile(),
-                              L"splash picture");
+            CheckPicture({file, L"SPLASHSCREEN", L"BGIMAGEFILE"}, page.SplashFile(),
+                         L"splash picture");
     }
     // Only the main page's access settings are applied.
     CAccessControl access;
@@ -367,7 +520,7 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     CheckFont(place(L"FONT"), record);
     const std::wstring image = GetString(record, L"IMAGEFILE", L"");
     if ((style == L"IMAGE" || style == L"BITMAP") && !image.empty()) {
-        CheckResourceFile(place(L"IMAGEFILE"), image, L"picture");
+        CheckPicture(place(L"IMAGEFILE"), image, L"picture");
         int32_t width = 0, height = 0;
         if (style == L"BITMAP" && ReadPicture(image, width, height) && height % 3 != 1)
             Report(place(L"IMAGEFILE"), FindingKind::BitmapHeight,
@@ -386,6 +539,30 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     if (button.listBoxRefused)
         Report(place(L"OPTION"), FindingKind::TooManyObjects,
                L"an eleventh list box on the page: this button gets none");
+    if (button.listBoxId != CIDManager::kNoId) {
+        const std::wstring folder = GetString(button.listBoxValue, L"FOLDER", L"");
+        if (folder.empty())
+            Report(place(L"LISTBOX"), FindingKind::MissingFile,
+                   L"the list box names no FOLDER: it lists nothing");
+        else
+            CheckDiskFolder(place(L"LISTBOX"), folder, L"list box folder");
+    }
+}
+
+void Checker::CheckTextViewerPlacement(const Place& at, const PlannedObject& viewer) {
+    const Rect& r = viewer.written;
+    if (r.right <= pageRect_.right && r.bottom <= pageRect_.bottom)
+        return;
+    const std::wstring page =
+        DecimalText(pageRect_.Width()) + L" x " + DecimalText(pageRect_.Height()) + L" pixels";
+    if (r.left >= pageRect_.right || r.top >= pageRect_.bottom)
+        Report(at, FindingKind::OutsidePage,
+               Describe(r) + L" lies outside the page's " + page +
+                   L": a text viewer is not moved into the page, so it is not seen");
+    else
+        Report(at, FindingKind::OutsidePage,
+               Describe(r) + L" reaches past the page's " + page +
+                   L": a text viewer is not moved into the page, so the part outside is cut off");
 }
 
 void Checker::CheckObject(const std::wstring& file, const PlannedObject& object) {
@@ -398,7 +575,7 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
         break;
     case ObjectKind::Image:
         CheckPlacement(place(L"POSITION"), object);
-        CheckResourceFile(place(L"IMAGEFILE"), GetString(record, L"IMAGEFILE", L""), L"picture");
+        CheckPicture(place(L"IMAGEFILE"), GetString(record, L"IMAGEFILE", L""), L"picture");
         break;
     case ObjectKind::GroupBox:
         CheckPlacement(place(L"POSITION"), object);
@@ -412,6 +589,7 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
         CheckFont(place(L"FONT"), record);
         break;
     case ObjectKind::TextViewer:
+        CheckTextViewerPlacement(place(L"POSITION"), object);
         CheckResourceFile(place(L"TEXTFILE"), GetString(record, L"TEXTFILE", L""), L"text file");
         break;
     case ObjectKind::ListBox: // carried by a button, never planned on its own
@@ -424,13 +602,31 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
     const CProfile& profile = page.Profile();
     if (!profile.IsOpen())
         return;
+    // The page text itself, for its encoding and for what it holds that the menu never reads.
+    const bool fromText = profile.IsFromText();
+    std::vector<uint8_t> bytes;
+    const bool decodable =
+        !ReadPageBytes(profile, pageFile, bytes) || CheckEncoding(file, bytes, fromText);
+    std::wstring text;
+    if (fromText)
+        source_.archive->GetEntryText(GetFileName(pageFile), text);
+    else
+        text = DecodeText(bytes.data(), bytes.size());
+    const std::vector<ScannedSection> sections = ScanPageText(text, !fromText);
+    const bool holdsPage =
+        std::any_of(sections.begin(), sections.end(), [&](const ScannedSection& section) {
+            return SectionKindOf(section.name, !fromText) != SectionKind::Unknown;
+        });
+    if (!isMain && decodable && !holdsPage)
+        Report({file, L"", L""}, FindingKind::NoPage,
+               L"the file holds no section the menu reads: the sub page shows as an empty "
+               L"window");
     CheckName({file, L"MENU", L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
               profile.ReadString(L"MENU", L"PAGETYPE", L""),
               isMain ? L"the menu takes it as neither MAINPAGE nor SUBPAGE"
                      : L"the menu makes it SUBPAGE");
     if (page.UseBgImage())
-        CheckResourceFile({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(),
-                          L"background picture");
+        CheckPicture({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(), L"background picture");
     if (page.BgSoundOn())
         CheckResourceFile({file, L"WINDOW", L"BGSOUNDFILE"}, page.BgSoundFile(),
                           L"background sound");
@@ -443,17 +639,9 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
             CheckSubPageTarget({file, L"SUBMENUS", key}, name);
     }
 
-    // The page text itself, to find sections the menu never reads.
-    std::wstring text;
-    const bool fromText = profile.IsFromText();
-    if (fromText) {
-        source_.archive->GetEntryText(GetFileName(pageFile), text);
-    } else {
-        std::vector<uint8_t> bytes;
-        if (Files().ReadFile(profile.FilePath(), bytes))
-            text = DecodeText(bytes.data(), bytes.size());
-    }
-    const std::set<std::wstring> names = SectionNames(text, !fromText);
+    std::set<std::wstring> names;
+    for (const ScannedSection& section : sections)
+        names.insert(fromText ? section.name : ToUpper(section.name));
 
     // The objects as the menu makes them. The tooltip object is made on every page; only a
     // section the designer wrote is checked.
@@ -472,17 +660,164 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
     }
     if (names.count(L"TOOLTIP") != 0)
         checkKind(ObjectKind::Tooltip);
+    CheckSections(profile, file, sections, plan, !fromText);
     result_.pages.push_back({file, pageFile, plan});
+}
+
+void Checker::CheckSections(const CProfile& profile, const std::wstring& file,
+                            const std::vector<ScannedSection>& sections, const PagePlan& plan,
+                            bool anyCase) {
+    for (const ScannedSection& section : sections) {
+        const SectionKind kind = SectionKindOf(section.name, anyCase);
+        if (kind == SectionKind::Unknown) {
+            const std::wstring near = NearestSectionName(section.name);
+            if (!near.empty())
+                Report({file, section.name, L""}, FindingKind::UnknownSection,
+                       L"[" + section.name + L"] is not a section the menu reads; did you mean " +
+                           near + L"? The menu ignores this section and its keys");
+            continue;
+        }
+        // An object section counts when the menu made its object; sections it skipped or never
+        // reached are told about already.
+        const PlannedObject* object = nullptr;
+        for (const PlannedObject& planned : plan.objects)
+            if (anyCase ? EqualsNoCase(planned.section, section.name)
+                        : planned.section == section.name)
+                object = &planned;
+        const bool numbered = kind >= SectionKind::Image && kind <= SectionKind::TextViewer;
+        if (numbered && !object)
+            continue;
+        CheckSectionKeys(profile, file, section, kind, object, anyCase);
+    }
+}
+
+void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file,
+                               const ScannedSection& section, SectionKind kind,
+                               const PlannedObject* object, bool anyCase) {
+    const std::wstring reader = SectionKindReader(kind);
+    auto written = [&](const std::wstring& key) {
+        return std::any_of(section.keys.begin(), section.keys.end(), [&](const std::wstring& k) {
+            return anyCase ? EqualsNoCase(k, key) : k == key;
+        });
+    };
+    bool positionMisspelt = false;
+    for (const std::wstring& key : section.keys) {
+        const Place at{file, section.name, key};
+        if (!IsKnownKey(kind, key, anyCase)) {
+            if (TakesOtherKeys(kind))
+                continue;
+            const std::wstring near = NearestKey(kind, key);
+            std::wstring message = key + L" is not a key " + reader + L" reads";
+            if (!near.empty()) {
+                message += L"; did you mean " + near + L"?";
+                positionMisspelt = positionMisspelt || near == L"POSITION";
+            }
+            message += L" The menu ignores it";
+            if (!near.empty() && !written(near)) {
+                if (near == L"POSITION" && object)
+                    message += L", and without POSITION the object takes its default place " +
+                               Describe(object->written);
+                else
+                    message += L", and without " + near + L" it takes its default";
+            }
+            Report(at, FindingKind::UnknownKey, message);
+            continue;
+        }
+        const std::vector<KnownKey> known = KnownKeysOf(kind);
+        const auto match = std::find_if(known.begin(), known.end(), [&](const KnownKey& k) {
+            return EqualsNoCase(k.name, key);
+        });
+        if (match == known.end())
+            continue; // a numbered key ("SUBMENU-000", "Item-00"): checked as a link or page
+        const std::wstring value = profile.ReadString(section.name, key, L"");
+        const std::wstring note = MalformedValueNote(match->syntax, value);
+        if (!note.empty())
+            Report(at, FindingKind::MalformedValue, L"\"" + value + L"\" " + note);
+        if (match->syntax == ValueSyntax::Link)
+            CheckLinkEntries(profile, {file, section.name, L"LINK"}, profile.ReadLink(section.name),
+                             kLinkSeparator, false);
+    }
+    if (kind == SectionKind::Button)
+        for (int number = 0; number < kPopupItemCount; ++number) {
+            const std::wstring key = L"Item-" + DecimalText(number, 2);
+            const std::wstring item = profile.ReadString(section.name, key, L"");
+            if (!item.empty())
+                CheckLinkEntries(profile, {file, section.name, key}, item, kRecordSeparator, true);
+        }
+    if (object && !written(L"POSITION") && !positionMisspelt)
+        Report({file, section.name, L"POSITION"}, FindingKind::MissingPosition,
+               L"the section has no POSITION: " + reader + L" is placed at its default " +
+                   Describe(object->written));
+}
+
+void Checker::CheckLinkEntries(const CProfile& profile, const Place& at, const std::wstring& value,
+                               wchar_t separator, bool isItem) {
+    std::vector<KnownKey> known = LinkKeys();
+    if (isItem)
+        known.push_back({L"TEXT", ValueSyntax::Text});
+    const std::wstring own =
+        isItem ? std::wstring() : profile.ReadSection(at.section, ObjectSpecs::ButtonKeyList());
+    size_t start = 0;
+    while (start < value.size()) {
+        size_t end = value.find(separator, start);
+        if (end == std::wstring::npos)
+            end = value.size();
+        const std::wstring entry = value.substr(start, end - start);
+        start = end + 1;
+        const size_t equals = entry.find(L'=');
+        const size_t first = entry.find_first_not_of(L" \t");
+        if (equals == std::wstring::npos || first >= equals)
+            continue;
+        const std::wstring key = entry.substr(first, equals - first);
+        const Place place{at.file, at.section, at.key + L"/" + key};
+        const bool isKnown = std::any_of(known.begin(), known.end(),
+                                         [&](const KnownKey& k) { return k.name == key; });
+        if (!isKnown) {
+            std::wstring nearest;
+            for (const KnownKey& k : known)
+                if (nearest.empty() && EditDistance(key, k.name, 2) <= 2)
+                    nearest = k.name;
+            Report(place, FindingKind::UnknownKey,
+                   key + L" is not a key of a function link" +
+                       (nearest.empty() ? std::wstring() : L"; did you mean " + nearest + L"?") +
+                       L" The menu ignores it");
+            continue;
+        }
+        // The button's record holds each of its own keys, written or not, ahead of the link's.
+        if (!own.empty() && own.find(key + L"=") != std::wstring::npos) {
+            const std::wstring taken = GetString(own, key, L"");
+            Report(place, FindingKind::ShadowedLinkKey,
+                   key + L"=" + entry.substr(equals + 1) +
+                       L" inside LINK is never read: the button's own " + key +
+                       (taken.empty() ? L" (empty here)" : L" (\"" + taken + L"\")") +
+                       L" comes first, so the menu takes that. Write " + key +
+                       L" as a key of the section instead");
+        }
+    }
 }
 
 bool Checker::Run() {
     if (!LoadOpenedProject(source_, document_)) {
-        result_.error = L"the project file cannot be read";
+        result_.error = source_.damagedArchive
+                            ? L"the archive is damaged (cut short or broken): the menu says so "
+                              L"and shows no page"
+                            : L"the project file cannot be read";
         return false;
     }
     CMenuPage& main = document_.MainPage();
     if (!main.IsValid()) {
         result_.error = L"the project names no main page ([MENU] NAME and PAGETYPE)";
+        std::vector<uint8_t> bytes;
+        if (ReadPageBytes(main.Profile(), source_.pageFile, bytes)) {
+            bool unreadable = false;
+            const TextEncoding encoding = DetectTextEncoding(bytes.data(), bytes.size());
+            const std::wstring note =
+                EncodingNote(encoding, main.Profile().IsFromText(), unreadable);
+            if (encoding == TextEncoding::Empty)
+                result_.error = L"the project file is empty";
+            else if (unreadable)
+                result_.error += L"; " + note;
+        }
         return false;
     }
     // Every page is shown in the main page's window: its size, or its background picture's.
@@ -512,6 +847,9 @@ FindingSeverity SeverityOf(FindingKind kind) {
     case FindingKind::Moved:
     case FindingKind::TooLarge:
     case FindingKind::FontIgnored:
+    case FindingKind::Encoding:
+    case FindingKind::MissingPosition:
+    case FindingKind::OutsidePage:
         return FindingSeverity::Warning;
     default:
         return FindingSeverity::Error;
@@ -544,6 +882,26 @@ const wchar_t* FindingKindName(FindingKind kind) {
         return L"password-without-code";
     case FindingKind::SplashWithoutPicture:
         return L"splash-without-picture";
+    case FindingKind::Encoding:
+        return L"encoding";
+    case FindingKind::UnreadableText:
+        return L"unreadable-text";
+    case FindingKind::UnknownKey:
+        return L"unknown-key";
+    case FindingKind::UnknownSection:
+        return L"unknown-section";
+    case FindingKind::MalformedValue:
+        return L"malformed-value";
+    case FindingKind::MissingPosition:
+        return L"missing-position";
+    case FindingKind::ShadowedLinkKey:
+        return L"shadowed-link-key";
+    case FindingKind::NoPage:
+        return L"no-page";
+    case FindingKind::BadPicture:
+        return L"bad-picture";
+    case FindingKind::OutsidePage:
+        return L"outside-page";
     }
     return L"";
 }

@@ -20,6 +20,16 @@ enum class FindingKind {
     BitmapHeight,         // a BITMAP picture that is not three strips plus one row
     PasswordWithoutCode,  // PASSWORD_EN without PASSWORD
     SplashWithoutPicture, // SPLASHSCREEN ENABLE without BGIMAGEFILE
+    Encoding,             // a page file the menu reads, but not in the encoding it expects
+    UnreadableText,       // a page file the menu cannot decode: it finds nothing or garbage
+    UnknownKey,           // a key that the section's reader does not read
+    UnknownSection,       // a section name near one the menu reads, or a bad section number
+    MalformedValue,       // a rectangle, colour, number or flag the menu reads as something else
+    MissingPosition,      // an object section without POSITION: the default place and size
+    ShadowedLinkKey,      // a key inside LINK that the button's own key of that name hides
+    NoPage,               // a sub page file that holds no section the menu reads
+    BadPicture,           // a picture file that is cut short or claims more than it holds
+    OutsidePage,          // a text viewer reaching past the page: it is not moved, but cut
 };
 
 // The kind as a short lower-case name ("missing-file").

@@ -198,6 +198,13 @@ public:
     bool CreateFolder(const std::wstring& path) override {
         return !path.empty() && ::mkdir(NativePath(path).c_str(), 0777) == 0;
     }
+    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+        return !from.empty() && !to.empty() &&
+               ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+    }
+    bool RemoveFile(const std::wstring& path) override {
+        return !path.empty() && ::unlink(NativePath(path).c_str()) == 0;
+    }
     std::wstring CurrentFolder() override {
         std::string buffer(4096, '\0');
         while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

@@ -111,6 +111,14 @@ public:
         }
         return std::make_unique<WinWriteStream>(file);
     }
+    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+        return !from.empty() && !to.empty() &&
+               MoveFileExW(from.c_str(), to.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    bool RemoveFile(const std::wstring& path) override {
+        return !path.empty() && DeleteFileW(path.c_str()) != 0;
+    }
     PathKind KindOf(const std::wstring& path) override {
         const DWORD attributes =
             path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());

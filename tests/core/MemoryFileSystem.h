@@ -58,6 +58,19 @@ public:
         folders_.insert(Remember(path));
         return true;
     }
+    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+        auto it = files_.find(Key(from));
+        if (it == files_.end() || IsFolder(to) || locked_.count(Key(to)) ||
+            Key(Parent(from)) != Key(Parent(to)))
+            return false;
+        std::vector<uint8_t> bytes = std::move(it->second);
+        files_.erase(it);
+        files_[Remember(to)] = std::move(bytes);
+        return true;
+    }
+    bool RemoveFile(const std::wstring& path) override {
+        return !locked_.count(Key(path)) && files_.erase(Key(path)) != 0;
+    }
     std::wstring CurrentFolder() override { return current_; }
     bool SetCurrentFolder(const std::wstring& path) override {
         if (!IsFolder(path))

@@ -1,5 +1,7 @@
 #include "tools/menupack/Menupack.h"
 
+#include "tools/menupack/ConvertCommand.h"
+
 namespace {
 
 int UsageError(ICommandOutput& output, const std::wstring& message) {
@@ -65,6 +67,7 @@ const Command kCommands[] = {
     {L"extract", 2, 2, true, L"extract ARCHIVE FOLDER [--password P] [--overwrite]"},
     {L"verify", 1, 2, true, L"verify ARCHIVE [FOLDER] [--password P]"},
     {L"embed", 3, 3, false, L"embed MENU.EXE ARCHIVE OUT.EXE"},
+    {L"convert", 1, 1, false, L"convert FOLDER"},
 };
 
 } // namespace
@@ -100,6 +103,11 @@ std::wstring MenupackUsage() {
            L"      Writes OUT.EXE, a copy of MENU.EXE whose built-in project (resource\n"
            L"      \"PROJECTFILE\", \"FILE_1\") is ARCHIVE. ARCHIVE must hold START.MENU, have no\n"
            L"      password and take 257 to 83,886,080 bytes; OUT.EXE must be a new name.\n"
+           L"  menupack convert FOLDER\n"
+           L"      Rewrites every .MENU file below FOLDER that is UTF-8, ANSI (Windows-1252)\n"
+           L"      or UTF-16 big-endian as UTF-16 LE with a byte-order mark and CR LF line\n"
+           L"      ends, the form the menu reads; a file already in UTF-16 LE is left alone.\n"
+           L"      Each file is replaced in one step: a failure leaves the old one whole.\n"
            L"  menupack --help\n"
            L"      Shows this text.\n"
            L"\n"
@@ -151,5 +159,7 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
         return ExtractArchive(rest[0], rest[1], password, line.overwrite, output);
     if (name == L"verify")
         return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
+    if (name == L"convert")
+        return ConvertProjectTexts(rest[0], output);
     return EmbedArchive(rest[0], rest[1], rest[2], output);
 }

@@ -1,0 +1,114 @@
+#include "tools/menupack/ConvertCommand.h"
+
+#include "core/PathUtil.h"
+#include "core/Platform.h"
+#include "core/Text.h"
+#include "core/TextEncoding.h"
+#include "tools/menupack/FolderFiles.h"
+#include "tools/menupack/Menupack.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Deeper folders than this are not a menu project; the limit also stops a folder cycle.
+constexpr int kDeepestFolder = 32;
+
+// A name below the folder as the system writes paths.
+std::wstring Shown(std::wstring name) {
+#ifndef _WIN32
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+#endif
+    return name;
+}
+
+bool IsPageFile(const std::wstring& name) {
+    return HasExtension(name, L"menu");
+}
+
+// The page files below folder, sorted; links are not followed, so the walk stays inside it.
+void CollectPageFiles(const std::wstring& folder, const std::wstring& prefix, int depth,
+                      std::vector<FolderFile>& files) {
+    std::vector<FolderEntry> entries;
+    if (depth > kDeepestFolder || !Files().ListFolder(folder, entries))
+        return;
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    for (const FolderEntry& entry : entries) {
+        const std::wstring path = folder + L"\\" + entry.name;
+        const std::wstring name = prefix + entry.name;
+        const PathKind kind = Files().KindOf(path);
+        if (kind == PathKind::kFolder)
+            CollectPageFiles(path, name + L"\\", depth + 1, files);
+        else if (IsPageFile(entry.name) && (kind == PathKind::kFile || kind == PathKind::kLink))
+            files.push_back({name, path});
+    }
+}
+
+// Writes bytes to a new file beside path, then moves it over path. False leaves path as it was.
+bool ReplaceAtomically(const std::wstring& path, const std::vector<uint8_t>& bytes) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const std::wstring temporary = path + L".convert" + DecimalText(attempt) + L".tmp";
+        std::unique_ptr<IWriteStream> stream =
+            Files().OpenForWrite(temporary, WriteMode::kCreateNew);
+        if (!stream)
+            continue;
+        const bool written = stream->Write(bytes.data(), bytes.size()) && stream->Close();
+        if (written && Files().MoveOver(temporary, path))
+            return true;
+        Files().RemoveFile(temporary);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+int ConvertProjectTexts(const std::wstring& folderArgument, ICommandOutput& output) {
+    const std::wstring folder = CorePathOf(folderArgument);
+    if (!Files().IsFolder(folder)) {
+        output.Err(L"menupack: " + folderArgument + L" is not a folder.");
+        return kExitFailure;
+    }
+    std::vector<FolderFile> files;
+    CollectPageFiles(folder, L"", 0, files);
+    int converted = 0, unchanged = 0, failed = 0;
+    for (const FolderFile& file : files) {
+        const std::wstring name = Shown(file.name);
+        std::vector<uint8_t> bytes;
+        // A link is left alone: rewriting it would replace the link, not the file it names.
+        if (Files().KindOf(file.path) != PathKind::kFile || !Files().ReadFile(file.path, bytes)) {
+            output.Err(name + L": not a regular file that can be read: left alone");
+            ++failed;
+            continue;
+        }
+        const TextEncoding encoding = DetectTextEncoding(bytes.data(), bytes.size());
+        std::wstring text;
+        if (encoding == TextEncoding::Utf16Le) {
+            output.Out(name + L": already UTF-16 LE");
+            ++unchanged;
+            continue;
+        }
+        if (encoding == TextEncoding::Empty) {
+            output.Out(name + L": empty: left alone");
+            ++unchanged;
+            continue;
+        }
+        if (!DecodeWithEncoding(bytes.data(), bytes.size(), encoding, text)) {
+            output.Err(name + L": cannot be decoded as UTF-16, UTF-8 or ANSI text: left alone");
+            ++failed;
+            continue;
+        }
+        if (!ReplaceAtomically(file.path, EncodeProjectText(text))) {
+            output.Err(name + L": could not be written: left as it was");
+            ++failed;
+            continue;
+        }
+        output.Out(name + L": converted from " + TextEncodingName(encoding) + L" to UTF-16 LE");
+        ++converted;
+    }
+    output.Out(DecimalText(converted) + L" converted, " + DecimalText(unchanged) +
+               L" left as they were, " + DecimalText(failed) + L" failed");
+    return failed == 0 ? kExitOk : kExitFailure;
+}
