@@ -79,6 +79,18 @@ public:
     }
     // Creates one folder whose parent exists.
     virtual bool CreateFolder(const std::wstring& path) = 0;
+    // Gives a file or folder a new path in the same volume; never replaces what is there. A file
+    // system that cannot says false.
+    virtual bool Rename(const std::wstring& from, const std::wstring& to) {
+        (void)from;
+        (void)to;
+        return false;
+    }
+    // Removes a file, or a folder that is empty; never follows a link at the path.
+    virtual bool Remove(const std::wstring& path) {
+        (void)path;
+        return false;
+    }
     virtual std::wstring CurrentFolder() = 0;
     virtual bool SetCurrentFolder(const std::wstring& path) = 0;
     virtual bool GetEnvironment(const std::wstring& name, std::wstring& value) = 0;
