@@ -61,3 +61,7 @@ add_test(NAME menucheck_native_demo
          COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 add_test(NAME menucheck_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menucheck_test.sh $<TARGET_FILE:menucheck>)
+# menupack new and medium, with menucheck as the judge of what they make.
+add_test(NAME menupack_designer_native
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_designer_test.sh
+                 $<TARGET_FILE:menupack> $<TARGET_FILE:menucheck>)

@@ -24,8 +24,8 @@ std::wstring JsonText(const std::wstring& text) {
     return out + L"\"";
 }
 
-void WriteJson(const std::wstring& project, const ProjectCheckResult& result,
-               ICommandOutput& output) {
+void WriteJson(const std::wstring& project, const std::wstring& checked,
+               const ProjectCheckResult& result, ICommandOutput& output) {
     std::wstring json = L"{\"project\":" + JsonText(project) + L",\"readable\":" +
                         (result.readable ? L"true" : L"false");
     if (!result.readable) {
@@ -38,13 +38,14 @@ void WriteJson(const std::wstring& project, const ProjectCheckResult& result,
         json += (i ? L",\n" : L"\n");
         json += L"{\"file\":" + JsonText(ShownPath(f.file)) + L",\"section\":" +
                 JsonText(f.section) + L",\"key\":" + JsonText(f.key) + L",\"kind\":" +
-                JsonText(FindingKindName(f.kind)) + L",\"message\":" + JsonText(f.message) + L"}";
+                JsonText(FindingKindName(f.kind)) + L",\"message\":" +
+                JsonText(ShownMessage(f.message, checked)) + L"}";
     }
     output.Out(json + L"]}");
 }
 
-void WriteText(const std::wstring& project, const ProjectCheckResult& result,
-               ICommandOutput& output) {
+void WriteText(const std::wstring& project, const std::wstring& checked,
+               const ProjectCheckResult& result, ICommandOutput& output) {
     if (!result.readable) {
         output.Err(L"menucheck: " + project + L": " + result.error);
         return;
@@ -55,7 +56,8 @@ void WriteText(const std::wstring& project, const ProjectCheckResult& result,
             place += L" [" + f.section + L"]";
         if (!f.key.empty())
             place += L" " + f.key;
-        output.Out(place + L": " + f.message + L" (" + FindingKindName(f.kind) + L")");
+        output.Out(place + L": " + ShownMessage(f.message, checked) + L" (" +
+                   FindingKindName(f.kind) + L")");
     }
     if (result.findings.empty())
         output.Out(project + L": no findings");
@@ -106,9 +108,9 @@ int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
         project.pop_back();
     const ProjectCheckResult result = CheckProject(project);
     if (json)
-        WriteJson(rest[0], result, output);
+        WriteJson(rest[0], project, result, output);
     else
-        WriteText(rest[0], result, output);
+        WriteText(rest[0], project, result, output);
     if (!result.readable)
         return kCheckUnreadable;
     return result.findings.empty() ? kCheckClean : kCheckFindings;

@@ -17,13 +17,15 @@ std::wstring Relative(const std::wstring& path, const std::wstring& folder) {
                                                                    : path;
 }
 
-void ShowFinding(const Finding& f, const wchar_t* severity, ICommandOutput& output) {
+void ShowFinding(const Finding& f, const wchar_t* severity, const std::wstring& project,
+                 ICommandOutput& output) {
     std::wstring place = ShownPath(f.file);
     if (!f.section.empty())
         place += L" [" + f.section + L"]";
     if (!f.key.empty())
         place += L" " + f.key;
-    output.Err(L"menupack: " + std::wstring(severity) + L": " + place + L": " + f.message);
+    output.Err(L"menupack: " + std::wstring(severity) + L": " + place + L": " +
+               ShownMessage(f.message, project));
 }
 
 } // namespace
@@ -74,9 +76,9 @@ int MakeMedium(const MediumCommandLine& line, ICommandOutput& output) {
     options.force = line.force;
     const MediumReport report = LayOutMedium(options, output);
     for (const Finding& f : report.errors)
-        ShowFinding(f, L"error", output);
+        ShowFinding(f, L"error", options.project, output);
     for (const Finding& f : report.warnings)
-        ShowFinding(f, L"warning", output);
+        ShowFinding(f, L"warning", options.project, output);
     if (!report.ok) {
         output.Err(L"menupack: " + report.error);
         return report.usage ? kExitUsage : kExitFailure;

@@ -187,9 +187,9 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
     StagingFolder staging;
     if (!staging.Begin(out, report.error))
         return report;
-    const auto fail = [&report, &staging](const std::wstring& what) {
-        report.error = L"Cannot write " + QuotedPath(staging.PathOf(what)) +
-                       L"; nothing was written to the medium.";
+    const auto fail = [&report, &out](const std::wstring& what) {
+        report.error = L"Cannot make " + ShownPath(what) + L"; nothing was written to " +
+                       QuotedPath(out) + L".";
         return report;
     };
 

@@ -12,3 +12,6 @@ bool SlashPaths();
 std::wstring ShownPath(std::wstring path);
 // ShownPath in double quotes.
 std::wstring QuotedPath(const std::wstring& path);
+// A message from core with the paths it quotes below folder (a core path) shown as ShownPath
+// does; other quoted texts (names and values as the designer wrote them) stay as they are.
+std::wstring ShownMessage(const std::wstring& message, const std::wstring& folder);
