@@ -165,6 +165,14 @@ run 1 medium progs m-x --programs progs
 has err.txt "is not a project folder"
 run 1 medium p-single p-single/medium --programs progs
 has err.txt "lies inside the project"
+mkdir -p zero/RESOURCE
+: >zero/RESOURCE/START.MENU
+run 1 medium zero m-x --programs progs
+has err.txt "the project names no main page"
+cp -r p-single stale
+cp progs/Start.exe stale/Menu.exe
+run 0 medium stale m-stale --layout packed --programs progs
+cmp progs/Menu.exe m-stale/Menu/Menu.exe || fail "a Menu.exe in the project replaced the one given"
 run 2 medium p-single
 run 2 create p-single x.dat --force
 [ ! -e m-x ] && [ ! -e p-single/medium ] || fail "a refused medium wrote something"

@@ -67,6 +67,13 @@ std::wstring Label(const std::wstring& title) {
     return label.empty() ? std::wstring(L"Menu") : label;
 }
 
+// The medium's own program and project are the ones laid out, not copies that lie beside the
+// project's RESOURCE folder: Menu.exe would find START.MENU or MENU.DAT there before its own.
+bool IsLeftOut(const std::wstring& name) {
+    const std::wstring upper = ToUpper(name);
+    return upper == L"MENU.EXE" || upper == L"MENU.DAT" || upper == L"START.MENU";
+}
+
 // The main page's window title, read as the menu reads it.
 std::wstring ProjectTitle(const std::wstring& startMenu) {
 #ifdef _WIN32
@@ -206,8 +213,7 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
         const std::wstring top = ToUpper(FirstPart(file.name));
         if (!loose && top == L"RESOURCE")
             continue;
-        // The medium's own programs are the ones given, not copies left in the project.
-        if (ToUpper(file.name) == L"MENU.EXE" || ToUpper(file.name) == L"MENU.DAT")
+        if (IsLeftOut(file.name))
             continue;
         const std::wstring relative = L"Menu\\" + file.name;
         const size_t slash = relative.find_last_of(L'\\');
@@ -239,8 +245,7 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
     }
     for (const auto& file : files) {
         const std::wstring top = ToUpper(FirstPart(file.name));
-        if ((loose || top != L"RESOURCE") && ToUpper(file.name) != L"MENU.EXE" &&
-            ToUpper(file.name) != L"MENU.DAT")
+        if ((loose || top != L"RESOURCE") && !IsLeftOut(file.name))
             report.written.push_back(L"Menu\\" + file.name);
     }
     if (!staging.Commit(report.error))
