@@ -210,8 +210,8 @@ void SingleTemplate(const std::wstring& title, std::vector<TemplateFile>& files)
                       L"RESOURCE\\START.MENU to make it your own.",
                       L"TOOLTIP=Shows a message"}));
     page.SmallText(352, 304, 616, 350,
-                   L"Make this menu your own: edit RESOURCE\\START.MENU,<BR>then check it with "
-                   L"menucheck.",
+                   L"Make this menu your own: edit<BR>RESOURCE\\START.MENU, then check it<BR>"
+                   L"with menucheck.",
                    0xFFFFFF);
     page.Footer(kCloseLink);
     files.push_back({L"RESOURCE\\START.MENU", page.Bytes()});
