@@ -66,3 +66,7 @@ add_test(NAME menucheck_native
 add_test(NAME menupack_native_convert
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/convert_test.sh $<TARGET_FILE:menupack>
                  $<TARGET_FILE:menucheck>)
+# menupack new and medium, with menucheck as the judge of what they make.
+add_test(NAME menupack_designer_native
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_designer_test.sh
+                 $<TARGET_FILE:menupack> $<TARGET_FILE:menucheck>)

@@ -80,18 +80,25 @@ public:
     // Puts the file at from in place of the one at to (both in one folder) in one step, so a
     // reader finds the old file or the new one, never a part. A file system that cannot says
     // false.
-    virtual bool MoveOver(const std::wstring& from, const std::wstring& to) {
+    virtual bool RenameOver(const std::wstring& from, const std::wstring& to) {
         (void)from;
         (void)to;
         return false;
     }
-    // Deletes a file (not a folder); false when it cannot.
-    virtual bool RemoveFile(const std::wstring& path) {
+    // Creates one folder whose parent exists.
+    virtual bool CreateFolder(const std::wstring& path) = 0;
+    // Gives a file or folder a new path in the same volume; never replaces what is there. A file
+    // system that cannot says false.
+    virtual bool Rename(const std::wstring& from, const std::wstring& to) {
+        (void)from;
+        (void)to;
+        return false;
+    }
+    // Removes a file, or a folder that is empty; never follows a link at the path.
+    virtual bool Remove(const std::wstring& path) {
         (void)path;
         return false;
     }
-    // Creates one folder whose parent exists.
-    virtual bool CreateFolder(const std::wstring& path) = 0;
     virtual std::wstring CurrentFolder() = 0;
     virtual bool SetCurrentFolder(const std::wstring& path) = 0;
     virtual bool GetEnvironment(const std::wstring& name, std::wstring& value) = 0;

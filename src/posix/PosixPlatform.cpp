@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -198,12 +199,23 @@ public:
     bool CreateFolder(const std::wstring& path) override {
         return !path.empty() && ::mkdir(NativePath(path).c_str(), 0777) == 0;
     }
-    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
         return !from.empty() && !to.empty() &&
                ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
     }
-    bool RemoveFile(const std::wstring& path) override {
-        return !path.empty() && ::unlink(NativePath(path).c_str()) == 0;
+    bool Rename(const std::wstring& from, const std::wstring& to) override {
+        // rename() would replace a file or an empty folder at the target.
+        if (from.empty() || to.empty() || KindOf(to) != PathKind::kNone)
+            return false;
+        return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+    }
+    bool Remove(const std::wstring& path) override {
+        const PathKind kind = KindOf(path);
+        if (kind == PathKind::kNone)
+            return false;
+        const std::string native = NativePath(path);
+        return (kind == PathKind::kFolder ? ::rmdir(native.c_str()) : ::unlink(native.c_str())) ==
+               0;
     }
     std::wstring CurrentFolder() override {
         std::string buffer(4096, '\0');

@@ -111,13 +111,10 @@ public:
         }
         return std::make_unique<WinWriteStream>(file);
     }
-    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
         return !from.empty() && !to.empty() &&
                MoveFileExW(from.c_str(), to.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    }
-    bool RemoveFile(const std::wstring& path) override {
-        return !path.empty() && DeleteFileW(path.c_str()) != 0;
     }
     PathKind KindOf(const std::wstring& path) override {
         const DWORD attributes =
@@ -130,6 +127,20 @@ public:
     }
     bool CreateFolder(const std::wstring& path) override {
         return CreateDirectoryW(path.c_str(), nullptr) != 0;
+    }
+    bool Rename(const std::wstring& from, const std::wstring& to) override {
+        return !from.empty() && !to.empty() && MoveFileExW(from.c_str(), to.c_str(), 0) != 0;
+    }
+    bool Remove(const std::wstring& path) override {
+        switch (KindOf(path)) {
+        case PathKind::kFolder:
+            return RemoveDirectoryW(path.c_str()) != 0;
+        case PathKind::kNone:
+            return false;
+        default:
+            // A link is removed itself (a folder link through RemoveDirectory), never its target.
+            return DeleteFileW(path.c_str()) != 0 || RemoveDirectoryW(path.c_str()) != 0;
+        }
     }
     std::wstring CurrentFolder() override {
         DWORD length = GetCurrentDirectoryW(0, nullptr);

@@ -58,7 +58,7 @@ public:
         folders_.insert(Remember(path));
         return true;
     }
-    bool MoveOver(const std::wstring& from, const std::wstring& to) override {
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
         auto it = files_.find(Key(from));
         if (it == files_.end() || IsFolder(to) || locked_.count(Key(to)) ||
             Key(Parent(from)) != Key(Parent(to)))
@@ -68,7 +68,7 @@ public:
         files_[Remember(to)] = std::move(bytes);
         return true;
     }
-    bool RemoveFile(const std::wstring& path) override {
+    bool Remove(const std::wstring& path) override {
         return !locked_.count(Key(path)) && files_.erase(Key(path)) != 0;
     }
     std::wstring CurrentFolder() override { return current_; }

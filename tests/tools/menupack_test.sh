@@ -113,8 +113,8 @@ run 0 create links/src links/a.dat
 ln -s "$work/outside" links/t/sub
 ln -s "$work/outside/y.txt" links/t/y.txt
 run 1 extract links/a.dat links/t
-has err.txt 'links\t\sub" is a link'
-has err.txt 'links\t\y.txt" is a link'
+has err.txt 'links/t/sub" is a link'
+has err.txt 'links/t/y.txt" is a link'
 [ -z "$(ls outside)" ] || fail "extract wrote through a link"
 
 # Existing files are kept unless --overwrite; the other entries are extracted.
@@ -164,8 +164,8 @@ printf ok >special/src/a.txt
 mkfifo special/src/pipe
 ln -s /dev/zero special/src/zero
 run 0 create special/src special/a.dat
-has err.txt 'special\src\pipe": not a regular file'
-has err.txt 'special\src\zero": not a regular file'
+has err.txt 'special/src/pipe": not a regular file'
+has err.txt 'special/src/zero": not a regular file'
 has out.txt "Packed 1 files"
 run 0 verify special/a.dat special/src
 mkfifo special/fifo.dat
@@ -195,6 +195,18 @@ run 1 embed out/Menu.exe out/MENU.DAT out/MENU.DAT
 has err.txt "one of the inputs"
 run 1 embed out/Menu.exe out/MENU.DAT out/One.exe
 has err.txt "not a Windows program"
+
+# Paths come back as they were typed on Linux, with "/", in results and in errors alike.
+run 1 create "$work/none" out/x.dat
+has err.txt "\"$work/none\" is not a folder."
+run 1 list "$work/none.dat"
+has err.txt "Cannot read \"$work/none.dat\"."
+run 0 create proj "$work/out/slash.dat"
+has out.txt "into \"$work/out/slash.dat\""
+run 0 verify out/slash.dat proj
+has out.txt "OK: \"out/slash.dat\""
+has out.txt "identical to the files of \"proj\"."
+lacks out.txt '\'
 
 # Usage.
 run 0 --help

@@ -2,16 +2,9 @@
 
 #include "core/ProjectCheck.h"
 #include "core/Text.h"
+#include "tools/menupack/ShownPath.h"
 
 namespace {
-
-std::wstring Shown(std::wstring path, bool slashSeparators) {
-    if (slashSeparators)
-        for (wchar_t& c : path)
-            if (c == L'\\')
-                c = L'/';
-    return path;
-}
 
 std::wstring JsonText(const std::wstring& text) {
     std::wstring out = L"\"";
@@ -31,8 +24,8 @@ std::wstring JsonText(const std::wstring& text) {
     return out + L"\"";
 }
 
-void WriteJson(const std::wstring& project, const ProjectCheckResult& result, bool slashes,
-               ICommandOutput& output) {
+void WriteJson(const std::wstring& project, const std::wstring& checked,
+               const ProjectCheckResult& result, ICommandOutput& output) {
     std::wstring json = L"{\"project\":" + JsonText(project) + L",\"readable\":" +
                         (result.readable ? L"true" : L"false");
     if (!result.readable) {
@@ -43,26 +36,28 @@ void WriteJson(const std::wstring& project, const ProjectCheckResult& result, bo
     for (size_t i = 0; i < result.findings.size(); ++i) {
         const Finding& f = result.findings[i];
         json += (i ? L",\n" : L"\n");
-        json += L"{\"file\":" + JsonText(Shown(f.file, slashes)) + L",\"section\":" +
+        json += L"{\"file\":" + JsonText(ShownPath(f.file)) + L",\"section\":" +
                 JsonText(f.section) + L",\"key\":" + JsonText(f.key) + L",\"kind\":" +
-                JsonText(FindingKindName(f.kind)) + L",\"message\":" + JsonText(f.message) + L"}";
+                JsonText(FindingKindName(f.kind)) + L",\"message\":" +
+                JsonText(ShownMessage(f.message, checked)) + L"}";
     }
     output.Out(json + L"]}");
 }
 
-void WriteText(const std::wstring& project, const ProjectCheckResult& result, bool slashes,
-               ICommandOutput& output) {
+void WriteText(const std::wstring& project, const std::wstring& checked,
+               const ProjectCheckResult& result, ICommandOutput& output) {
     if (!result.readable) {
         output.Err(L"menucheck: " + project + L": " + result.error);
         return;
     }
     for (const Finding& f : result.findings) {
-        std::wstring place = Shown(f.file, slashes);
+        std::wstring place = ShownPath(f.file);
         if (!f.section.empty())
             place += L" [" + f.section + L"]";
         if (!f.key.empty())
             place += L" " + f.key;
-        output.Out(place + L": " + f.message + L" (" + FindingKindName(f.kind) + L")");
+        output.Out(place + L": " + ShownMessage(f.message, checked) + L" (" +
+                   FindingKindName(f.kind) + L")");
     }
     if (result.findings.empty())
         output.Out(project + L": no findings");
@@ -83,6 +78,7 @@ std::wstring MenucheckUsage() {
 
 int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
                  bool slashSeparators) {
+    SetSlashPaths(slashSeparators);
     bool json = false;
     std::vector<std::wstring> rest;
     for (const std::wstring& arg : args) {
@@ -112,9 +108,9 @@ int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
         project.pop_back();
     const ProjectCheckResult result = CheckProject(project);
     if (json)
-        WriteJson(rest[0], result, slashSeparators, output);
+        WriteJson(rest[0], project, result, output);
     else
-        WriteText(rest[0], result, slashSeparators, output);
+        WriteText(rest[0], project, result, output);
     if (!result.readable)
         return kCheckUnreadable;
     return result.findings.empty() ? kCheckClean : kCheckFindings;

@@ -8,7 +8,7 @@
 #else
 #include "core/PortableProfileStore.h"
 #include "posix/PosixPlatform.h"
-#include "tools/menucheck/CaseFoldingFiles.h"
+#include "tools/menupack/CaseFoldingFiles.h"
 
 #include <cstdio>
 #endif

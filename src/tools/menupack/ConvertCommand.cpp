@@ -55,9 +55,9 @@ bool ReplaceAtomically(const std::wstring& path, const std::vector<uint8_t>& byt
         if (!stream)
             continue;
         const bool written = stream->Write(bytes.data(), bytes.size()) && stream->Close();
-        if (written && Files().MoveOver(temporary, path))
+        if (written && Files().RenameOver(temporary, path))
             return true;
-        Files().RemoveFile(temporary);
+        Files().Remove(temporary);
         return false;
     }
     return false;

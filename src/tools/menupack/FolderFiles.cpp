@@ -3,6 +3,7 @@
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/Text.h"
+#include "tools/menupack/ShownPath.h"
 
 #include <algorithm>
 
@@ -36,20 +37,20 @@ struct Walk {
     bool Visit(const std::wstring& path, const std::wstring& prefix) {
         std::vector<FolderEntry> entries;
         if (!Files().ListFolder(path, entries)) {
-            error = L"Cannot list the folder \"" + path + L"\".";
+            error = L"Cannot list the folder " + QuotedPath(path) + L".";
             return false;
         }
         if (prefix.size() >= kMaxNameLength && !entries.empty()) {
-            error = L"The folder \"" + path + L"\" lies too deep: names below it are longer " +
-                    L"than 239 bytes.";
+            error = L"The folder " + QuotedPath(path) +
+                    L" lies too deep: names below it are longer " + L"than 239 bytes.";
             return false;
         }
         std::sort(entries.begin(), entries.end(), NameBefore);
         for (const auto& entry : entries) {
             // A separator inside one name on disk would turn into a folder in the archive.
             if (entry.name.find_first_of(L"\\/") != std::wstring::npos) {
-                error = L"Cannot pack \"" + entry.name + L"\" in \"" + path +
-                        L"\": archives take a \\ in a name as a folder separator.";
+                error = L"Cannot pack \"" + entry.name + L"\" in " + QuotedPath(path) +
+                        L": archives take a \\ in a name as a folder separator.";
                 return false;
             }
             const std::wstring name = prefix.empty() ? entry.name : prefix + L"\\" + entry.name;
@@ -68,7 +69,7 @@ struct Walk {
                 continue;
             }
             if (files.size() >= maxFiles) {
-                error = L"Too many files: \"" + entryPath + L"\" would be number " +
+                error = L"Too many files: " + QuotedPath(entryPath) + L" would be number " +
                         DecimalText(static_cast<int64_t>(maxFiles) + 1) + L"; an archive holds " +
                         L"at most " + DecimalText(static_cast<int64_t>(maxFiles)) + L" entries.";
                 return false;

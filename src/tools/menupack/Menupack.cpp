@@ -1,6 +1,7 @@
 #include "tools/menupack/Menupack.h"
 
 #include "tools/menupack/ConvertCommand.h"
+#include "tools/menupack/DesignerCommands.h"
 
 namespace {
 
@@ -16,11 +17,40 @@ struct CommandLine {
     bool hasPassword = false;
     bool overwrite = false;
     bool help = false;
+    // new and medium
+    std::wstring templateName;
+    std::wstring title;
+    std::wstring layout;
+    std::wstring programs;
+    bool force = false;
 };
+
+// An option with a value, as "--name VALUE" or "--name=VALUE": true when arg is that option, with
+// the value taken (and i moved past it) or error set.
+bool ValueOption(const std::vector<std::wstring>& args, size_t& i, const std::wstring& name,
+                 std::wstring& value, bool& taken, std::wstring& error) {
+    const std::wstring& arg = args[i];
+    if (arg != name && arg.compare(0, name.size() + 1, name + L"=") != 0)
+        return false;
+    if (taken)
+        error = name + L" is given twice.";
+    else if (arg.size() > name.size())
+        value = arg.substr(name.size() + 1);
+    else if (i + 1 < args.size())
+        value = args[++i];
+    else
+        error = name + L" needs a value.";
+    taken = true;
+    return true;
+}
 
 // Options may stand anywhere; "--" ends them, so a path may start with "-".
 bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstring& error) {
     bool options = true;
+    bool templateGiven = false;
+    bool titleGiven = false;
+    bool layoutGiven = false;
+    bool programsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::wstring& arg = args[i];
         if (!options || arg.empty() || arg[0] != L'-' || arg == L"-") {
@@ -31,6 +61,14 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.overwrite = true;
         } else if (arg == L"--help" || arg == L"-h") {
             line.help = true;
+        } else if (arg == L"--force") {
+            line.force = true;
+        } else if (ValueOption(args, i, L"--template", line.templateName, templateGiven, error) ||
+                   ValueOption(args, i, L"--title", line.title, titleGiven, error) ||
+                   ValueOption(args, i, L"--layout", line.layout, layoutGiven, error) ||
+                   ValueOption(args, i, L"--programs", line.programs, programsGiven, error)) {
+            if (!error.empty())
+                return false;
         } else if (arg == L"--password" || arg.compare(0, 11, L"--password=") == 0) {
             if (line.hasPassword) {
                 error = L"--password is given twice.";
@@ -68,6 +106,9 @@ const Command kCommands[] = {
     {L"verify", 1, 2, true, L"verify ARCHIVE [FOLDER] [--password P]"},
     {L"embed", 3, 3, false, L"embed MENU.EXE ARCHIVE OUT.EXE"},
     {L"convert", 1, 1, false, L"convert FOLDER"},
+    {L"new", 1, 1, false, L"new FOLDER [--template NAME] [--title TEXT]"},
+    {L"medium", 2, 2, true,
+     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR]"},
 };
 
 } // namespace
@@ -108,6 +149,23 @@ std::wstring MenupackUsage() {
            L"      or UTF-16 big-endian as UTF-16 LE with a byte-order mark and CR LF line\n"
            L"      ends, the form the menu reads; a file already in UTF-16 LE is left alone.\n"
            L"      Each file is replaced in one step: a failure leaves the old one whole.\n"
+           L"  menupack new FOLDER [--template NAME] [--title TEXT]\n"
+           L"      Makes a new menu project in FOLDER (RESOURCE\\START.MENU, its pages, pictures\n"
+           L"      and documents) from a built-in template, with TEXT (default \"My Menu\") as\n"
+           L"      its title. The templates: single (one page, the default), subpages (a main\n"
+           L"      page with two sub pages) and installer (an agreement at the start, then\n"
+           L"      read me, install and licence). FOLDER may exist but must not hold a project.\n"
+           L"  menupack medium PROJECT OUT [--layout loose|packed|single] [--force]\n"
+           L"                 [--programs DIR]\n"
+           L"      Lays out a medium in OUT from the project folder PROJECT: Start.exe, an\n"
+           L"      Autorun.inf labelled with the project's title, and the menu in Menu\\:\n"
+           L"      Menu.exe with RESOURCE (loose, the default), Menu.exe with MENU.DAT (packed),\n"
+           L"      or a Menu.exe with the project built in (single); the project's other files\n"
+           L"      go beside it. It checks the project first (as menucheck does) and writes\n"
+           L"      nothing while there are errors, unless --force. Menu.exe and Start.exe come\n"
+           L"      from menupack's own folder, or from DIR. OUT may exist but must not hold\n"
+           L"      Start.exe, Autorun.inf or Menu. A medium takes no --password: the menu opens\n"
+           L"      MENU.DAT without one (ask for a password in the project's [ACCESS] section).\n"
            L"  menupack --help\n"
            L"      Shows this text.\n"
            L"\n"
@@ -143,6 +201,10 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
                           L"wrong arguments; use: menupack " + std::wstring(command->synopsis));
     if (line.overwrite && name != L"extract")
         return UsageError(output, L"only extract takes --overwrite.");
+    if ((!line.templateName.empty() || !line.title.empty()) && name != L"new")
+        return UsageError(output, L"only new takes --template and --title.");
+    if ((!line.layout.empty() || !line.programs.empty() || line.force) && name != L"medium")
+        return UsageError(output, L"only medium takes --layout, --programs and --force.");
     if (line.hasPassword && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
@@ -161,5 +223,19 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
         return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
     if (name == L"convert")
         return ConvertProjectTexts(rest[0], output);
+    if (name == L"new")
+        return NewProject(rest[0], line.templateName.empty() ? L"single" : line.templateName,
+                          line.title, output);
+    if (name == L"medium") {
+        MediumCommandLine medium;
+        medium.project = rest[0];
+        medium.out = rest[1];
+        if (!line.layout.empty())
+            medium.layout = line.layout;
+        medium.password = line.password;
+        medium.programs = line.programs;
+        medium.force = line.force;
+        return MakeMedium(medium, output);
+    }
     return EmbedArchive(rest[0], rest[1], rest[2], output);
 }

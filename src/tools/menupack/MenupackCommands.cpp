@@ -9,6 +9,7 @@
 #include "core/Platform.h"
 #include "core/Text.h"
 #include "tools/menupack/FolderFiles.h"
+#include "tools/menupack/ShownPath.h"
 
 #include <algorithm>
 #include <cstring>
@@ -81,41 +82,45 @@ std::wstring QuotedName(const std::wstring& name) {
     return Quoted(Printable(name));
 }
 
+std::wstring QuotedPathName(const std::wstring& path) {
+    return Quoted(Printable(ShownPath(path)));
+}
+
 // Opens an archive file to be read in one pass. A password on an archive without one is dropped
 // with a note (the menu's reader would garble every entry with it).
 bool OpenArchive(CArchiveStream& archive, const std::wstring& path, const std::wstring& password,
                  ICommandOutput& output) {
     const PathKind kind = Files().KindOf(path);
     if (kind == PathKind::kFolder) {
-        Fail(output, Quoted(path) + L" is a folder, not an archive.");
+        Fail(output, QuotedPath(path) + L" is a folder, not an archive.");
         return false;
     }
     switch (archive.Open(path, password)) {
     case CArchiveStream::OpenResult::kOk:
         if (archive.PasswordIgnored())
-            output.Err(L"menupack: note: " + Quoted(path) +
+            output.Err(L"menupack: note: " + QuotedPath(path) +
                        L" has no password; the password is ignored.");
         return true;
     case CArchiveStream::OpenResult::kWrongPassword:
-        Fail(output, Quoted(path) + L": wrong or missing password.");
+        Fail(output, QuotedPath(path) + L": wrong or missing password.");
         return false;
     case CArchiveStream::OpenResult::kCannotRead:
         Fail(output, kind == PathKind::kSpecial
-                         ? Quoted(path) + L" is not a regular file (a pipe, a device or a " +
+                         ? QuotedPath(path) + L" is not a regular file (a pipe, a device or a " +
                                L"socket); it is not read."
-                         : L"Cannot read " + Quoted(path) + L".");
+                         : L"Cannot read " + QuotedPath(path) + L".");
         return false;
     case CArchiveStream::OpenResult::kDamaged:
         break;
     }
-    Fail(output, Quoted(path) + L" is not a resource archive, or it is damaged.");
+    Fail(output, QuotedPath(path) + L" is not a resource archive, or it is damaged.");
     return false;
 }
 
 void NoteSpecialFiles(const std::vector<std::wstring>& special, const std::wstring& folder,
                       ICommandOutput& output) {
     for (const auto& name : special)
-        output.Err(L"menupack: note: skipped " + QuotedName(JoinPath(folder, name)) +
+        output.Err(L"menupack: note: skipped " + QuotedPathName(JoinPath(folder, name)) +
                    L": not a regular file (a pipe, a device, a socket or a broken link).");
 }
 
@@ -239,9 +244,10 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
         return kExitUsage;
     }
     if (!Files().IsFolder(folder))
-        return Fail(output, Quoted(folder) + L" is not a folder.");
+        return Fail(output, QuotedPath(folder) + L" is not a folder.");
     if (Files().IsFolder(archivePath))
-        return Fail(output, Quoted(archivePath) + L" is a folder; name the archive file to write.");
+        return Fail(output,
+                    QuotedPath(archivePath) + L" is a folder; name the archive file to write.");
 
     std::vector<FolderFile> files;
     std::vector<std::wstring> special;
@@ -260,7 +266,7 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
     for (const auto& file : files) {
         const std::unique_ptr<IReadStream> input = Files().OpenForRead(file.path);
         if (!input)
-            return Fail(output, L"Cannot read " + Quoted(file.path) + L".");
+            return Fail(output, L"Cannot read " + QuotedPath(file.path) + L".");
         sizes.push_back(input->Size());
         if (!writer.AddEntrySize(file.name, input->Size()))
             return Fail(output, writer.Error());
@@ -270,7 +276,7 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
     const std::unique_ptr<IWriteStream> out =
         Files().OpenForWrite(archivePath, WriteMode::kReplace);
     if (!out)
-        return Fail(output, L"Cannot write " + Quoted(archivePath) + L".");
+        return Fail(output, L"Cannot write " + QuotedPath(archivePath) + L".");
     const std::vector<uint8_t> head = writer.WriteHead(password);
     bool written = out->Write(head.data(), head.size());
     CArchiveWriter::BlockWriter blocks(password);
@@ -288,9 +294,9 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
                 });
             if (!read) {
                 out->Close();
-                return Fail(output, L"Cannot read " + Quoted(files[i].path) +
+                return Fail(output, L"Cannot read " + QuotedPath(files[i].path) +
                                         L", or it changed while it was packed; " +
-                                        Quoted(archivePath) + L" is incomplete.");
+                                        QuotedPath(archivePath) + L" is incomplete.");
             }
             blocks.Finish(piece);
             written = written && out->Write(piece.data(), piece.size());
@@ -299,13 +305,13 @@ int CreateArchive(const std::wstring& folderArg, const std::wstring& archiveArg,
         }
     }
     if (!out->Close() || !written)
-        return Fail(output, L"Cannot write " + Quoted(archivePath) + L".");
+        return Fail(output, L"Cannot write " + QuotedPath(archivePath) + L".");
     if (skippedArchive)
-        output.Err(L"menupack: note: " + Quoted(archivePath) +
+        output.Err(L"menupack: note: " + QuotedPath(archivePath) +
                    L" lies inside the folder and was not packed into itself.");
     NoteSpecialFiles(special, folder, output);
     output.Out(L"Packed " + DecimalText(static_cast<int64_t>(files.size())) + L" files (" +
-               DecimalText(totalBytes) + L" bytes) into " + Quoted(archivePath) +
+               DecimalText(totalBytes) + L" bytes) into " + QuotedPath(archivePath) +
                (password.empty() ? L"." : L", protected with a password."));
     return kExitOk;
 }
@@ -360,28 +366,29 @@ std::wstring PrepareTarget(const std::wstring& folder, const std::wstring& relat
         case PathKind::kFolder:
             continue;
         case PathKind::kLink:
-            return QuotedName(path) + L" is a link; links are not followed.";
+            return QuotedPathName(path) + L" is a link; links are not followed.";
         case PathKind::kNone:
             if (Files().CreateFolder(path) && Files().KindOf(path) == PathKind::kFolder)
                 continue;
-            return L"cannot create the folder " + QuotedName(path) + L".";
+            return L"cannot create the folder " + QuotedPathName(path) + L".";
         default:
-            return QuotedName(path) + L" is not a folder.";
+            return QuotedPathName(path) + L" is not a folder.";
         }
     }
     switch (Files().KindOf(path)) {
     case PathKind::kNone:
         return {};
     case PathKind::kFile:
-        return overwrite ? std::wstring() : QuotedName(path) + L" exists; --overwrite replaces it.";
+        return overwrite ? std::wstring()
+                         : QuotedPathName(path) + L" exists; --overwrite replaces it.";
     case PathKind::kLink:
-        return QuotedName(path) + L" is a link; links are not followed.";
+        return QuotedPathName(path) + L" is a link; links are not followed.";
     case PathKind::kFolder:
-        return QuotedName(path) + L" is a folder.";
+        return QuotedPathName(path) + L" is a folder.";
     case PathKind::kSpecial:
         break;
     }
-    return QuotedName(path) + L" is not a regular file.";
+    return QuotedPathName(path) + L" is not a regular file.";
 }
 
 } // namespace
@@ -394,7 +401,7 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
     if (!OpenArchive(archive, archivePath, password, output))
         return kExitFailure;
     if (!MakeFolders(folder))
-        return Fail(output, L"Cannot create the folder " + Quoted(folder) + L".");
+        return Fail(output, L"Cannot create the folder " + QuotedPath(folder) + L".");
 
     const auto skipEntry = [&archive] {
         return archive.ReadNext([](const uint8_t*, size_t) { return true; });
@@ -453,13 +460,13 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
             break;
         }
         if (!ok) {
-            output.Err(L"menupack: cannot write " + QuotedName(path) + L".");
+            output.Err(L"menupack: cannot write " + QuotedPathName(path) + L".");
             continue;
         }
         ++written;
     }
     output.Out(L"Extracted " + DecimalText(static_cast<int64_t>(written)) + L" of " +
-               DecimalText(static_cast<int64_t>(total)) + L" entries into " + Quoted(folder) +
+               DecimalText(static_cast<int64_t>(total)) + L" entries into " + QuotedPath(folder) +
                L".");
     if (written != total)
         return Fail(output, DecimalText(static_cast<int64_t>(total - written)) +
@@ -484,7 +491,7 @@ int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
     const std::wstring folder = folderArg.empty() ? std::wstring() : CorePathOf(folderArg);
     if (!folder.empty()) {
         if (!Files().IsFolder(folder))
-            return Fail(output, Quoted(folder) + L" is not a folder.");
+            return Fail(output, QuotedPath(folder) + L" is not a folder.");
         std::vector<FolderFile> files;
         std::vector<std::wstring> special;
         bool skippedArchive = false;
@@ -515,7 +522,7 @@ int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
         if (found != folderFiles.end()) {
             file = Files().OpenForRead(found->second.path);
             if (!file)
-                problem(L"Cannot read " + Quoted(found->second.path) + L".");
+                problem(L"Cannot read " + QuotedPath(found->second.path) + L".");
             else
                 same = file->Size() == static_cast<uint64_t>(archive.EntrySize(i));
         }
@@ -550,12 +557,12 @@ int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
         problem(QuotedName(rest.second.name) + L" is in the folder but not in the archive.");
 
     if (problems > 0)
-        return Fail(output, L"Verification of " + Quoted(archivePath) + L" failed: " +
+        return Fail(output, L"Verification of " + QuotedPath(archivePath) + L" failed: " +
                                 DecimalText(problems) + L" problems.");
-    output.Out(L"OK: " + Quoted(archivePath) + L" holds " + DecimalText(named) + L" entries (" +
+    output.Out(L"OK: " + QuotedPath(archivePath) + L" holds " + DecimalText(named) + L" entries (" +
                DecimalText(archive.TotalSize()) + L" bytes), " +
                (folder.empty() ? L"all readable."
-                               : L"identical to the files of " + Quoted(folder) + L"."));
+                               : L"identical to the files of " + QuotedPath(folder) + L"."));
     return kExitOk;
 }
 
@@ -569,43 +576,44 @@ int EmbedArchive(const std::wstring& menuArg, const std::wstring& archiveArg,
 
     std::vector<uint8_t> image;
     if (Files().IsFolder(archivePath) || !Files().ReadFile(archivePath, image))
-        return Fail(output, L"Cannot read " + Quoted(archivePath) + L".");
+        return Fail(output, L"Cannot read " + QuotedPath(archivePath) + L".");
     // The menu ignores a built-in project outside these sizes.
     if (image.size() < CFileArchive::kMinResourceSize ||
         image.size() > CFileArchive::kMaxResourceSize)
-        return Fail(output, Quoted(archivePath) + L" has " +
+        return Fail(output, QuotedPath(archivePath) + L" has " +
                                 DecimalText(static_cast<int64_t>(image.size())) +
                                 L" bytes; a built-in project must have 257 to 83,886,080.");
     CFileArchive archive;
     if (!archive.OpenMemory(image.data(), image.size())) {
         if (archive.LastError() == CFileArchive::kErrorPassword)
-            return Fail(output, Quoted(archivePath) +
+            return Fail(output, QuotedPath(archivePath) +
                                     L" is protected with a password; the menu cannot open a " +
                                     L"protected built-in project.");
-        return Fail(output, Quoted(archivePath) + L" is not a resource archive, or it is damaged.");
+        return Fail(output,
+                    QuotedPath(archivePath) + L" is not a resource archive, or it is damaged.");
     }
     std::wstring project;
     if (!archive.GetEntryText(L"START.MENU", project))
         return Fail(output,
-                    Quoted(archivePath) + L" holds no START.MENU; the menu would ignore it.");
+                    QuotedPath(archivePath) + L" holds no START.MENU; the menu would ignore it.");
     // The menu takes a built-in project only when both marks follow its first character.
     for (const wchar_t* mark : {L"MIRO-KestraneMenu", L"[WINDOW]"}) {
         if (project.find(mark, 1) == std::wstring::npos)
-            return Fail(output, L"START.MENU in " + Quoted(archivePath) + L" lacks " +
+            return Fail(output, L"START.MENU in " + QuotedPath(archivePath) + L" lacks " +
                                     Quoted(mark) + L"; the menu would ignore it.");
     }
 
     std::vector<uint8_t> program;
     if (Files().IsFolder(menuPath) || !Files().ReadFile(menuPath, program))
-        return Fail(output, L"Cannot read " + Quoted(menuPath) + L".");
+        return Fail(output, L"Cannot read " + QuotedPath(menuPath) + L".");
     std::vector<uint8_t> result;
     std::wstring error;
     if (!EmbedResource(program, L"PROJECTFILE", L"FILE_1", 0, image, result, error))
-        return Fail(output, Quoted(menuPath) + L": " + error);
+        return Fail(output, QuotedPath(menuPath) + L": " + error);
     if (!Files().WriteFile(outPath, result.data(), result.size()))
-        return Fail(output, L"Cannot write " + Quoted(outPath) + L".");
-    output.Out(L"Wrote " + Quoted(outPath) + L": " + Quoted(menuPath) + L" with " +
-               Quoted(archivePath) + L" (" + DecimalText(static_cast<int64_t>(image.size())) +
+        return Fail(output, L"Cannot write " + QuotedPath(outPath) + L".");
+    output.Out(L"Wrote " + QuotedPath(outPath) + L": " + QuotedPath(menuPath) + L" with " +
+               QuotedPath(archivePath) + L" (" + DecimalText(static_cast<int64_t>(image.size())) +
                L" bytes) as its built-in project.");
     return kExitOk;
 }

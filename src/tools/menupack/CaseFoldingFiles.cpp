@@ -1,4 +1,4 @@
-#include "tools/menucheck/CaseFoldingFiles.h"
+#include "tools/menupack/CaseFoldingFiles.h"
 
 #include "core/Text.h"
 

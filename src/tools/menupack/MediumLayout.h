@@ -1,0 +1,45 @@
+#pragma once
+// Lays out a medium from a project folder: Start.exe and Autorun.inf at its root and the menu in
+// Menu\ (loose, packed into MENU.DAT, or built into Menu.exe), as "menupack medium" does and as a
+// designer program can call it.
+#include "core/ProjectCheck.h"
+#include "tools/menupack/ICommandOutput.h"
+
+#include <string>
+#include <vector>
+
+enum class MediumLayoutKind { Loose, Packed, Single };
+
+// "loose", "packed" or "single" (any letter case); false for another name.
+bool MediumLayoutByName(const std::wstring& name, MediumLayoutKind& layout);
+
+struct MediumOptions {
+    std::wstring project;  // the project folder: it holds RESOURCE\START.MENU
+    std::wstring out;      // the medium's root; created when missing
+    std::wstring programs; // the folder with Menu.exe and Start.exe
+    MediumLayoutKind layout = MediumLayoutKind::Loose;
+    std::wstring password; // refused: the menu opens its MENU.DAT without a password
+    bool force = false;    // lay it out even when the checker finds errors
+};
+
+struct MediumReport {
+    bool ok = false;
+    bool usage = false;                // the options themselves were wrong
+    std::wstring error;                // why nothing was written
+    std::wstring title;                // the project's title, the medium's label
+    std::vector<Finding> errors;       // the checker's errors (with force they did not stop it)
+    std::vector<Finding> warnings;     // what the menu will show differently
+    std::vector<std::wstring> written; // the files and folders written, as paths below out
+};
+
+// Everything is built in a new folder beside (or inside) out and moved into place only when
+// complete; out is refused when it already holds Start.exe, Autorun.inf or Menu, or lies inside
+// the project. progress gets the packer's lines.
+MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress);
+
+// The checker's view of a project folder as the menu will see it on Windows: on Linux its file
+// names are found without regard to letter case and its files read as Windows reads them.
+ProjectCheckResult CheckProjectAsWindowsDoes(const std::wstring& project);
+
+// The Autorun.inf for a medium whose label is title: UTF-16 little endian with byte-order mark.
+std::vector<uint8_t> MediumAutorunInf(const std::wstring& title);

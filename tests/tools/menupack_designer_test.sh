@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# End to end: menupack's designer commands (new, medium) on real folders, with the native
+# menucheck as the judge of the projects they make.
+# Usage: menupack_designer_test.sh PATH/TO/menupack PATH/TO/menucheck
+set -euo pipefail
+menupack=$(realpath "$1")
+menucheck=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- stdout:" >&2; cat out.txt >&2 || true
+  echo "--- stderr:" >&2; cat err.txt >&2 || true
+  exit 1
+}
+# run STATUS ARGS...: runs menupack, keeps its output in out.txt and err.txt.
+run() {
+  local want=$1; shift
+  set +e
+  timeout 120 "$menupack" "$@" >out.txt 2>err.txt
+  local got=$?
+  set -e
+  [ "$got" -eq "$want" ] || fail "menupack $* exited $got, wanted $want"
+}
+has() { grep -qF -- "$2" "$1" || fail "$1 lacks: $2"; }
+# A listing of everything below a folder with each file's checksum, to show nothing changed.
+state() { (cd "$1" && find . -print0 | sort -z | xargs -0 -I{} sh -c 'echo "{}"; [ -f "{}" ] && md5sum <"{}" || true'); }
+no_leftovers() {
+  ! find "$work" -name '~menupack-*' | grep -q . || fail "a staging folder was left behind"
+}
+# The text of a UTF-16 LE file with byte-order mark, CR LF line ends kept.
+utf16() {
+  [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ] || fail "$1 has no UTF-16 LE byte-order mark"
+  tail -c +3 "$1" | iconv -f UTF-16LE -t UTF-8
+}
+
+# new: each template is a project that the checker finds clean, written as the menu reads it.
+for template in single subpages installer; do
+  run 0 new "p-$template" --template "$template" --title "Tëst $template"
+  has out.txt "RESOURCE/START.MENU"
+  text=$(utf16 "p-$template/RESOURCE/START.MENU")
+  grep -q $'^CREATOR=MIRO-KestraneMenu\r$' <<<"$text" || fail "$template: no CREATOR line with CR LF"
+  grep -q $'^TITLE=Tëst '"$template"$'\r$' <<<"$text" || fail "$template: the title is not the one given"
+  ! grep -q $'[^\r]$' <<<"$(printf '%s\n' "$text" | sed '$d')" || fail "$template: a line without CR"
+  for picture in background.bmp logo.bmp picture.bmp; do
+    [ "$(head -c 2 "p-$template/RESOURCE/$picture")" = BM ] || fail "$template: $picture is no bitmap"
+  done
+  set +e
+  "$menucheck" "p-$template" >out.txt 2>err.txt
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || fail "menucheck found something in the $template template (exit $status)"
+  has out.txt "no findings"
+done
+[ -e p-subpages/RESOURCE/DOCS.MENU ] && [ -e p-subpages/RESOURCE/SOFTWARE.MENU ] || fail "subpages lacks its sub pages"
+grep -q LICENSE_EN=1 <<<"$(utf16 p-installer/RESOURCE/START.MENU)" || fail "installer has no agreement"
+"$menupack" verify p-installer/Setup/Product.miroar >/dev/null || fail "the installer's archive does not verify"
+# Without --template: one page; into an existing empty folder.
+mkdir empty
+run 0 new empty
+[ -e empty/RESOURCE/START.MENU ] && [ ! -e empty/RESOURCE/DOCS.MENU ] || fail "the default template is not single"
+grep -q $'^TITLE=My Menu\r$' <<<"$(utf16 empty/RESOURCE/START.MENU)" || fail "the default title is not My Menu"
+
+# new refuses a folder that holds a project, or what the template would write, and changes nothing.
+before=$(state p-single)
+run 1 new p-single --template installer
+has err.txt "already holds a project (RESOURCE/START.MENU)"
+[ "$before" = "$(state p-single)" ] || fail "new changed a folder that holds a project"
+mkdir -p docs-only/Docs
+run 1 new docs-only
+has err.txt "already holds Docs"
+[ ! -e docs-only/RESOURCE ] || fail "new wrote into a folder it refused"
+printf x >a-file
+run 1 new a-file
+has err.txt "is not a folder"
+run 1 new missing/parent/p
+[ ! -e missing ] || fail "new created the folders above its folder"
+run 2 new p-none --template nosuch
+has err.txt "there is no template \"nosuch\""
+has err.txt "installer"
+[ ! -e p-none ] || fail "an unknown template created a folder"
+run 2 new p-none --layout loose
+no_leftovers
+
+# medium: programs from --programs, or from menupack's own folder.
+mkdir progs
+printf 'MZ menu program' >progs/Menu.exe
+printf 'MZ launcher' >progs/Start.exe
+autorun=$({ printf '\xff\xfe'; printf '[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=Tëst subpages\r\n\r\nMIRO-LABEL=Tëst subpages\r\n' | iconv -f UTF-8 -t UTF-16LE; } | od -An -tx1)
+
+run 0 medium p-subpages m-loose --programs progs
+has out.txt "Laid out a loose medium labelled \"Tëst subpages\" in \"m-loose\""
+cmp progs/Start.exe m-loose/Start.exe || fail "loose: Start.exe is not the program given"
+cmp progs/Menu.exe m-loose/Menu/Menu.exe || fail "loose: Menu/Menu.exe is not the program given"
+[ "$(od -An -tx1 m-loose/Autorun.inf)" = "$autorun" ] || fail "loose: Autorun.inf differs: $(od -c m-loose/Autorun.inf)"
+diff -r p-subpages m-loose/Menu --exclude=Menu.exe >/dev/null || fail "loose: Menu/ differs from the project"
+
+run 0 medium p-subpages m-packed --layout packed --programs progs
+cmp progs/Menu.exe m-packed/Menu/Menu.exe || fail "packed: Menu/Menu.exe is not the program given"
+[ ! -e m-packed/Menu/RESOURCE ] || fail "packed: RESOURCE is there as well"
+"$menupack" verify m-packed/Menu/MENU.DAT p-subpages/RESOURCE >/dev/null || fail "packed: MENU.DAT does not hold RESOURCE"
+diff -r p-subpages/Docs m-packed/Menu/Docs >/dev/null || fail "packed: the documents are not beside MENU.DAT"
+diff -r p-subpages/Software m-packed/Menu/Software >/dev/null || fail "packed: Software is not beside MENU.DAT"
+
+mkdir tool
+cp "$menupack" tool/menupack
+cp progs/*.exe tool/
+set +e
+(cd p-single && timeout 120 "$work/tool/menupack" medium . "$work/m-default" >"$work/out.txt" 2>"$work/err.txt")
+status=$?
+set -e
+[ "$status" -eq 0 ] || fail "medium with the programs beside menupack exited $status"
+cmp progs/Menu.exe m-default/Menu/Menu.exe || fail "the programs beside menupack were not taken"
+
+# An existing medium folder takes the medium when it holds none of its names.
+mkdir -p stick/Photos
+printf keep >stick/Photos/a.jpg
+run 0 medium p-single stick --programs progs
+[ -e stick/Start.exe ] && [ -e stick/Menu/RESOURCE/START.MENU ] && [ "$(cat stick/Photos/a.jpg)" = keep ] ||
+  fail "medium into an existing folder"
+before=$(state stick)
+run 1 medium p-installer stick --programs progs
+has err.txt "already holds Start.exe"
+[ "$before" = "$(state stick)" ] || fail "medium changed a folder that holds a medium"
+
+# A failure half-way (this Menu.exe cannot take a built-in project) leaves nothing behind.
+run 1 medium p-single m-single --layout single --programs progs
+has err.txt "not a Windows program"
+[ ! -e m-single ] || fail "a failed medium left its folder"
+before=$(state stick)
+rm -rf stick/Start.exe stick/Autorun.inf stick/Menu
+before=$(state stick)
+run 1 medium p-single stick --layout single --programs progs
+[ "$before" = "$(state stick)" ] || fail "a failed medium changed the folder it was to go into"
+no_leftovers
+
+# The checker's errors stop it unless --force; warnings do not.
+cp -r p-single broken
+rm broken/RESOURCE/logo.bmp
+run 1 medium broken m-broken --programs progs
+has err.txt "error: RESOURCE/START.MENU [IMAGE-000] IMAGEFILE: picture \"broken/RESOURCE/logo.bmp\""
+has err.txt "nothing was written"
+[ ! -e m-broken ] || fail "medium wrote a medium of a project with errors"
+# menucheck names that path as typed on Linux too.
+set +e
+"$menucheck" "$work/broken" >out.txt 2>err.txt
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "menucheck on a missing picture exited $status"
+has out.txt "picture \"$work/broken/RESOURCE/logo.bmp\" is neither"
+run 0 medium broken m-broken --programs progs --force
+has err.txt "--force"
+[ -e m-broken/Menu/RESOURCE/START.MENU ] || fail "--force did not lay out the medium"
+
+# Wrong input: a clear message, the exit status, nothing written.
+run 2 medium p-single m-x --password secret --programs progs
+has err.txt "takes no --password"
+run 2 medium p-single m-x --layout floppy --programs progs
+has err.txt "unknown layout"
+run 1 medium p-single m-x --programs nowhere
+has err.txt "nowhere/Menu.exe"
+run 1 medium progs m-x --programs progs
+has err.txt "is not a project folder"
+run 1 medium p-single p-single/medium --programs progs
+has err.txt "lies inside the project"
+mkdir -p zero/RESOURCE
+: >zero/RESOURCE/START.MENU
+run 1 medium zero m-x --programs progs
+has err.txt "the project names no main page"
+cp -r p-single stale
+cp progs/Start.exe stale/Menu.exe
+run 0 medium stale m-stale --layout packed --programs progs
+cmp progs/Menu.exe m-stale/Menu/Menu.exe || fail "a Menu.exe in the project replaced the one given"
+run 2 medium p-single
+run 2 create p-single x.dat --force
+[ ! -e m-x ] && [ ! -e p-single/medium ] || fail "a refused medium wrote something"
+no_leftovers
+
+echo "menupack designer commands end-to-end: all passed"
