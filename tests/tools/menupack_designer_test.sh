@@ -168,7 +168,7 @@ has err.txt "lies inside the project"
 mkdir -p zero/RESOURCE
 : >zero/RESOURCE/START.MENU
 run 1 medium zero m-x --programs progs
-has err.txt "the project names no main page"
+has err.txt "the project file is empty"
 cp -r p-single stale
 cp progs/Start.exe stale/Menu.exe
 run 0 medium stale m-stale --layout packed --programs progs
