@@ -1,0 +1,48 @@
+#pragma once
+// Draws the page being edited exactly as the menu window paints it: the page's objects are made
+// by the menu's own object manager in a hidden window of the page's size, from the page text as
+// it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
+#include "ui/CObjManager.h"
+#include "ui/CPicture.h"
+#include "win/GdiHandles.h"
+
+#include <windows.h>
+
+#include <string>
+
+class CMenuDoc;
+class CMenuPage;
+
+class CPageRenderer {
+public:
+    CPageRenderer() = default;
+    ~CPageRenderer();
+    CPageRenderer(const CPageRenderer&) = delete;
+    CPageRenderer& operator=(const CPageRenderer&) = delete;
+
+    // The page's size is the menu window's client size: its background picture's size when that
+    // loads, else its WIDTH and HEIGHT. False when the page has no size or no window can be made.
+    bool Attach(CMenuDoc& document, CMenuPage& page);
+    // Makes the objects again from the page text (for CProfile::OpenText).
+    void LoadObjects(const std::wstring& profileText);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    CObjManager& Manager() { return manager_; }
+    // The page rectangle the objects are kept inside (the client area less the bottom strip).
+    const Rect& PageRect() const { return manager_.PageRect(); }
+
+    // Paints the page with its objects into dc at (0, 0), Width() x Height().
+    void Paint(HDC dc);
+
+private:
+    CMenuPage* page_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    HWND host_ = nullptr; // the hidden window the objects and their controls belong to
+    CPicture picture_;
+    bool usePicture_ = false;
+    UniqueBrush background_;
+    CProfile profile_;
+    CObjManager manager_;
+};
