@@ -84,6 +84,7 @@ dist: win release
 	cp $(WIN)/bin/menupack.exe dist/
 	cp $(WIN)/bin/menucheck.exe dist/
 	cp $(WIN)/bin/menupreview.exe dist/
+	cp $(WIN)/bin/Designer.exe dist/
 	cp $(RELEASE)/menupack dist/
 	cp $(RELEASE)/menucheck dist/
 	cp LICENSE THIRD-PARTY-NOTICES.txt dist/

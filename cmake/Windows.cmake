@@ -35,6 +35,12 @@ add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
 target_link_libraries(Menu PRIVATE ui project_warnings)
 target_link_options(Menu PRIVATE -municode -s)
 
+# Designer.exe, the menu designer: the menu's own page objects and painter in an editor window.
+file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/designer/*.cpp)
+add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/designer/Designer.rc)
+target_link_libraries(Designer PRIVATE ui comdlg32 project_warnings)
+target_link_options(Designer PRIVATE -municode -s)
+
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.
 file(GLOB START_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/start/*.cpp)
@@ -80,6 +86,18 @@ add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
 set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
 # Both drive real windows with real input and read the screen: never at the same time.
 set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop)
+
+# The designer under real input, on fixture pages and the demo medium.
+file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
+add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
+target_link_libraries(designer_tests PRIVATE harness gtest_main)
+add_dependencies(designer_tests Designer Menu)
+add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
+add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)
+set_tests_properties(designer_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
+set_tests_properties(designer_tests designer_tests_german PROPERTIES RESOURCE_LOCK desktop
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 
 # menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
 add_menu_tool(menupack winlayer)

@@ -58,10 +58,14 @@ std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers) {
 
 UINT SaveErrorText(KeyFileSaveError error) {
     switch (error) {
-    case KeyFileSaveError::kCannotCreate: return IDS_SAVE_CANNOT_CREATE;
-    case KeyFileSaveError::kCannotWrite: return IDS_SAVE_CANNOT_WRITE;
-    case KeyFileSaveError::kCannotReplace: return IDS_SAVE_CANNOT_REPLACE;
-    case KeyFileSaveError::kNone: break;
+    case KeyFileSaveError::kCannotCreate:
+        return IDS_SAVE_CANNOT_CREATE;
+    case KeyFileSaveError::kCannotWrite:
+        return IDS_SAVE_CANNOT_WRITE;
+    case KeyFileSaveError::kCannotReplace:
+        return IDS_SAVE_CANNOT_REPLACE;
+    case KeyFileSaveError::kNone:
+        break;
     }
     return IDS_SAVE_CANNOT_WRITE;
 }
@@ -69,13 +73,20 @@ UINT SaveErrorText(KeyFileSaveError error) {
 // Where a new object of a kind goes: the page's top left corner, at a size that shows it.
 Rect NewObjectRect(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::Button: return {20, 20, 140, 50};
-    case ObjectKind::Static: return {20, 20, 180, 40};
-    case ObjectKind::Image: return {20, 20, 120, 120};
-    case ObjectKind::GroupBox: return {20, 20, 220, 140};
-    case ObjectKind::TextViewer: return {20, 20, 220, 220};
-    case ObjectKind::Tooltip: return {20, 20, 220, 60};
-    case ObjectKind::ListBox: break;
+    case ObjectKind::Button:
+        return {20, 20, 140, 50};
+    case ObjectKind::Static:
+        return {20, 20, 180, 40};
+    case ObjectKind::Image:
+        return {20, 20, 120, 120};
+    case ObjectKind::GroupBox:
+        return {20, 20, 220, 140};
+    case ObjectKind::TextViewer:
+        return {20, 20, 220, 220};
+    case ObjectKind::Tooltip:
+        return {20, 20, 220, 60};
+    case ObjectKind::ListBox:
+        break;
     }
     return {20, 20, 120, 40};
 }
@@ -107,14 +118,13 @@ void CMainWindow::Show(int showCommand) {
 
 bool CMainWindow::OnCreate() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    status_ = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
-                              0, 0, 0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance,
-                              nullptr);
-    findings_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
-                                    LBS_NOINTEGRALHEIGHT,
-                                0, 0, 10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS),
-                                instance, nullptr);
+    status_ =
+        CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                        0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance, nullptr);
+    findings_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS), instance, nullptr);
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SendMessageW(findings_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (!status_ || !findings_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
@@ -279,9 +289,15 @@ void CMainWindow::OnCommand(int id) {
     if (!editor_)
         return;
     switch (id) {
-    case IDM_FILE_SAVE: Save(); break;
-    case IDM_EDIT_UNDO: editor_->Undo(); break;
-    case IDM_EDIT_REDO: editor_->Redo(); break;
+    case IDM_FILE_SAVE:
+        Save();
+        break;
+    case IDM_EDIT_UNDO:
+        editor_->Undo();
+        break;
+    case IDM_EDIT_REDO:
+        editor_->Redo();
+        break;
     case IDM_EDIT_COPY:
         if (!editor_->Selection().empty())
             clipboard_ = editor_->CopySelection();
@@ -290,9 +306,15 @@ void CMainWindow::OnCommand(int id) {
         if (!clipboard_.IsEmpty() && !editor_->Paste(clipboard_))
             MessageBeep(MB_OK);
         break;
-    case IDM_EDIT_DUPLICATE: editor_->DuplicateSelection(); break;
-    case IDM_EDIT_DELETE: editor_->DeleteSelection(); break;
-    case IDM_EDIT_NEXT: editor_->SelectNext(); break;
+    case IDM_EDIT_DUPLICATE:
+        editor_->DuplicateSelection();
+        break;
+    case IDM_EDIT_DELETE:
+        editor_->DeleteSelection();
+        break;
+    case IDM_EDIT_NEXT:
+        editor_->SelectNext();
+        break;
     case IDM_VIEW_ZOOM_IN:
     case IDM_VIEW_ZOOM_OUT: {
         const int zoom = canvas_.Zoom();
@@ -311,7 +333,9 @@ void CMainWindow::OnCommand(int id) {
         SetZoom(next);
         break;
     }
-    case IDM_VIEW_ZOOM_100: SetZoom(100); break;
+    case IDM_VIEW_ZOOM_100:
+        SetZoom(100);
+        break;
     case IDM_VIEW_GRID:
         canvas_.ShowGrid(!canvas_.GridShown());
         CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_GRID, canvas_.GridShown() ? MF_CHECKED : 0);
@@ -321,13 +345,26 @@ void CMainWindow::OnCommand(int id) {
         editor_->SetSnap(snap_);
         CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_SNAP, snap_ ? MF_CHECKED : 0);
         break;
-    case IDM_ADD_BUTTON: AddObject(ObjectKind::Button); break;
-    case IDM_ADD_STATIC: AddObject(ObjectKind::Static); break;
-    case IDM_ADD_IMAGE: AddObject(ObjectKind::Image); break;
-    case IDM_ADD_GROUPBOX: AddObject(ObjectKind::GroupBox); break;
-    case IDM_ADD_TEXTVIEWER: AddObject(ObjectKind::TextViewer); break;
-    case IDM_ADD_TOOLTIP: AddObject(ObjectKind::Tooltip); break;
-    default: return;
+    case IDM_ADD_BUTTON:
+        AddObject(ObjectKind::Button);
+        break;
+    case IDM_ADD_STATIC:
+        AddObject(ObjectKind::Static);
+        break;
+    case IDM_ADD_IMAGE:
+        AddObject(ObjectKind::Image);
+        break;
+    case IDM_ADD_GROUPBOX:
+        AddObject(ObjectKind::GroupBox);
+        break;
+    case IDM_ADD_TEXTVIEWER:
+        AddObject(ObjectKind::TextViewer);
+        break;
+    case IDM_ADD_TOOLTIP:
+        AddObject(ObjectKind::Tooltip);
+        break;
+    default:
+        return;
     }
     Refresh();
 }
@@ -459,10 +496,14 @@ bool CMainWindow::ConfirmDiscard() {
     if (!editor_ || !editor_->IsModified())
         return true;
     switch (MessageBoxW(hwnd_, Format(IDS_SAVE_CHANGES, GetFileName(pageFile_)).c_str(),
-                        LoadResourceString(IDS_APP_NAME).c_str(), MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES: return Save();
-    case IDNO: return true;
-    default: return false;
+                        LoadResourceString(IDS_APP_NAME).c_str(),
+                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return Save();
+    case IDNO:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -498,8 +539,7 @@ void CMainWindow::FitToPage() {
     RECT wanted{0, 0, kMargin + page.cx + kMargin + kPropertiesWidth + kMargin,
                 kMargin + page.cy + kMargin + kFindingsHeight + kMargin +
                     (status.bottom - status.top)};
-    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE,
-                       0);
+    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE, 0);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int width = std::min<int>(wanted.right - wanted.left, work.right - work.left);

@@ -2,6 +2,7 @@
 // Draws the page being edited exactly as the menu window paints it: the page's objects are made
 // by the menu's own object manager in a hidden window of the page's size, from the page text as
 // it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
+#include "core/CProfile.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "win/GdiHandles.h"

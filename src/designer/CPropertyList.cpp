@@ -45,11 +45,12 @@ bool Listed(const std::vector<PropertyKey>& keys, const std::wstring& name) {
 
 bool CPropertyList::Create(HWND parent, int listId, int editId) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT |
-                                LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                            0, 0, 10, 10, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)), instance, nullptr);
+    list_ =
+        CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT |
+                            LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                        0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)),
+                        instance, nullptr);
     if (!list_)
         return false;
     SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
@@ -58,9 +59,9 @@ bool CPropertyList::Create(HWND parent, int listId, int editId) {
     AddColumn(list_, 1, IDS_COLUMN_VALUE, 130);
     AddColumn(list_, 2, IDS_COLUMN_DEFAULT, 90);
     // The edit box is a child of the list, so that it scrolls and clips with it.
-    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
-                            list_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId)), instance,
-                            nullptr);
+    edit_ =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10, list_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId)), instance, nullptr);
     SendMessageW(edit_, WM_SETFONT, SendMessageW(list_, WM_GETFONT, 0, 0), FALSE);
     return edit_ != nullptr;
 }
@@ -164,8 +165,8 @@ bool CPropertyList::PreTranslate(const MSG& message) {
         return false;
     }
     if (message.hwnd == list_ && (message.wParam == VK_RETURN || message.wParam == VK_F2)) {
-        BeginEdit(static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
-                                                LVNI_SELECTED)));
+        BeginEdit(static_cast<int>(
+            SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)));
         return true;
     }
     return false;

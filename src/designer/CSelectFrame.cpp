@@ -10,14 +10,22 @@ constexpr Grip kGrips[] = {Grip::kTopLeft,     Grip::kTop,    Grip::kTopRight,  
 POINT GripCentre(const RECT& r, Grip grip) {
     const LONG midX = r.left + (r.right - r.left) / 2, midY = r.top + (r.bottom - r.top) / 2;
     switch (grip) {
-    case Grip::kTopLeft: return {r.left, r.top};
-    case Grip::kTop: return {midX, r.top};
-    case Grip::kTopRight: return {r.right, r.top};
-    case Grip::kRight: return {r.right, midY};
-    case Grip::kBottomRight: return {r.right, r.bottom};
-    case Grip::kBottom: return {midX, r.bottom};
-    case Grip::kBottomLeft: return {r.left, r.bottom};
-    case Grip::kLeft: return {r.left, midY};
+    case Grip::kTopLeft:
+        return {r.left, r.top};
+    case Grip::kTop:
+        return {midX, r.top};
+    case Grip::kTopRight:
+        return {r.right, r.top};
+    case Grip::kRight:
+        return {r.right, midY};
+    case Grip::kBottomRight:
+        return {r.right, r.bottom};
+    case Grip::kBottom:
+        return {midX, r.bottom};
+    case Grip::kBottomLeft:
+        return {r.left, r.bottom};
+    case Grip::kLeft:
+        return {r.left, midY};
     }
     return {r.left, r.top};
 }
@@ -64,13 +72,17 @@ void CSelectFrame::Draw(HDC dc, const RECT& frame, bool locked) {
 HCURSOR CSelectFrame::CursorOf(Grip grip) {
     switch (grip) {
     case Grip::kTopLeft:
-    case Grip::kBottomRight: return LoadCursorW(nullptr, IDC_SIZENWSE);
+    case Grip::kBottomRight:
+        return LoadCursorW(nullptr, IDC_SIZENWSE);
     case Grip::kTopRight:
-    case Grip::kBottomLeft: return LoadCursorW(nullptr, IDC_SIZENESW);
+    case Grip::kBottomLeft:
+        return LoadCursorW(nullptr, IDC_SIZENESW);
     case Grip::kTop:
-    case Grip::kBottom: return LoadCursorW(nullptr, IDC_SIZENS);
+    case Grip::kBottom:
+        return LoadCursorW(nullptr, IDC_SIZENS);
     case Grip::kLeft:
-    case Grip::kRight: return LoadCursorW(nullptr, IDC_SIZEWE);
+    case Grip::kRight:
+        return LoadCursorW(nullptr, IDC_SIZEWE);
     }
     return LoadCursorW(nullptr, IDC_ARROW);
 }

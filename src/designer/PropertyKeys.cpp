@@ -68,9 +68,15 @@ std::vector<PropertyKey> PropertyKeysOf(ObjectKind kind) {
                     kFont,
                     {L"LINK", L""}};
     case ObjectKind::TextViewer:
-        return Keys{{L"POSITION", L"(0,0,200,200)"}, {L"BHSCROLL", L"1"}, {L"BVSCROLL", L"1"},
-                    {L"BKCOLOR", L"(255,255,255)"}, {L"BFRAME", L"1"},   {L"TEXTFILE", L""},
-                    kText,                   kObject,             kOption,
+        return Keys{{L"POSITION", L"(0,0,200,200)"},
+                    {L"BHSCROLL", L"1"},
+                    {L"BVSCROLL", L"1"},
+                    {L"BKCOLOR", L"(255,255,255)"},
+                    {L"BFRAME", L"1"},
+                    {L"TEXTFILE", L""},
+                    kText,
+                    kObject,
+                    kOption,
                     kPosLock};
     case ObjectKind::Tooltip:
         return Keys{kText,
