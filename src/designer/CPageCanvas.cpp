@@ -7,7 +7,6 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -319,19 +318,8 @@ bool CPageCanvas::OnSetCursor() {
 }
 
 void CPageCanvas::FollowDrag() {
-    if (!renderer_)
-        return;
-    std::map<std::wstring, const EditorObject*> bySection;
-    for (const EditorObject& object : editor_->Objects())
-        bySection[object.section] = &object;
-    for (const auto& object : renderer_->Manager().Objects()) {
-        const auto found = bySection.find(object->Section());
-        if (found == bySection.end())
-            continue;
-        const Rect& r = found->second->position;
-        if (object->Position() != r)
-            object->SetRect(r.left, r.top, r.right, r.bottom, false);
-    }
+    if (renderer_)
+        renderer_->FollowPositions(editor_->Objects());
 }
 
 void CPageCanvas::Notify(bool pageChanged) {

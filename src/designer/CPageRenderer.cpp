@@ -6,6 +6,8 @@
 #include "ui/ChildPrinter.h"
 #include "ui/PagePainter.h"
 
+#include <map>
+
 namespace {
 
 const wchar_t kHostClass[] = L"DesignerPageHost";
@@ -52,6 +54,7 @@ bool CPageRenderer::Attach(CMenuDoc& document, CMenuPage& page) {
     if (!host_)
         return false;
     manager_.SetBaseFolder(page.Folder());
+    manager_.Bind(host_, {0, 0, width_, height_}); // the page rectangle is known from here on
     return true;
 }
 
@@ -67,6 +70,20 @@ void CPageRenderer::LoadObjects(const std::wstring& profileText) {
         return;
     profile_.SetPathSubstitution(page_->Folder(), kPlaceholder);
     manager_.LoadObjects(profile_);
+}
+
+void CPageRenderer::FollowPositions(const std::vector<EditorObject>& objects) {
+    std::map<std::wstring, const Rect*> bySection;
+    for (const EditorObject& object : objects)
+        bySection[object.section] = &object.position;
+    for (const auto& object : manager_.Objects()) {
+        const auto found = bySection.find(object->Section());
+        if (found == bySection.end())
+            continue;
+        const Rect& r = *found->second;
+        if (object->Position() != r)
+            object->SetRect(r.left, r.top, r.right, r.bottom, false);
+    }
 }
 
 void CPageRenderer::Paint(HDC dc) {

@@ -3,6 +3,7 @@
 // by the menu's own object manager in a hidden window of the page's size, from the page text as
 // it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
 #include "core/CProfile.h"
+#include "core/PageEditor.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "win/GdiHandles.h"
@@ -10,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class CMenuDoc;
 class CMenuPage;
@@ -26,6 +28,11 @@ public:
     bool Attach(CMenuDoc& document, CMenuPage& page);
     // Makes the objects again from the page text (for CProfile::OpenText).
     void LoadObjects(const std::wstring& profileText);
+
+    // The objects take the editor's rectangles without being made again: cheap enough for every
+    // step of a drag (a kind that lays out parts of itself at creation shows them exactly once it
+    // is made again).
+    void FollowPositions(const std::vector<EditorObject>& objects);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -264,7 +264,6 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     for (int i = 0; i < 8; ++i)
         Chord(0, VK_DOWN);
     Chord(0, VK_RETURN);
-    Chord(VK_CONTROL, 'A');
     Type(L"(255,0,0)");
     Chord(0, VK_RETURN);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(255, 0, 0)),
@@ -313,4 +312,21 @@ TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
     EXPECT_TRUE(designer.process.WaitForExit(10000));
     EXPECT_EQ(fixture::ReadBytes(file), before);
     SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Under a German user interface the designer asks in German.
+TEST(Designer, GermanQuestionBeforeClosing) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    Designer designer = StartDesigner(medium.Path(kPage), L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Drag(designer.canvas, 150, 120, 5, 5);
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    PostMessageW(designer.window, WM_CLOSE, 0, 0);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"Die \u00C4nderungen an \"START.MENU\" speichern?");
+    EXPECT_TRUE(driver::ClickControl(box, IDNO));
+    EXPECT_TRUE(designer.process.WaitForExit(10000));
 }
