@@ -33,6 +33,8 @@ include(GoogleTest)
 file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
 add_executable(core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(core_tests PRIVATE core gtest_main project_warnings)
+# The demo media, for tests that take every file there.
+target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
 gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
 
 # Benchmarks: bench/*_bench.cpp, each its own program that prints ratios against a floor it

@@ -54,6 +54,7 @@ include(cmake/GTest.cmake)
 file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
 add_executable(core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(core_tests PRIVATE core gtest_main)
+target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
 add_test(NAME core_tests_windows COMMAND core_tests)
 
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)

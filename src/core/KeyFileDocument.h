@@ -101,7 +101,6 @@ public:
     uint64_t Revision() const { return revision_; }
 
 private:
-    struct Located;
     void Replace(size_t at, size_t count, std::vector<KeyFileLine> lines, bool record);
     std::wstring LineEnd() const;
 

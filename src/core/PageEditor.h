@@ -139,11 +139,19 @@ private:
     };
 
     void Replan();
-    void Commit(); // closes an undo step from the document's recorded edits
+    // Closes a change: its edits become one undo step (or join the open group), then the page
+    // is planned again. False when there were none.
+    bool Commit();
+    bool CommitEdits(std::vector<KeyFileEdit> edits);
+    void PushUndo(std::vector<KeyFileEdit> edits);
     Rect Snapped(const Rect& rect) const;
     bool WriteRect(const std::wstring& section, const Rect& rect);
     int FreeReachableNumber(ObjectKind kind) const;
     std::wstring NewSection(ObjectKind kind);
+    // Writes a new object's section and keeps it only when the menu makes the object.
+    bool AddSectionChecked(ObjectKind kind,
+                           const std::vector<std::pair<std::wstring, std::wstring>>& keys,
+                           std::wstring& section, std::vector<KeyFileEdit>& kept);
 
     CKeyFileDocument document_;
     Rect pageRect_;
@@ -156,9 +164,10 @@ private:
     std::vector<std::vector<KeyFileEdit>> undo_;
     std::vector<std::vector<KeyFileEdit>> redo_;
     int groupDepth_ = 0;
+    std::vector<KeyFileEdit> group_;
     // The undo depth at the last save; -1 when that state can no longer be reached.
     long long savedDepth_ = 0;
     DragState drag_;
-    int pasteCount_ = 0;
+    mutable int pasteCount_ = 0; // pastes since the last copy: each one lands a step further
     uint64_t revision_ = 0;
 };

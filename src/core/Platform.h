@@ -77,6 +77,19 @@ public:
                : Exists(path) ? PathKind::kFile
                               : PathKind::kNone;
     }
+    // Puts the file at from in the place of the one at to (in the same folder) in one step, so
+    // that to names either the old file or the new one, never a part; false when it cannot (a
+    // read-only or busy file at to), and then both stay as they were. This one cannot.
+    virtual bool RenameOver(const std::wstring& from, const std::wstring& to) {
+        (void)from;
+        (void)to;
+        return false;
+    }
+    // Removes a file; false when it cannot. This one cannot.
+    virtual bool RemoveFile(const std::wstring& path) {
+        (void)path;
+        return false;
+    }
     // Creates one folder whose parent exists.
     virtual bool CreateFolder(const std::wstring& path) = 0;
     virtual std::wstring CurrentFolder() = 0;

@@ -120,6 +120,15 @@ public:
             return PathKind::kLink;
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::kFolder : PathKind::kFile;
     }
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
+        // Refuses a read-only file at to, as a save in its place would.
+        return !from.empty() && !to.empty() &&
+               MoveFileExW(from.c_str(), to.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+    bool RemoveFile(const std::wstring& path) override {
+        return !path.empty() && DeleteFileW(path.c_str()) != 0;
+    }
     bool CreateFolder(const std::wstring& path) override {
         return CreateDirectoryW(path.c_str(), nullptr) != 0;
     }
