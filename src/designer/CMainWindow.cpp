@@ -479,7 +479,13 @@ void CMainWindow::OnFindingActivated() {
 bool CMainWindow::Save() {
     if (!editor_)
         return false;
-    const KeyFileSaveError error = editor_->Save(pageFile_);
+    // Wine replaces a read-only file when a new one is renamed over it; Windows refuses. The
+    // designer refuses on both, as a save in place would.
+    const DWORD attributes = GetFileAttributesW(pageFile_.c_str());
+    const KeyFileSaveError error =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)
+            ? KeyFileSaveError::kCannotReplace
+            : editor_->Save(pageFile_);
     if (error != KeyFileSaveError::kNone) {
         MessageBoxW(
             hwnd_,
