@@ -197,14 +197,14 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
     SetFocus(hwnd_);
     if (!editor_ || mode_ != Mode::None)
         return;
-    SetCapture(hwnd_);
     start_ = current_ = point;
-    const bool add = (flags & MK_CONTROL) != 0;
+    const bool add = (flags & MK_CONTROL) != 0 || KeyDown(VK_CONTROL);
     int index = -1;
     Grip grip = Grip::kTopLeft;
     if (!add && GripUnder(point, index, grip)) {
         editor_->BeginResize(index, grip);
         mode_ = Mode::Resize;
+        SetCapture(hwnd_);
         return;
     }
     const int hit = editor_->HitTest(ToPage(point.x), ToPage(point.y));
@@ -223,6 +223,8 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
         rubberAdds_ = add;
         mode_ = Mode::Rubber;
     }
+    if (mode_ != Mode::None)
+        SetCapture(hwnd_);
     Notify(false);
 }
 

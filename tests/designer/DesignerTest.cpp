@@ -246,6 +246,60 @@ TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(20,200,80,230)");
 }
 
+// At 200 % the canvas is twice the page and a drag moves by half as many page pixels.
+TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(VK_CONTROL, VK_ADD); // 150 %
+    Chord(VK_CONTROL, VK_ADD); // 200 %
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 800);
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 600);
+    EXPECT_EQ(driver::ClientPixel(designer.canvas, 350, 260), RGB(200, 200, 200));
+    Drag(designer.canvas, 300, 240, 74, 46);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(137,123,287,163)  /* the first */");
+    Chord(VK_CONTROL, '0');
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 400);
+}
+
+// A rubber band selects what lies inside it, Ctrl+click takes one out again; Ctrl+D duplicates
+// the selection into the next free section.
+TEST(Designer, RubberBandCtrlClickAndDuplicate) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Drag(designer.canvas, 90, 10, 300, 140); // around BUTTON-000 and TEXT-000
+    Chord(0, VK_DOWN);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,101,250,141)  /* the first */");
+    EXPECT_EQ(WrittenValue(file, L"TEXT-000", L"POSITION"), L"(300,21,380,41)");
+
+    // Ctrl+click: the text leaves the selection.
+    PointerTo(OnScreen(designer.canvas, 340, 30));
+    Sleep(100);
+    INPUT inputs[4] = {};
+    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[1].type = inputs[2].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, inputs, sizeof(INPUT));
+    Sleep(300);
+    Chord(VK_CONTROL, 'D');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"TYPE"), L"COLOR");
+    EXPECT_EQ(WrittenValue(file, L"TEXT-001", L"TEXTCOLOR"), L"(no section)");
+}
+
 // A value typed into the properties list shows on the canvas at once.
 TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     Medium medium;
