@@ -1,7 +1,7 @@
 // A drag on a busy page in the designer: every step of the drag moves the object in the page's
-// editor (the page text and its plan) and repaints the page with the menu's painter, as the
-// designer's canvas does for each mouse move. Prints the time per step against the 8 ms a frame
-// may take (60 frames a second with room to spare).
+// editor (the page text and its plan) and repaints the page as the designer's canvas does for
+// each mouse move: the moving object over the page without it. Prints the time per step against the
+// 8 ms a frame may take (60 frames a second with room to spare).
 //
 //   designer_drag_bench [STEPS]
 #include "core/CMenuDoc.h"
@@ -103,7 +103,7 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     CPageEditor editor(std::move(file), renderer.PageRect(), document->MainPage().Folder());
-    renderer.LoadObjects(editor.Document().ProfileText());
+    renderer.Sync(editor);
     const int objects = static_cast<int>(renderer.Manager().Objects().size());
 
     void* bits = nullptr;
@@ -114,21 +114,35 @@ int wmain(int argc, wchar_t** argv) {
 
     editor.Select(editor.IndexOf(L"BUTTON-040"));
     editor.BeginMove();
+    renderer.BeginDrag(editor, {L"BUTTON-040"});
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     std::vector<double> times;
+    double editing = 0;
     for (int step = 0; step < steps; ++step) {
+        LARGE_INTEGER edited;
         QueryPerformanceCounter(&start);
         editor.DragTo(step % 120 - 60, (step * 7) % 80 - 40);
-        renderer.FollowPositions(editor.Objects());
+        QueryPerformanceCounter(&edited);
         renderer.Paint(dc.Get());
         GdiFlush();
         QueryPerformanceCounter(&end);
         times.push_back(Milliseconds(start, end, frequency));
+        editing += Milliseconds(start, edited, frequency);
     }
+    // The last step shows the moving button (not the background) at its centre.
+    const Rect& moved =
+        editor.Objects()[static_cast<size_t>(editor.IndexOf(L"BUTTON-040"))].position;
+    const uint32_t centre =
+        static_cast<const uint32_t*>(
+            bits)[static_cast<size_t>((moved.top + moved.bottom) / 2) * renderer.Width() +
+                  (moved.left + moved.right) / 2] &
+        0xFFFFFF;
+    const bool shown = centre != 0x283C5A; // BGCOLOR=(40,60,90)
     editor.EndDrag();
+    renderer.EndDrag();
     QueryPerformanceCounter(&start);
-    renderer.LoadObjects(editor.Document().ProfileText());
+    renderer.Sync(editor);
     renderer.Paint(dc.Get());
     GdiFlush();
     QueryPerformanceCounter(&end);
@@ -145,7 +159,10 @@ int wmain(int argc, wchar_t** argv) {
             L"(target < %.1f ms): %ls\n",
             mean, times[times.size() / 2], p95, times.back(), kTargetMs,
             p95 < kTargetMs ? L"met" : L"MISSED");
-    wprintf(L"  the drop (objects made again from the page text, painted): %.2f ms\n", drop);
+    wprintf(L"  the moving button shows in the last step: %ls\n", shown ? L"yes" : L"NO");
+    wprintf(L"  of which the editor's step (page text and plan): mean %.2f ms\n",
+            editing / static_cast<double>(times.size()));
+    wprintf(L"  the drop (the page made again from its text and painted in full): %.2f ms\n", drop);
     DeleteFileW(page.c_str());
     RemoveDirectoryW(folder.c_str());
     return 0;

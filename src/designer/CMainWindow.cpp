@@ -178,8 +178,7 @@ bool CMainWindow::Open(const std::wstring& path) {
     editor_ = std::make_unique<CPageEditor>(std::move(page), renderer_->PageRect(),
                                             document_->MainPage().Folder());
     editor_->SetSnap(snap_);
-    renderer_->LoadObjects(editor_->Document().ProfileText());
-    loadedRevision_ = editor_->Revision();
+    renderer_->Sync(*editor_);
     canvas_.SetPage(editor_.get(), renderer_.get());
     FitToPage();
     ShowFindings();
@@ -384,10 +383,8 @@ void CMainWindow::SetZoom(int percent) {
 }
 
 void CMainWindow::Refresh() {
-    if (editor_ && renderer_ && editor_->Revision() != loadedRevision_) {
-        renderer_->LoadObjects(editor_->Document().ProfileText());
-        loadedRevision_ = editor_->Revision();
-    }
+    if (editor_ && renderer_)
+        renderer_->Sync(*editor_);
     canvas_.Redraw();
     if (editor_) {
         const std::vector<int> selection = editor_->Selection();

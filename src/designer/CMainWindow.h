@@ -65,7 +65,6 @@ private:
     std::unique_ptr<CPageRenderer> renderer_;
     std::unique_ptr<CPageEditor> editor_;
     std::wstring pageFile_;
-    uint64_t loadedRevision_ = 0;
     ObjectClipboard clipboard_;
     std::vector<std::wstring> findingSections_;
     POINT pointer_{-1, -1};

@@ -7,6 +7,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +205,9 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
     Grip grip = Grip::kTopLeft;
     if (!add && GripUnder(point, index, grip)) {
         editor_->BeginResize(index, grip);
+        if (renderer_)
+            renderer_->BeginDrag(*editor_,
+                                 {editor_->Objects()[static_cast<size_t>(index)].section});
         mode_ = Mode::Resize;
         SetCapture(hwnd_);
         return;
@@ -215,6 +220,13 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
             if (!editor_->Objects()[static_cast<size_t>(hit)].selected)
                 editor_->Select(hit);
             editor_->BeginMove();
+            if (renderer_) {
+                std::vector<std::wstring> moving;
+                for (const EditorObject& object : editor_->Objects())
+                    if (object.selected && !object.locked)
+                        moving.push_back(object.section);
+                renderer_->BeginDrag(*editor_, moving);
+            }
             mode_ = Mode::Move;
         }
     } else {
@@ -237,7 +249,6 @@ void CPageCanvas::OnMouseMove(POINT point) {
     if (mode_ == Mode::Move || mode_ == Mode::Resize) {
         // Truncated toward zero: a drag and the same drag back end where they began.
         editor_->DragTo((point.x - start_.x) * 100 / zoom_, (point.y - start_.y) * 100 / zoom_);
-        FollowDrag();
     }
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateWindow(hwnd_);
@@ -260,6 +271,8 @@ void CPageCanvas::OnLButtonUp(POINT point) {
         return;
     }
     const bool changed = editor_->EndDrag();
+    if (renderer_)
+        renderer_->EndDrag();
     Notify(changed);
 }
 
@@ -268,6 +281,8 @@ void CPageCanvas::OnCaptureLost() {
         return;
     if (editor_->IsDragging())
         editor_->CancelDrag();
+    if (renderer_)
+        renderer_->EndDrag();
     mode_ = Mode::None;
     Notify(true);
 }
@@ -317,11 +332,6 @@ bool CPageCanvas::OnSetCursor() {
         return true;
     }
     return false;
-}
-
-void CPageCanvas::FollowDrag() {
-    if (renderer_)
-        renderer_->FollowPositions(editor_->Objects());
 }
 
 void CPageCanvas::Notify(bool pageChanged) {

@@ -45,9 +45,6 @@ private:
     void OnCaptureLost();
     bool OnKeyDown(UINT key);
     bool OnSetCursor();
-    // The page objects of the manager follow the editor's rectangles while a drag lasts; the
-    // parent makes them again from the page text when it ends.
-    void FollowDrag();
     void Notify(bool pageChanged);
 
     int ToPage(int client) const;

@@ -6,7 +6,8 @@
 #include "ui/ChildPrinter.h"
 #include "ui/PagePainter.h"
 
-#include <map>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -72,21 +73,88 @@ void CPageRenderer::LoadObjects(const std::wstring& profileText) {
     manager_.LoadObjects(profile_);
 }
 
-void CPageRenderer::FollowPositions(const std::vector<EditorObject>& objects) {
-    std::map<std::wstring, const Rect*> bySection;
-    for (const EditorObject& object : objects)
-        bySection[object.section] = &object.position;
-    for (const auto& object : manager_.Objects()) {
-        const auto found = bySection.find(object->Section());
-        if (found == bySection.end())
-            continue;
-        const Rect& r = *found->second;
-        if (object->Position() != r)
-            object->SetRect(r.left, r.top, r.right, r.bottom, false);
+void CPageRenderer::Sync(const CPageEditor& editor) {
+    if (!stale_ && madeRevision_ == editor.Revision())
+        return;
+    LoadObjects(editor.Document().ProfileText());
+    madeRevision_ = editor.Revision();
+    stale_ = false;
+}
+
+void CPageRenderer::BeginDrag(const CPageEditor& editor,
+                              const std::vector<std::wstring>& sections) {
+    EndDrag();
+    if (!host_ || sections.empty())
+        return;
+    PagePlan rest = editor.Plan();
+    bool movingControl = false;
+    rest.objects.erase(
+        std::remove_if(rest.objects.begin(), rest.objects.end(),
+                       [&](const PlannedObject& planned) {
+                           const bool moving = std::find(sections.begin(), sections.end(),
+                                                         planned.section) != sections.end();
+                           // A text viewer is a control window: drawn in full.
+                           movingControl =
+                               movingControl || (moving && planned.kind == ObjectKind::TextViewer);
+                           return moving;
+                       }),
+        rest.objects.end());
+    if (movingControl)
+        return;
+    manager_.RemoveAll();
+    manager_.Reset();
+    manager_.SetBaseFolder(page_->Folder());
+    manager_.Bind(host_, {0, 0, width_, height_});
+    manager_.LoadPlan(rest);
+    stale_ = true;
+    const MemoryDC dc(nullptr);
+    drag_.base = CreateTopDownDib(nullptr, width_, height_);
+    if (!dc || !drag_.base)
+        return;
+    {
+        const ScopedSelect select(dc.Get(), drag_.base.Get());
+        Paint(dc.Get());
+    }
+    drag_.editor = &editor;
+    drag_.sections = sections;
+}
+
+void CPageRenderer::EndDrag() {
+    drag_ = Drag();
+}
+
+// The moving objects are made afresh from the editor's plan at each step, in the manager's
+// drawing order, over the page without them.
+void CPageRenderer::PaintDrag(HDC dc) {
+    {
+        const MemoryDC base(dc);
+        const ScopedSelect select(base.Get(), drag_.base.Get());
+        BitBlt(dc, 0, 0, width_, height_, base.Get(), 0, 0, SRCCOPY);
+    }
+    const ScopedDCState state(dc);
+    SetBkMode(dc, TRANSPARENT);
+    static constexpr ObjectKind kOrder[] = {ObjectKind::Image,      ObjectKind::Tooltip,
+                                            ObjectKind::GroupBox,   ObjectKind::Static,
+                                            ObjectKind::TextViewer, ObjectKind::Button};
+    const CObjManager::Makers& makers = CObjManager::KindMakers();
+    for (const ObjectKind kind : kOrder) {
+        for (const PlannedObject& planned : drag_.editor->Plan().objects) {
+            if (planned.kind != kind || std::find(drag_.sections.begin(), drag_.sections.end(),
+                                                  planned.section) == drag_.sections.end())
+                continue;
+            const std::unique_ptr<CUIBasisObj> object = makers[static_cast<size_t>(kind)](
+                planned, manager_.PageRect(), host_, manager_.Grid());
+            if (object)
+                object->Draw(dc);
+        }
     }
 }
 
 void CPageRenderer::Paint(HDC dc) {
+    if (drag_.editor && drag_.base) {
+        PaintDrag(dc);
+        return;
+    }
     const RECT client{0, 0, width_, height_};
     PaintPage(dc, client, background_.Get(), usePicture_ ? &picture_ : nullptr,
               page_ && page_->Frameless(), &manager_);

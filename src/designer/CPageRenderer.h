@@ -26,13 +26,13 @@ public:
     // The page's size is the menu window's client size: its background picture's size when that
     // loads, else its WIDTH and HEIGHT. False when the page has no size or no window can be made.
     bool Attach(CMenuDoc& document, CMenuPage& page);
-    // Makes the objects again from the page text (for CProfile::OpenText).
-    void LoadObjects(const std::wstring& profileText);
-
-    // The objects take the editor's rectangles without being made again: cheap enough for every
-    // step of a drag (a kind that lays out parts of itself at creation shows them exactly once it
-    // is made again).
-    void FollowPositions(const std::vector<EditorObject>& objects);
+    // Makes the objects again when the editor's page changed since they were last made.
+    void Sync(const CPageEditor& editor);
+    // A drag shows the moving objects (those of the sections) over a picture of the page without
+    // them, taken when it starts, so that a step draws those objects only. When it ends, Sync
+    // makes the exact page again.
+    void BeginDrag(const CPageEditor& editor, const std::vector<std::wstring>& sections);
+    void EndDrag();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -44,6 +44,10 @@ public:
     void Paint(HDC dc);
 
 private:
+    // Makes the objects again from the page text (for CProfile::OpenText).
+    void LoadObjects(const std::wstring& profileText);
+    void PaintDrag(HDC dc);
+
     CMenuPage* page_ = nullptr;
     int width_ = 0;
     int height_ = 0;
@@ -53,4 +57,13 @@ private:
     UniqueBrush background_;
     CProfile profile_;
     CObjManager manager_;
+    uint64_t madeRevision_ = 0;
+    bool stale_ = true; // the objects do not show the editor's page (a drag left them out)
+
+    struct Drag {
+        const CPageEditor* editor = nullptr;
+        std::vector<std::wstring> sections;
+        UniqueBitmap base; // the page without the moving objects
+    };
+    Drag drag_;
 };

@@ -190,8 +190,10 @@ TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
     Drag(designer.canvas, 150, 120, 37, 23);
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
     // The page shows the button where it went: the old place is background again.
-    EXPECT_EQ(driver::ClientPixel(designer.canvas, 280, 155), RGB(200, 200, 200));
-    EXPECT_EQ(driver::ClientPixel(designer.canvas, 110, 110), RGB(255, 255, 255));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 280, 155, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 110, 110, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
     // The locked button stays.
     Drag(designer.canvas, 50, 215, 30, 30);
     Save(designer);
@@ -240,7 +242,8 @@ TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
 
     Chord(0, VK_DELETE);
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
-    EXPECT_EQ(driver::ClientPixel(designer.canvas, 150, 130), RGB(255, 255, 255));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 150, 130, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"TYPE"), L"(no section)");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(20,200,80,230)");
@@ -257,7 +260,8 @@ TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     Chord(VK_CONTROL, VK_ADD); // 200 %
     EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 800);
     EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 600);
-    EXPECT_EQ(driver::ClientPixel(designer.canvas, 350, 260), RGB(200, 200, 200));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 350, 260, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
     Drag(designer.canvas, 300, 240, 74, 46);
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
@@ -307,7 +311,8 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     const std::wstring file = medium.Path(kPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
-    ASSERT_EQ(driver::ClientPixel(designer.canvas, 175, 130), RGB(200, 200, 200));
+    ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
 
     Click(designer.canvas, 150, 120);
     HWND list = ChildOfClass(designer.window, L"SysListView32");
