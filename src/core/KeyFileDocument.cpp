@@ -155,6 +155,12 @@ bool FindSection(const std::vector<KeyFileLine>& lines, const std::wstring& sect
         return false;
     bool found = false;
     for (size_t i = 0; i < lines.size(); ++i) {
+        // Only a line that starts with "[" can be a header; the test is cheap, so that a drag
+        // that finds a section per object and frame stays fast on a long page.
+        const std::wstring& text = lines[i].text;
+        const size_t first = SkipBlanks(text, 0, text.size());
+        if (first == text.size() || text[first] != L'[')
+            continue;
         const LineInfo info = Analyse(lines[i]);
         if (info.kind != LineInfo::Kind::kSection)
             continue;
@@ -369,6 +375,9 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
     LineInfo info;
     const size_t at = FindKey(lines_, header, end, key, info);
     if (at != std::wstring::npos) {
+        // A value that already reads so stays as it is written (quotes, comment and all).
+        if (info.hasValue && ReadValue(lines_[at], info) == value)
+            return true;
         KeyFileLine line = lines_[at];
         const std::wstring& text = line.text;
         if (!info.hasValue) {
@@ -473,10 +482,12 @@ std::wstring CKeyFileDocument::ProfileText() const {
     for (const KeyFileLine& line : lines_) {
         const LineInfo info = Analyse(line);
         if (info.kind == LineInfo::Kind::kSection) {
-            // Only the first section of a name is read.
-            reading = sections.insert(ToUpper(info.name)).second;
+            // Only the first section of a name is read; one that no reader can name ("[]", a
+            // "]" inside) is left out, so that the strict reader cannot take it for another.
+            const bool first = sections.insert(ToUpper(info.name)).second;
+            reading = first && !info.name.empty() && info.name.find(L']') == std::wstring::npos;
             keys.clear();
-            if (reading && !info.name.empty())
+            if (reading)
                 text += L"[" + ToUpper(info.name) + L"]\r\n";
             continue;
         }

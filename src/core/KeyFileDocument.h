@@ -87,7 +87,8 @@ public:
 
     // The page as the menu reads it, as a text for CProfile::OpenText, whose reader is strict
     // (exact case, no blanks): every first section and its first keys, names in the case the
-    // readers ask for, values as Get gives them.
+    // readers ask for, values as Get gives them. An empty value is left out: the strict reader
+    // gives the default for it, which is the same for every reader that asks with an empty one.
     std::wstring ProfileText() const;
 
     // Every change above is recorded here until taken, so that an editor can store it as an undo

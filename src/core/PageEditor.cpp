@@ -9,6 +9,7 @@
 namespace {
 
 const wchar_t kTooltipSection[] = L"TOOLTIP";
+const wchar_t kHeaderSection[] = L"APPLICATION";
 const wchar_t kPositionKey[] = L"POSITION";
 const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 const wchar_t kDefaultFont[] = L"(Arial,-14,0,0,0,400,0,0,0,0,0,0,0,0)";
@@ -120,6 +121,35 @@ void ReplaceRecordValue(std::wstring& record, const std::wstring& key, const std
     record.replace(start, end - start, value);
 }
 
+// A page with "PW" set in its header stores every value as hexadecimal digit pairs, one pair per
+// character; characters above U+00FF have no such form.
+bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded) {
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    encoded.clear();
+    for (wchar_t c : value) {
+        const auto unit = static_cast<uint32_t>(c);
+        if (unit > 0xFF)
+            return false;
+        encoded.push_back(kDigits[unit >> 4]);
+        encoded.push_back(kDigits[unit & 0xF]);
+    }
+    return true;
+}
+
+std::wstring DecodeHexPairs(const std::wstring& value) {
+    auto digit = [](wchar_t c) {
+        const auto unit = static_cast<int32_t>(static_cast<uint32_t>(c) & 0xFFFF);
+        return unit < 58 ? unit - 48 : unit - 55;
+    };
+    std::wstring decoded;
+    for (size_t i = 0; i < value.size(); i += 2) {
+        const int32_t code =
+            16 * digit(value[i]) + (i + 1 < value.size() ? digit(value[i + 1]) : 0);
+        decoded.push_back(static_cast<wchar_t>(static_cast<uint32_t>(code) & 0xFFFF));
+    }
+    return decoded;
+}
+
 } // namespace
 
 CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder)
@@ -141,6 +171,30 @@ int CPageEditor::IndexOf(const std::wstring& section) const {
         if (EqualsNoCase(objects_[i].section, section))
             return static_cast<int>(i);
     return -1;
+}
+
+bool CPageEditor::HexEncoded(const std::wstring& section) const {
+    return !EqualsNoCase(section, kHeaderSection) &&
+           WToL(document_.Get(kHeaderSection, L"PW")) != 0;
+}
+
+std::wstring CPageEditor::ValueOf(const std::wstring& section, const std::wstring& key) const {
+    const std::wstring value = document_.Get(section, key);
+    return HexEncoded(section) ? DecodeHexPairs(value) : value;
+}
+
+bool CPageEditor::WriteValue(const std::wstring& section, const std::wstring& key,
+                             const std::wstring& value) {
+    if (!HexEncoded(section))
+        return document_.Set(section, key, value);
+    std::wstring encoded;
+    return EncodeHexPairs(value, encoded) && document_.Set(section, key, encoded);
+}
+
+std::wstring CPageEditor::Property(int index, const std::wstring& key) const {
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return std::wstring();
+    return ValueOf(objects_[static_cast<size_t>(index)].section, key);
 }
 
 void CPageEditor::Replan() {
@@ -254,17 +308,20 @@ Rect CPageEditor::Snapped(const Rect& rect) const {
 }
 
 bool CPageEditor::WriteRect(const std::wstring& section, const Rect& rect) {
-    const std::wstring old = document_.Get(section, kPositionKey);
-    return document_.Set(section, kPositionKey, RectText(old, KeptReadable(rect)));
+    const std::wstring old = ValueOf(section, kPositionKey);
+    return WriteValue(section, kPositionKey, RectText(old, KeptReadable(rect)));
 }
 
 bool CPageEditor::MoveSelection(int32_t dx, int32_t dy) {
     if (drag_.active)
         EndDrag();
+    std::vector<std::wstring> moved;
     for (const EditorObject& object : objects_)
-        if (object.selected && !object.locked)
+        if (object.selected && !object.locked) {
             WriteRect(object.section, Snapped(Shifted(object.position, dx, dy)));
-    return Commit();
+            moved.push_back(object.section);
+        }
+    return Commit(std::move(moved));
 }
 
 bool CPageEditor::SetObjectRect(int index, const Rect& rect) {
@@ -285,7 +342,7 @@ bool CPageEditor::SetObjectRect(int index, const Rect& rect) {
             std::max(target.top + grid_.step, SnapDown(rect.bottom, grid_.bounds.top, grid_.step));
     }
     WriteRect(object.section, target);
-    return Commit();
+    return Commit({object.section});
 }
 
 Rect CPageEditor::ResizedRect(const Rect& rect, Grip grip, int32_t dx, int32_t dy) const {
@@ -345,18 +402,7 @@ void CPageEditor::DragTo(int32_t dx, int32_t dy) {
         const Rect target = KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
                                                       : Snapped(Shifted(start, dx, dy)));
         WriteRect(section, target);
-        const int index = IndexOf(section);
-        if (index < 0)
-            continue;
-        EditorObject& object = objects_[static_cast<size_t>(index)];
-        object.written = target;
-        object.position = object.kind == ObjectKind::TextViewer ? target : grid_.Place(target);
-        for (PlannedObject& planned : plan_.objects)
-            if (planned.section == section) {
-                planned.written = object.written;
-                planned.position = object.position;
-                ReplaceRecordValue(planned.record, kPositionKey, RectValue(target));
-            }
+        RefreshRect(section);
     }
     drag_.moved = true;
     ++revision_;
@@ -372,20 +418,27 @@ bool CPageEditor::EndDrag() {
         return false;
     // The frames' edits go, the end state comes back as one edit per object.
     std::vector<std::pair<std::wstring, std::wstring>> ends;
-    for (const auto& entry : drag.start)
+    std::vector<std::wstring> moved;
+    for (const auto& entry : drag.start) {
         ends.emplace_back(entry.first, document_.Get(entry.first, kPositionKey));
+        moved.push_back(entry.first);
+    }
     document_.Revert(frames);
     for (const auto& [section, value] : ends)
         document_.Set(section, kPositionKey, value);
-    return Commit();
+    return Commit(std::move(moved));
 }
 
 void CPageEditor::CancelDrag() {
     if (!drag_.active)
         return;
+    std::vector<std::wstring> moved;
+    for (const auto& entry : drag_.start)
+        moved.push_back(entry.first);
     drag_ = DragState();
     document_.Revert(document_.TakeEdits());
-    Replan();
+    for (const std::wstring& section : moved)
+        RefreshRect(section);
     ++revision_;
 }
 
@@ -405,7 +458,7 @@ ObjectClipboard CPageEditor::CopySelection() const {
         ObjectClipboard::Item item{object.kind, {}};
         for (const std::wstring& key : document_.Keys(object.section))
             if (document_.HasKey(object.section, key))
-                SetKey(item.keys, key, document_.Get(object.section, key));
+                SetKey(item.keys, key, ValueOf(object.section, key));
         clipboard.items.push_back(std::move(item));
     }
     pasteCount_ = 0;
@@ -445,7 +498,7 @@ bool CPageEditor::AddSectionChecked(ObjectKind kind, const KeyValues& keys, std:
     bool written = true;
     for (const auto& [key, value] : keys)
         if (!value.empty())
-            written = document_.Set(section, key, value) && written;
+            written = WriteValue(section, key, value) && written;
     std::vector<KeyFileEdit> edits = document_.TakeEdits();
     Replan();
     // Only what the menu makes is kept: a section it would not reach or could not give an id
@@ -521,7 +574,7 @@ bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wst
         return false;
     if (value.empty())
         document_.RemoveKey(object.section, key);
-    else if (!document_.Set(object.section, key, value))
+    else if (!WriteValue(object.section, key, value))
         return false;
     return Commit();
 }
@@ -532,7 +585,7 @@ bool CPageEditor::SetPageKey(const std::wstring& section, const std::wstring& ke
         EndDrag();
     if (value.empty())
         document_.RemoveKey(section, key);
-    else if (!document_.Set(section, key, value))
+    else if (!WriteValue(section, key, value))
         return false;
     return Commit();
 }
@@ -544,33 +597,70 @@ void CPageEditor::BeginGroup() {
 void CPageEditor::EndGroup() {
     if (groupDepth_ == 0 || --groupDepth_ > 0)
         return;
-    std::vector<KeyFileEdit> group;
-    group.swap(group_);
-    if (!group.empty())
+    UndoStep group = std::move(group_);
+    group_ = UndoStep();
+    if (!group.edits.empty())
         PushUndo(std::move(group));
 }
 
-bool CPageEditor::Commit() {
-    return CommitEdits(document_.TakeEdits());
+bool CPageEditor::Commit(std::vector<std::wstring> moved) {
+    return CommitEdits(document_.TakeEdits(), std::move(moved));
 }
 
-bool CPageEditor::CommitEdits(std::vector<KeyFileEdit> edits) {
+bool CPageEditor::CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved) {
     if (edits.empty())
         return false;
-    if (groupDepth_ > 0)
-        group_.insert(group_.end(), edits.begin(), edits.end());
-    else
-        PushUndo(std::move(edits));
-    Replan();
+    UndoStep step;
+    step.movesOnly = !moved.empty();
+    step.moved = std::move(moved);
+    step.edits = std::move(edits);
+    Refresh(step);
     ++revision_;
+    if (groupDepth_ > 0) {
+        group_.edits.insert(group_.edits.end(), step.edits.begin(), step.edits.end());
+        group_.moved.insert(group_.moved.end(), step.moved.begin(), step.moved.end());
+        group_.movesOnly = group_.movesOnly && step.movesOnly;
+    } else {
+        PushUndo(std::move(step));
+    }
     return true;
 }
 
-void CPageEditor::PushUndo(std::vector<KeyFileEdit> edits) {
+void CPageEditor::Refresh(const UndoStep& step) {
+    if (!step.movesOnly) {
+        Replan();
+        return;
+    }
+    for (const std::wstring& section : step.moved)
+        RefreshRect(section);
+}
+
+void CPageEditor::RefreshRect(const std::wstring& section) {
+    const int index = IndexOf(section);
+    if (index < 0)
+        return;
+    EditorObject& object = objects_[static_cast<size_t>(index)];
+    for (PlannedObject& planned : plan_.objects) {
+        if (planned.section != section)
+            continue;
+        // As the page plan reads and places it.
+        ReplaceRecordValue(planned.record, kPositionKey, ValueOf(section, kPositionKey));
+        const Rect fallback = planned.kind == ObjectKind::GroupBox     ? Rect{0, 0, 100, 100}
+                              : planned.kind == ObjectKind::TextViewer ? Rect{0, 0, 200, 200}
+                                                                       : Rect{0, 0, 100, 20};
+        planned.written = GetRect(planned.record, kPositionKey, fallback);
+        planned.position =
+            planned.kind == ObjectKind::TextViewer ? planned.written : grid_.Place(planned.written);
+        object.written = planned.written;
+        object.position = planned.position;
+    }
+}
+
+void CPageEditor::PushUndo(UndoStep step) {
     // A saved state among the steps that were taken back can no longer be reached.
     if (savedDepth_ > static_cast<long long>(undo_.size()))
         savedDepth_ = -1;
-    undo_.push_back(std::move(edits));
+    undo_.push_back(std::move(step));
     redo_.clear();
 }
 
@@ -587,11 +677,11 @@ bool CPageEditor::Undo() {
         EndDrag();
     if (undo_.empty())
         return false;
-    std::vector<KeyFileEdit> edits = std::move(undo_.back());
+    UndoStep step = std::move(undo_.back());
     undo_.pop_back();
-    document_.Revert(edits);
-    redo_.push_back(std::move(edits));
-    Replan();
+    document_.Revert(step.edits);
+    Refresh(step);
+    redo_.push_back(std::move(step));
     ++revision_;
     return true;
 }
@@ -601,11 +691,11 @@ bool CPageEditor::Redo() {
         EndDrag();
     if (redo_.empty())
         return false;
-    std::vector<KeyFileEdit> edits = std::move(redo_.back());
+    UndoStep step = std::move(redo_.back());
     redo_.pop_back();
-    document_.Reapply(edits);
-    undo_.push_back(std::move(edits));
-    Replan();
+    document_.Reapply(step.edits);
+    Refresh(step);
+    undo_.push_back(std::move(step));
     ++revision_;
     return true;
 }

@@ -106,8 +106,12 @@ public:
     // keys), selected; returns its index, or -1 when the menu would not make it.
     int AddObject(ObjectKind kind, const Rect& rect,
                   const std::vector<std::pair<std::wstring, std::wstring>>& overrides = {});
+    // A key of an object's section as the menu reads it (hexadecimal pairs decoded on a page
+    // whose header asks for them); empty when the key is missing.
+    std::wstring Property(int index, const std::wstring& key) const;
     // Sets one key of an object's section (an empty value removes the key). False when the value
-    // would make the menu drop the object (its presence key emptied) or breaks the file's lines.
+    // would make the menu drop the object (its presence key emptied), breaks the file's lines or
+    // has a character that a hexadecimal page cannot hold.
     bool SetProperty(int index, const std::wstring& key, const std::wstring& value);
     // Sets or removes a key outside the objects (the page's own sections), one undo step.
     bool SetPageKey(const std::wstring& section, const std::wstring& key,
@@ -139,11 +143,26 @@ private:
     };
 
     void Replan();
+    bool HexEncoded(const std::wstring& section) const;
+    std::wstring ValueOf(const std::wstring& section, const std::wstring& key) const;
+    bool WriteValue(const std::wstring& section, const std::wstring& key,
+                    const std::wstring& value);
+    // One undo step: the document's edits, and when they only moved or sized objects, which
+    // ones (then their rectangles are read again instead of planning the whole page anew).
+    struct UndoStep {
+        std::vector<KeyFileEdit> edits;
+        std::vector<std::wstring> moved;
+        bool movesOnly = true;
+    };
     // Closes a change: its edits become one undo step (or join the open group), then the page
-    // is planned again. False when there were none.
-    bool Commit();
-    bool CommitEdits(std::vector<KeyFileEdit> edits);
-    void PushUndo(std::vector<KeyFileEdit> edits);
+    // is planned again, or only the moved objects' rectangles are read again. False when there
+    // were no edits.
+    bool Commit(std::vector<std::wstring> moved = {});
+    bool CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved = {});
+    void PushUndo(UndoStep step);
+    void Refresh(const UndoStep& step);
+    // Reads an object's rectangle again after its "POSITION" changed, as the plan reads it.
+    void RefreshRect(const std::wstring& section);
     Rect Snapped(const Rect& rect) const;
     bool WriteRect(const std::wstring& section, const Rect& rect);
     int FreeReachableNumber(ObjectKind kind) const;
@@ -161,10 +180,10 @@ private:
     std::vector<EditorObject> objects_;
     std::vector<std::wstring> selection_; // sections, so that a new plan keeps it
 
-    std::vector<std::vector<KeyFileEdit>> undo_;
-    std::vector<std::vector<KeyFileEdit>> redo_;
+    std::vector<UndoStep> undo_;
+    std::vector<UndoStep> redo_;
     int groupDepth_ = 0;
-    std::vector<KeyFileEdit> group_;
+    UndoStep group_;
     // The undo depth at the last save; -1 when that state can no longer be reached.
     long long savedDepth_ = 0;
     DragState drag_;

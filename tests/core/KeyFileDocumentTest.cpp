@@ -75,6 +75,8 @@ TEST(KeyFileDocument, EveryDemoFileComesBackByteForByte) {
         // A key changed and put back gives the same bytes again, in every section.
         for (const std::wstring& section : document.Sections()) {
             for (const std::wstring& key : document.Keys(section)) {
+                if (!document.HasKey(section, key))
+                    continue; // a line that is no key ("; a comment")
                 const std::wstring value = document.Get(section, key);
                 ASSERT_TRUE(document.Set(section, key, L"(1,2,3,4)"));
                 ASSERT_TRUE(document.Set(section, key, value));
@@ -116,7 +118,7 @@ TEST(KeyFileDocument, NamesMatchAsTheMenuReadsThem) {
     const CKeyFileDocument document =
         Parsed(std::wstring(kPage) + L"[BUTTON-000]\r\nTEXT=second section\r\n"
                                      L"[QUOTES]\r\nA=\"  x \"\r\nB='y'\r\nC\r\nC=hidden\r\n"
-                                     L"D=\r\n");
+                                     L"D=\r\n[]\r\nE=1\r\n[A]B]\r\nE=2\r\n[A]\r\nF=3\r\n");
     EXPECT_EQ(document.Get(L"button-000", L"POSITION"), L"(1,2,3,4)   /* keep me */");
     EXPECT_EQ(document.Get(L" BUTTON-001 ", L"type"), L"WINDOWS");
     EXPECT_EQ(document.Get(L"BUTTON-000", L"TEXT", L"-"), L"-") << "only the first section counts";
@@ -129,9 +131,10 @@ TEST(KeyFileDocument, NamesMatchAsTheMenuReadsThem) {
               (std::vector<std::wstring>{L"TYPE", L"Position", L"UNKNOWN"}));
     EXPECT_EQ(document.Sections(),
               (std::vector<std::wstring>{L"WINDOW", L"BUTTON-000", L"button-001", L"BUTTON-000",
-                                         L"QUOTES"}));
+                                         L"QUOTES", L"", L"A]B", L"A"}));
 
-    // The text for CProfile's strict reader answers as the lenient disk reader does.
+    // The text for CProfile's strict reader answers as the lenient disk reader does (asked with
+    // an empty default, as every reader of a page asks).
     MemoryFileSystem files;
     PortableProfileStore store;
     files.AddFile(L"C:\\p.menu", document.Serialize());
@@ -139,10 +142,11 @@ TEST(KeyFileDocument, NamesMatchAsTheMenuReadsThem) {
     CProfile strict, disk;
     ASSERT_TRUE(strict.OpenText(document.ProfileText()));
     ASSERT_TRUE(disk.OpenFile(L"C:\\p.menu"));
-    for (const wchar_t* section : {L"WINDOW", L"BUTTON-000", L"BUTTON-001", L"QUOTES", L"NONE"})
+    for (const wchar_t* section :
+         {L"WINDOW", L"BUTTON-000", L"BUTTON-001", L"QUOTES", L"NONE", L"A", L""})
         for (const wchar_t* key : {L"WIDTH", L"TYPE", L"POSITION", L"UNKNOWN", L"TEXT", L"A", L"B",
-                                   L"C", L"D", L"ENCODING"})
-            EXPECT_EQ(strict.ReadString(section, key, L"?"), disk.ReadString(section, key, L"?"))
+                                   L"C", L"D", L"E", L"F", L"ENCODING"})
+            EXPECT_EQ(strict.ReadString(section, key, L""), disk.ReadString(section, key, L""))
                 << section << L" " << key;
 }
 
