@@ -389,3 +389,30 @@ TEST(Designer, GermanQuestionBeforeClosing) {
     EXPECT_TRUE(driver::ClickControl(box, IDNO));
     EXPECT_TRUE(designer.process.WaitForExit(10000));
 }
+
+// The checker's findings for the page are listed; a double click on one selects its object (which
+// Ctrl+D then duplicates).
+TEST(Designer, FindingSelectsItsObject) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        kPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
+                           L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
+                           L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND findings = ChildOfClass(designer.window, L"ListBox");
+    ASSERT_NE(findings, nullptr);
+    PointerTo(OnScreen(findings, 40, 6));
+    Sleep(100);
+    INPUT clicks[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(4, clicks, sizeof(INPUT));
+    Sleep(300);
+    Chord(VK_CONTROL, 'D');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"TYPE"), L"COLOR");
+}
