@@ -74,7 +74,8 @@ bench-win: setup
 	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
 	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 20 1.20 \
 	  $(WIN)/bench/floor_lines.exe 1.15 && \
-	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000'
+	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000 && \
+	  scripts/wine-run $(WIN)/bench/designer_drag_bench.exe 300'
 
 dist: win release
 	cmake --build $(RELEASE) -j $(JOBS) --target menupack menucheck
@@ -84,6 +85,7 @@ dist: win release
 	cp $(WIN)/bin/menupack.exe dist/
 	cp $(WIN)/bin/menucheck.exe dist/
 	cp $(WIN)/bin/menupreview.exe dist/
+	cp $(WIN)/bin/Designer.exe dist/
 	cp $(RELEASE)/menupack dist/
 	cp $(RELEASE)/menucheck dist/
 	cp LICENSE THIRD-PARTY-NOTICES.txt dist/

@@ -35,6 +35,8 @@ add_executable(core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(core_tests PRIVATE core gtest_main project_warnings)
 # The designer's format reference, held against the key tables the readers use.
 target_compile_definitions(core_tests PRIVATE MENU_FORMAT_DOC="${CMAKE_SOURCE_DIR}/docs/format.md")
+# The demo media, for tests that take every file there.
+target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
 gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
 
 # Benchmarks: bench/*_bench.cpp, each its own program that prints ratios against a floor it

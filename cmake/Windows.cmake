@@ -35,6 +35,12 @@ add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
 target_link_libraries(Menu PRIVATE ui project_warnings)
 target_link_options(Menu PRIVATE -municode -s)
 
+# Designer.exe, the menu designer: the menu's own page objects and painter in an editor window.
+file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/designer/*.cpp)
+add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/designer/Designer.rc)
+target_link_libraries(Designer PRIVATE ui comdlg32 project_warnings)
+target_link_options(Designer PRIVATE -municode -s)
+
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.
 file(GLOB START_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/start/*.cpp)
@@ -49,6 +55,7 @@ file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.c
 add_executable(core_tests ${CORE_TEST_SOURCES})
 target_link_libraries(core_tests PRIVATE core gtest_main)
 target_compile_definitions(core_tests PRIVATE MENU_FORMAT_DOC="Z:${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
 add_test(NAME core_tests_windows COMMAND core_tests)
 
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
@@ -81,6 +88,18 @@ add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
 set_tests_properties(e2e_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
 # Both drive real windows with real input and read the screen: never at the same time.
 set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop)
+
+# The designer under real input, on fixture pages and the demo medium.
+file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
+add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
+target_link_libraries(designer_tests PRIVATE harness gtest_main)
+add_dependencies(designer_tests Designer Menu)
+add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
+add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)
+set_tests_properties(designer_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)
+set_tests_properties(designer_tests designer_tests_german PROPERTIES RESOURCE_LOCK desktop
+                     PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                     FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 
 # menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
 add_menu_tool(menupack winlayer)
@@ -167,6 +186,11 @@ target_link_options(startpaint_bench PRIVATE -municode)
 add_executable(paint_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/paint_bench.cpp)
 target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
 target_link_options(paint_bench PRIVATE -municode)
+# A drag on a busy page in the designer: the editor's step and the repaint, per mouse move.
+add_executable(designer_drag_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/designer_drag_bench.cpp
+               ${CMAKE_SOURCE_DIR}/src/designer/CPageRenderer.cpp)
+target_link_libraries(designer_drag_bench PRIVATE ui project_warnings)
+target_link_options(designer_drag_bench PRIVATE -municode)
 # They carry the start-up marks of a traced build (scripts/startpaint-phases).
 foreach(program floor_window floor_picture floor_lines startpaint_bench)
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -175,6 +199,6 @@ foreach(program floor_window floor_picture floor_lines startpaint_bench)
   endif()
 endforeach()
 set_target_properties(floor_window floor_picture floor_lines startpaint_bench paint_bench
-                      PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
+                      designer_drag_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
 add_custom_target(win_bench DEPENDS floor_window floor_picture floor_lines startpaint_bench
-                                    paint_bench Menu Start)
+                                    paint_bench designer_drag_bench Menu Start)

@@ -77,9 +77,9 @@ public:
                : Exists(path) ? PathKind::kFile
                               : PathKind::kNone;
     }
-    // Puts the file at from in place of the one at to (both in one folder) in one step, so a
-    // reader finds the old file or the new one, never a part. A file system that cannot says
-    // false.
+    // Puts the file at from in the place of the one at to (in the same folder) in one step, so
+    // that to names either the old file or the new one, never a part; false when it cannot (a
+    // read-only or busy file at to), and then both stay as they were. This one cannot.
     virtual bool RenameOver(const std::wstring& from, const std::wstring& to) {
         (void)from;
         (void)to;

@@ -196,12 +196,18 @@ public:
         const bool ok = WriteAll(fd, data, size);
         return ::close(fd) == 0 && ok;
     }
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
+        if (from.empty() || to.empty())
+            return false;
+        // A file that may not be written is not replaced either, as on Windows.
+        struct stat info {};
+        if (::lstat(NativePath(to).c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            return false;
+        return ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+    }
     bool CreateFolder(const std::wstring& path) override {
         return !path.empty() && ::mkdir(NativePath(path).c_str(), 0777) == 0;
-    }
-    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
-        return !from.empty() && !to.empty() &&
-               ::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
     }
     bool Rename(const std::wstring& from, const std::wstring& to) override {
         // rename() would replace a file or an empty folder at the target.

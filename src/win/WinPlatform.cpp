@@ -111,11 +111,6 @@ public:
         }
         return std::make_unique<WinWriteStream>(file);
     }
-    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
-        return !from.empty() && !to.empty() &&
-               MoveFileExW(from.c_str(), to.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    }
     PathKind KindOf(const std::wstring& path) override {
         const DWORD attributes =
             path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());
@@ -124,6 +119,17 @@ public:
         if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
             return PathKind::kLink;
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::kFolder : PathKind::kFile;
+    }
+    bool RenameOver(const std::wstring& from, const std::wstring& to) override {
+        if (from.empty() || to.empty())
+            return false;
+        // A read-only file is not replaced, as a save in its place would not be (Wine's
+        // MoveFileEx replaces it all the same).
+        const DWORD attributes = GetFileAttributesW(to.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return false;
+        return MoveFileExW(from.c_str(), to.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     bool CreateFolder(const std::wstring& path) override {
         return CreateDirectoryW(path.c_str(), nullptr) != 0;

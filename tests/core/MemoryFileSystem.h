@@ -30,7 +30,8 @@ public:
         auto it = files_.find(Key(path));
         return it == files_.end() ? nullptr : &it->second;
     }
-    // A file that a program holds open: it can be read but not written.
+    // A file that a program holds open, or a read-only one: it can be read but not written,
+    // replaced or removed.
     void Lock(const std::wstring& path) { locked_.insert(Key(path)); }
     int writes = 0;
 
@@ -52,16 +53,10 @@ public:
         files_[Remember(path)] = std::vector<uint8_t>(data, data + size);
         return true;
     }
-    bool CreateFolder(const std::wstring& path) override {
-        if (Exists(path) || folders_.count(Key(Parent(path))) == 0)
-            return false;
-        folders_.insert(Remember(path));
-        return true;
-    }
     bool RenameOver(const std::wstring& from, const std::wstring& to) override {
         auto it = files_.find(Key(from));
         if (it == files_.end() || IsFolder(to) || locked_.count(Key(to)) ||
-            Key(Parent(from)) != Key(Parent(to)))
+            folders_.count(Key(Parent(to))) == 0)
             return false;
         std::vector<uint8_t> bytes = std::move(it->second);
         files_.erase(it);
@@ -69,7 +64,15 @@ public:
         return true;
     }
     bool Remove(const std::wstring& path) override {
-        return !locked_.count(Key(path)) && files_.erase(Key(path)) != 0;
+        if (locked_.count(Key(path)))
+            return false;
+        return files_.erase(Key(path)) != 0;
+    }
+    bool CreateFolder(const std::wstring& path) override {
+        if (Exists(path) || folders_.count(Key(Parent(path))) == 0)
+            return false;
+        folders_.insert(Remember(path));
+        return true;
     }
     std::wstring CurrentFolder() override { return current_; }
     bool SetCurrentFolder(const std::wstring& path) override {

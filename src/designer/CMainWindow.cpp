@@ -1,0 +1,546 @@
+#include "designer/CMainWindow.h"
+
+#include "core/PathUtil.h"
+#include "core/ProjectCheck.h"
+#include "core/SectionRecord.h"
+#include "designer/DesignerMessages.h"
+#include "designer/resource.h"
+#include "win/Resources.h"
+#include "win/WinPlatform.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+const wchar_t kMainClass[] = L"KestraneMenuDesigner";
+constexpr int kMargin = 8;
+constexpr int kPropertiesWidth = 330;
+constexpr int kFindingsHeight = 110;
+constexpr UINT kCommitProperty = WM_APP + 10;
+constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
+
+// A string-table text with its "%s" (or "%d") fields filled in.
+std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second = L"") {
+    const std::wstring pattern = LoadResourceString(id);
+    std::wstring text;
+    bool firstUsed = false;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L's') {
+            text += firstUsed ? second : first;
+            firstUsed = true;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers) {
+    const std::wstring pattern = LoadResourceString(id);
+    std::wstring text;
+    auto next = numbers.begin();
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L'd' &&
+            next != numbers.end()) {
+            text += std::to_wstring(*next++);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+UINT SaveErrorText(KeyFileSaveError error) {
+    switch (error) {
+    case KeyFileSaveError::kCannotCreate:
+        return IDS_SAVE_CANNOT_CREATE;
+    case KeyFileSaveError::kCannotWrite:
+        return IDS_SAVE_CANNOT_WRITE;
+    case KeyFileSaveError::kCannotReplace:
+        return IDS_SAVE_CANNOT_REPLACE;
+    case KeyFileSaveError::kNone:
+        break;
+    }
+    return IDS_SAVE_CANNOT_WRITE;
+}
+
+// Where a new object of a kind goes: the page's top left corner, at a size that shows it.
+Rect NewObjectRect(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Button:
+        return {20, 20, 140, 50};
+    case ObjectKind::Static:
+        return {20, 20, 180, 40};
+    case ObjectKind::Image:
+        return {20, 20, 120, 120};
+    case ObjectKind::GroupBox:
+        return {20, 20, 220, 140};
+    case ObjectKind::TextViewer:
+        return {20, 20, 220, 220};
+    case ObjectKind::Tooltip:
+        return {20, 20, 220, 60};
+    case ObjectKind::ListBox:
+        break;
+    }
+    return {20, 20, 120, 40};
+}
+
+} // namespace
+
+bool CMainWindow::Create() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &CWindowBase::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(IDI_DESIGNER));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kMainClass;
+    RegisterClassExW(&windowClass);
+    const HMENU menu = LoadMenuW(windowClass.hInstance, MAKEINTRESOURCEW(IDR_MAINMENU));
+    accelerators_ = LoadAcceleratorsW(windowClass.hInstance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    return CreateWindowExW(0, kMainClass, LoadResourceString(IDS_APP_NAME).c_str(),
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 900,
+                           700, nullptr, menu, windowClass.hInstance, this) != nullptr;
+}
+
+void CMainWindow::Show(int showCommand) {
+    ShowWindow(hwnd_, showCommand);
+    UpdateWindow(hwnd_);
+    SetFocus(canvas_.Hwnd());
+}
+
+bool CMainWindow::OnCreate() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    status_ =
+        CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                        0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance, nullptr);
+    findings_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS), instance, nullptr);
+    const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageW(findings_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!status_ || !findings_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
+        !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT))
+        return false;
+    // The canvas lies below the other children: a zoomed page never covers them.
+    SetWindowPos(canvas_.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
+                      GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
+    properties_.SetCommitTarget(hwnd_, kCommitProperty);
+    const int parts[] = {180, -1};
+    SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    return true;
+}
+
+bool CMainWindow::Open(const std::wstring& path) {
+    OpenedProject project;
+    std::wstring error;
+    if (!OpenProjectAt(path, project, error)) {
+        MessageBoxW(hwnd_, Format(IDS_CANNOT_OPEN, path, error).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // Edited in place, a packed project would lose its archive; it is unpacked first.
+    if (project.archive) {
+        MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    // The old page goes before the new document registers itself as the process's.
+    canvas_.SetPage(nullptr, nullptr);
+    properties_.Clear();
+    editor_.reset();
+    renderer_.reset();
+    document_.reset();
+    project_ = std::move(project);
+    pageFile_ = project_.pageFile;
+    document_ = std::make_unique<CMenuDoc>();
+    CKeyFileDocument page;
+    auto renderer = std::make_unique<CPageRenderer>();
+    if (!LoadOpenedProject(project_, *document_) || !page.Load(pageFile_) ||
+        !renderer->Attach(*document_, document_->MainPage())) {
+        MessageBoxW(hwnd_, Format(IDS_CANNOT_OPEN, path, LoadResourceString(IDS_NO_PAGE)).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        document_.reset();
+        pageFile_.clear();
+        Refresh();
+        return false;
+    }
+    renderer_ = std::move(renderer);
+    editor_ = std::make_unique<CPageEditor>(std::move(page), renderer_->PageRect(),
+                                            document_->MainPage().Folder());
+    editor_->SetSnap(snap_);
+    renderer_->Sync(*editor_);
+    canvas_.SetPage(editor_.get(), renderer_.get());
+    FitToPage();
+    ShowFindings();
+    Refresh();
+    return true;
+}
+
+void CMainWindow::AskAndOpen() {
+    if (!ConfirmDiscard())
+        return;
+    wchar_t file[MAX_PATH] = L"";
+    std::wstring filter = LoadResourceString(IDS_OPEN_FILTER);
+    std::replace(filter.begin(), filter.end(), L'|', L'\0');
+    const std::wstring title = LoadResourceString(IDS_OPEN_TITLE);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = hwnd_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (GetOpenFileNameW(&dialog))
+        Open(file);
+}
+
+bool CMainWindow::PreTranslate(MSG& message) {
+    if (properties_.PreTranslate(message))
+        return true;
+    // Keys typed into the value editor are its own (Ctrl+C, Ctrl+Z, Delete).
+    wchar_t className[16] = L"";
+    GetClassNameW(GetFocus(), className, 16);
+    if (_wcsicmp(className, L"EDIT") == 0)
+        return false;
+    return accelerators_ && TranslateAcceleratorW(hwnd_, accelerators_, &message);
+}
+
+LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_SIZE:
+        OnSize();
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(canvas_.Hwnd());
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDC_FINDINGS) {
+            if (HIWORD(wParam) == LBN_DBLCLK)
+                OnFindingActivated();
+            return 0;
+        }
+        if (LOWORD(wParam) == IDC_PROPERTY_EDIT) {
+            if (HIWORD(wParam) == EN_KILLFOCUS && properties_.Editing())
+                PostMessageW(hwnd_, kCommitProperty, 0, 0);
+            return 0;
+        }
+        OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_NOTIFY:
+        if (properties_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam)))
+            return 0;
+        break;
+    case kCommitProperty:
+        if (editor_ && properties_.Editing()) {
+            if (!properties_.Commit(*editor_))
+                MessageBeep(MB_OK);
+            Refresh();
+        }
+        return 0;
+    case DesignerMessages::kCanvasChanged:
+        Refresh();
+        return 0;
+    case DesignerMessages::kCanvasPointer:
+        pointer_ = {static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
+        UpdateStatus();
+        return 0;
+    case WM_CLOSE:
+        if (OnClose())
+            DestroyWindow(hwnd_);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return CWindowBase::WindowMessage(message, wParam, lParam);
+}
+
+void CMainWindow::OnFinalMessage() {
+    canvas_.SetPage(nullptr, nullptr);
+    editor_.reset();
+    renderer_.reset();
+}
+
+void CMainWindow::OnCommand(int id) {
+    if (id == IDM_FILE_OPEN) {
+        AskAndOpen();
+        return;
+    }
+    if (id == IDM_FILE_EXIT) {
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (!editor_)
+        return;
+    switch (id) {
+    case IDM_FILE_SAVE:
+        Save();
+        break;
+    case IDM_EDIT_UNDO:
+        editor_->Undo();
+        break;
+    case IDM_EDIT_REDO:
+        editor_->Redo();
+        break;
+    case IDM_EDIT_COPY:
+        if (!editor_->Selection().empty())
+            clipboard_ = editor_->CopySelection();
+        break;
+    case IDM_EDIT_PASTE:
+        if (!clipboard_.IsEmpty() && !editor_->Paste(clipboard_))
+            MessageBeep(MB_OK);
+        break;
+    case IDM_EDIT_DUPLICATE:
+        editor_->DuplicateSelection();
+        break;
+    case IDM_EDIT_DELETE:
+        editor_->DeleteSelection();
+        break;
+    case IDM_EDIT_NEXT:
+        editor_->SelectNext();
+        break;
+    case IDM_VIEW_ZOOM_IN:
+    case IDM_VIEW_ZOOM_OUT: {
+        const int zoom = canvas_.Zoom();
+        int next = zoom;
+        if (id == IDM_VIEW_ZOOM_IN) {
+            for (const int step : kZoomSteps)
+                if (step > zoom) {
+                    next = step;
+                    break;
+                }
+        } else {
+            for (const int step : kZoomSteps)
+                if (step < zoom)
+                    next = step;
+        }
+        SetZoom(next);
+        break;
+    }
+    case IDM_VIEW_ZOOM_100:
+        SetZoom(100);
+        break;
+    case IDM_VIEW_GRID:
+        canvas_.ShowGrid(!canvas_.GridShown());
+        CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_GRID, canvas_.GridShown() ? MF_CHECKED : 0);
+        break;
+    case IDM_VIEW_SNAP:
+        snap_ = !snap_;
+        editor_->SetSnap(snap_);
+        CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_SNAP, snap_ ? MF_CHECKED : 0);
+        break;
+    case IDM_ADD_BUTTON:
+        AddObject(ObjectKind::Button);
+        break;
+    case IDM_ADD_STATIC:
+        AddObject(ObjectKind::Static);
+        break;
+    case IDM_ADD_IMAGE:
+        AddObject(ObjectKind::Image);
+        break;
+    case IDM_ADD_GROUPBOX:
+        AddObject(ObjectKind::GroupBox);
+        break;
+    case IDM_ADD_TEXTVIEWER:
+        AddObject(ObjectKind::TextViewer);
+        break;
+    case IDM_ADD_TOOLTIP:
+        AddObject(ObjectKind::Tooltip);
+        break;
+    default:
+        return;
+    }
+    Refresh();
+}
+
+void CMainWindow::AddObject(ObjectKind kind) {
+    std::vector<std::pair<std::wstring, std::wstring>> keys;
+    if (kind == ObjectKind::Button || kind == ObjectKind::Static)
+        keys.push_back({L"TEXT", kind == ObjectKind::Button ? L"Button" : L"Text"});
+    if (editor_->AddObject(kind, NewObjectRect(kind), keys) < 0)
+        MessageBoxW(hwnd_, LoadResourceString(IDS_NOT_ADDED).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainWindow::SetZoom(int percent) {
+    canvas_.SetZoom(percent);
+    Layout();
+}
+
+void CMainWindow::Refresh() {
+    if (editor_ && renderer_)
+        renderer_->Sync(*editor_);
+    canvas_.Redraw();
+    if (editor_) {
+        const std::vector<int> selection = editor_->Selection();
+        properties_.Show(*editor_, selection.size() == 1 ? selection.front() : -1);
+    } else {
+        properties_.Clear();
+    }
+    UpdateTitle();
+    UpdateStatus();
+}
+
+void CMainWindow::UpdateTitle() {
+    std::wstring title;
+    if (!pageFile_.empty()) {
+        title = GetFileName(pageFile_);
+        if (editor_ && editor_->IsModified())
+            title += L"*";
+        title += L" - ";
+    }
+    title += LoadResourceString(IDS_APP_NAME);
+    wchar_t current[512] = L"";
+    GetWindowTextW(hwnd_, current, 512);
+    if (title != current)
+        SetWindowTextW(hwnd_, title.c_str());
+}
+
+void CMainWindow::UpdateStatus() {
+    std::wstring pointer;
+    if (pointer_.x >= 0 && pointer_.y >= 0)
+        pointer = FormatNumbers(IDS_STATUS_POINTER, {pointer_.x, pointer_.y});
+    SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(pointer.c_str()));
+    std::wstring selection;
+    if (editor_) {
+        bool any = false;
+        Rect bounds;
+        for (const EditorObject& object : editor_->Objects()) {
+            if (!object.selected)
+                continue;
+            const Rect& r = object.position;
+            bounds = any ? Rect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                                std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)}
+                         : r;
+            any = true;
+        }
+        if (any)
+            selection = FormatNumbers(IDS_STATUS_SELECTION,
+                                      {bounds.left, bounds.top, bounds.right, bounds.bottom});
+    }
+    SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(selection.c_str()));
+}
+
+void CMainWindow::ShowFindings() {
+    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
+    findingSections_.clear();
+    if (pageFile_.empty())
+        return;
+    const ProjectCheckResult result = CheckProject(pageFile_);
+    if (result.readable && !result.pages.empty()) {
+        const std::wstring& file = result.pages.front().file;
+        for (const Finding& finding : result.findings) {
+            if (finding.file != file)
+                continue;
+            std::wstring line;
+            if (!finding.section.empty())
+                line += L"[" + finding.section + L"] ";
+            if (!finding.key.empty())
+                line += finding.key + L": ";
+            line += finding.message;
+            SendMessageW(findings_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+            findingSections_.push_back(finding.section);
+        }
+    }
+    if (findingSections_.empty())
+        SendMessageW(findings_, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(LoadResourceString(IDS_NO_FINDINGS).c_str()));
+}
+
+void CMainWindow::OnFindingActivated() {
+    const LRESULT index = SendMessageW(findings_, LB_GETCURSEL, 0, 0);
+    if (!editor_ || index < 0 || static_cast<size_t>(index) >= findingSections_.size())
+        return;
+    const int object = editor_->IndexOf(findingSections_[static_cast<size_t>(index)]);
+    if (object < 0)
+        return;
+    editor_->Select(object);
+    Refresh();
+}
+
+bool CMainWindow::Save() {
+    if (!editor_)
+        return false;
+    const KeyFileSaveError error = editor_->Save(pageFile_);
+    if (error != KeyFileSaveError::kNone) {
+        MessageBoxW(
+            hwnd_,
+            Format(IDS_SAVE_FAILED, pageFile_, LoadResourceString(SaveErrorText(error))).c_str(),
+            LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    ShowFindings();
+    Refresh();
+    return true;
+}
+
+bool CMainWindow::ConfirmDiscard() {
+    if (!editor_ || !editor_->IsModified())
+        return true;
+    switch (MessageBoxW(hwnd_, Format(IDS_SAVE_CHANGES, GetFileName(pageFile_)).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(),
+                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return Save();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainWindow::OnClose() {
+    return ConfirmDiscard();
+}
+
+void CMainWindow::OnSize() {
+    SendMessageW(status_, WM_SIZE, 0, 0);
+    Layout();
+}
+
+void CMainWindow::Layout() {
+    RECT client{}, status{};
+    GetClientRect(hwnd_, &client);
+    GetWindowRect(status_, &status);
+    const int bottom = client.bottom - (status.bottom - status.top);
+    const SIZE page = canvas_.Size();
+    MoveWindow(canvas_.Hwnd(), kMargin, kMargin, std::max(1L, page.cx), std::max(1L, page.cy),
+               TRUE);
+    const int findingsTop = bottom - kMargin - kFindingsHeight;
+    const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
+    properties_.Move({propertiesLeft, kMargin, client.right - kMargin, findingsTop - kMargin});
+    MoveWindow(findings_, kMargin, findingsTop, std::max(1L, client.right - 2 * kMargin),
+               kFindingsHeight, TRUE);
+}
+
+// The window grows to show the page at its zoom beside the properties, inside the work area.
+void CMainWindow::FitToPage() {
+    const SIZE page = canvas_.Size();
+    RECT status{};
+    GetWindowRect(status_, &status);
+    RECT wanted{0, 0, kMargin + page.cx + kMargin + kPropertiesWidth + kMargin,
+                kMargin + page.cy + kMargin + kFindingsHeight + kMargin +
+                    (status.bottom - status.top)};
+    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE, 0);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::min<int>(wanted.right - wanted.left, work.right - work.left);
+    const int height = std::min<int>(wanted.bottom - wanted.top, work.bottom - work.top);
+    SetWindowPos(hwnd_, nullptr, work.left, work.top, width, height, SWP_NOZORDER);
+    Layout();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The designer's window: the page canvas in the middle, the selected object's keys beside it, the
+// checker's findings for the page below, a status bar with the pointer's page coordinates and the
+// selection's rectangle; the menu bar adds objects, edits, zooms and saves.
+#include "core/CMenuDoc.h"
+#include "core/PageEditor.h"
+#include "core/ProjectOpen.h"
+#include "designer/CPageCanvas.h"
+#include "designer/CPageRenderer.h"
+#include "designer/CPropertyList.h"
+#include "win/CWindowBase.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainWindow final : public CWindowBase {
+public:
+    CMainWindow() = default;
+
+    bool Create();
+    // Opens the project a path names; shows why when it cannot (false).
+    bool Open(const std::wstring& path);
+    bool HasPage() const { return editor_ != nullptr; }
+    // The message loop asks first: the accelerators and the in-place editor's keys.
+    bool PreTranslate(MSG& message);
+    void Show(int showCommand);
+
+protected:
+    LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnFinalMessage() override;
+
+private:
+    bool OnCreate();
+    void OnCommand(int id);
+    void OnSize();
+    bool OnClose();
+    void Layout();
+    void FitToPage();
+    void AskAndOpen();
+
+    // After any change of the page or the selection: objects, properties, title, status.
+    void Refresh();
+    void UpdateTitle();
+    void UpdateStatus();
+    void ShowFindings();
+    bool Save();
+    // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
+    bool ConfirmDiscard();
+    void AddObject(ObjectKind kind);
+    void SetZoom(int percent);
+    void OnFindingActivated();
+
+    HWND status_ = nullptr;
+    HWND findings_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    CPageCanvas canvas_;
+    CPropertyList properties_;
+
+    // The open page; the document is the process's (objects find their files through it).
+    OpenedProject project_; // before the document, which reads its files
+    std::unique_ptr<CMenuDoc> document_;
+    std::unique_ptr<CPageRenderer> renderer_;
+    std::unique_ptr<CPageEditor> editor_;
+    std::wstring pageFile_;
+    ObjectClipboard clipboard_;
+    std::vector<std::wstring> findingSections_;
+    POINT pointer_{-1, -1};
+    bool snap_ = false;
+};

@@ -1,0 +1,59 @@
+// Designer.exe [PATH]: the menu designer. PATH names a project (a menu folder, a folder holding
+// START.MENU, or a .MENU file); without it the designer asks for one.
+#include "designer/CMainWindow.h"
+#include "designer/resource.h"
+#include "win/WinPlatform.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+
+namespace {
+
+std::wstring PathArgument() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring path;
+    if (arguments && count > 1)
+        path = arguments[1];
+    LocalFree(arguments);
+    if (path.empty())
+        return path;
+    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    size = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    full.resize(size);
+    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/'))
+        full.pop_back();
+    return full;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    InstallWindowsPlatform();
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    CMainWindow window;
+    if (!window.Create())
+        return 1;
+    const std::wstring path = PathArgument();
+    if (!path.empty())
+        window.Open(path);
+    window.Show(showCommand);
+    if (!window.HasPage())
+        PostMessageW(window.Hwnd(), WM_COMMAND, IDM_FILE_OPEN, 0);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.PreTranslate(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

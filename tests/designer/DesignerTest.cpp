@@ -1,0 +1,418 @@
+// Designer.exe under real input (SendInput): a page opened from a fixture medium is edited with
+// the mouse and the keys, saved, and its file read back; its canvas is compared with the menu's
+// window.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+using fixture::ProjectText;
+
+namespace {
+
+const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
+
+// Two buttons and a static text; BUTTON-001 is locked in place.
+std::wstring EditPage() {
+    return ProjectText(
+        L"Main", L"Edit page", 400, 300, L"(255,255,255)",
+        L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n"
+        L"POSITION=(100,100,250,140)  /* the first */\r\n"
+        L"LINK=LINKTEXT=First\u00A6FUNC=NONE\r\n"
+        L"\r\n"
+        L"[BUTTON-001]\r\nTYPE=COLOR\r\nBKCOLOR=(0,0,255)\r\nPOSITION=(20,200,80,230)\r\n"
+        L"POSLOCK=1\r\nLINK=LINKTEXT=Locked\u00A6FUNC=NONE\r\n"
+        L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nTEXT=Hello\r\nPOSITION=(300,20,380,40)\r\n");
+}
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+// The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing.
+std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
+                          const std::wstring& key) {
+    const std::wstring text = FileText(path);
+    const size_t start = text.find(L"[" + section + L"]");
+    if (start == std::wstring::npos)
+        return L"(no section)";
+    const size_t end = text.find(L"\r\n[", start + 1);
+    const size_t at = text.find(L"\r\n" + key + L"=", start);
+    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
+        return L"(none)";
+    const size_t from = at + key.size() + 3;
+    return text.substr(from, text.find(L"\r\n", from) - from);
+}
+
+void PointerTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void LeftButton(DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+}
+
+POINT OnScreen(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
+void Drag(HWND window, int x, int y, int dx, int dy) {
+    const POINT from = OnScreen(window, x, y);
+    PointerTo(from);
+    Sleep(100);
+    LeftButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(30);
+        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
+    }
+    Sleep(30);
+    LeftButton(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
+void Click(HWND window, int x, int y) {
+    Drag(window, x, y, 0, 0);
+}
+
+// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT), or alone for 0.
+void Chord(UINT modifier, UINT key) {
+    std::vector<INPUT> inputs;
+    auto add = [&](UINT vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(vk);
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(20);
+    }
+    Sleep(100);
+}
+
+bool WaitForTitle(HWND window, const std::wstring& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+HWND ChildOfClass(HWND window, const wchar_t* className) {
+    return FindWindowExW(window, nullptr, className, nullptr);
+}
+
+struct Designer {
+    Process process;
+    HWND window = nullptr;
+    HWND canvas = nullptr;
+};
+
+Designer StartDesigner(const std::wstring& path, const std::wstring& title) {
+    Designer designer;
+    EXPECT_TRUE(
+        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
+    designer.window = driver::WaitForWindow(designer.process.Id(), title);
+    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
+    if (!designer.window)
+        return designer;
+    designer.canvas = ChildOfClass(designer.window, L"DesignerCanvas");
+    EXPECT_NE(designer.canvas, nullptr);
+    EXPECT_TRUE(driver::BringToFront(designer.window));
+    Sleep(300);
+    return designer;
+}
+
+// Saves with Ctrl+S and waits until the title says the page is clean.
+void Save(const Designer& designer) {
+    Chord(VK_CONTROL, 'S');
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+}
+
+} // namespace
+
+// A drag moves the button by exactly the drag; the saved file has exactly that POSITION, written
+// in its place with its comment, and nothing else of the file changes.
+TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    const std::wstring before = FileText(file);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    ASSERT_EQ(driver::ClientSize(designer.canvas).cx, 400);
+    ASSERT_EQ(driver::ClientSize(designer.canvas).cy, 300);
+
+    Drag(designer.canvas, 150, 120, 37, 23);
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    // The page shows the button where it went: the old place is background again.
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 280, 155, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 110, 110, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+    // The locked button stays.
+    Drag(designer.canvas, 50, 215, 30, 30);
+    Save(designer);
+
+    std::wstring expected = before;
+    const std::wstring old = L"POSITION=(100,100,250,140)  /* the first */";
+    expected.replace(expected.find(old), old.size(),
+                     L"POSITION=(137,123,287,163)  /* the first */");
+    EXPECT_EQ(FileText(file), expected);
+    const std::string bytes = fixture::ReadBytes(file);
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xFE);
+}
+
+// A grip resizes; undo and redo take every step back and make it again; Delete removes the
+// object with its section.
+TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Click(designer.canvas, 150, 120); // selects: the grips show
+    Drag(designer.canvas, 250, 140, 20, 10);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,100,270,150)  /* the first */");
+
+    Chord(VK_CONTROL, 'Z');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,100,250,140)  /* the first */");
+    Chord(VK_CONTROL, 'Y');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,100,270,150)  /* the first */");
+
+    // Arrows move by one pixel, with Shift by the grid step.
+    Chord(0, VK_RIGHT);
+    Chord(VK_SHIFT, VK_DOWN);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(101,110,271,160)  /* the first */");
+
+    Chord(0, VK_DELETE);
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 150, 130, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"TYPE"), L"(no section)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(20,200,80,230)");
+}
+
+// At 200 % the canvas is twice the page and a drag moves by half as many page pixels.
+TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(VK_CONTROL, VK_ADD); // 150 %
+    Chord(VK_CONTROL, VK_ADD); // 200 %
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 800);
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 600);
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 350, 260, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    Drag(designer.canvas, 300, 240, 74, 46);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(137,123,287,163)  /* the first */");
+    Chord(VK_CONTROL, '0');
+    EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 400);
+}
+
+// A rubber band selects what lies inside it, Ctrl+click takes one out again; Ctrl+D duplicates
+// the selection into the next free section.
+TEST(Designer, RubberBandCtrlClickAndDuplicate) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Drag(designer.canvas, 90, 10, 300, 140); // around BUTTON-000 and TEXT-000
+    Chord(0, VK_DOWN);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,101,250,141)  /* the first */");
+    EXPECT_EQ(WrittenValue(file, L"TEXT-000", L"POSITION"), L"(300,21,380,41)");
+
+    // Ctrl+click: the text leaves the selection.
+    PointerTo(OnScreen(designer.canvas, 340, 30));
+    Sleep(100);
+    INPUT inputs[4] = {};
+    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[1].type = inputs[2].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, inputs, sizeof(INPUT));
+    Sleep(300);
+    Chord(VK_CONTROL, 'D');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"TYPE"), L"COLOR");
+    EXPECT_EQ(WrittenValue(file, L"TEXT-001", L"TEXTCOLOR"), L"(no section)");
+}
+
+// A value typed into the properties list shows on the canvas at once.
+TEST(Designer, PropertyChangeShowsOnTheCanvas) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+
+    Click(designer.canvas, 150, 120);
+    HWND list = ChildOfClass(designer.window, L"SysListView32");
+    ASSERT_NE(list, nullptr);
+    // The button's keys in its kind's order: BKCOLOR is the ninth.
+    Click(list, 30, 30);
+    Chord(0, VK_HOME);
+    for (int i = 0; i < 8; ++i)
+        Chord(0, VK_DOWN);
+    Chord(0, VK_RETURN);
+    Type(L"(255,0,0)");
+    Chord(0, VK_RETURN);
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(255, 0, 0)),
+              RGB(255, 0, 0));
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    // One undo step takes it back.
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(VK_CONTROL, 'Z');
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+}
+
+// A save that cannot replace the file (read-only) says why and leaves the file whole; closing
+// with the changes still unsaved asks first.
+TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    const std::string before = fixture::ReadBytes(file);
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Drag(designer.canvas, 150, 120, 10, 10);
+    Chord(VK_CONTROL, 'S');
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"read-only"), std::wstring::npos) << "the reason is given";
+    driver::ClickControl(box, IDOK);
+    Sleep(300);
+    EXPECT_EQ(fixture::ReadBytes(file), before);
+    EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU* - Designer");
+
+    PostMessageW(designer.window, WM_CLOSE, 0, 0);
+    box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(driver::ClickControl(box, IDCANCEL));
+    Sleep(300);
+    EXPECT_TRUE(designer.process.Running()) << "Cancel keeps the designer open";
+    PostMessageW(designer.window, WM_CLOSE, 0, 0);
+    box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(driver::ClickControl(box, IDNO));
+    EXPECT_TRUE(designer.process.WaitForExit(10000));
+    EXPECT_EQ(fixture::ReadBytes(file), before);
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// Under a German user interface the designer asks in German.
+TEST(Designer, GermanQuestionBeforeClosing) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    Designer designer = StartDesigner(medium.Path(kPage), L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Drag(designer.canvas, 150, 120, 5, 5);
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    PostMessageW(designer.window, WM_CLOSE, 0, 0);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"Die \u00C4nderungen an \"START.MENU\" speichern?");
+    EXPECT_TRUE(driver::ClickControl(box, IDNO));
+    EXPECT_TRUE(designer.process.WaitForExit(10000));
+}
+
+// The checker's findings for the page are listed; a double click on one selects its object (which
+// Ctrl+D then duplicates).
+TEST(Designer, FindingSelectsItsObject) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        kPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
+                           L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
+                           L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND findings = ChildOfClass(designer.window, L"ListBox");
+    ASSERT_NE(findings, nullptr);
+    PointerTo(OnScreen(findings, 40, 6));
+    Sleep(100);
+    INPUT clicks[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(4, clicks, sizeof(INPUT));
+    Sleep(300);
+    Chord(VK_CONTROL, 'D');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"TYPE"), L"COLOR");
+}
