@@ -121,9 +121,16 @@ public:
         return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::kFolder : PathKind::kFile;
     }
     bool RenameOver(const std::wstring& from, const std::wstring& to) override {
-        // Refuses a read-only file at to, as a save in its place would.
-        return !from.empty() && !to.empty() &&
-               MoveFileExW(from.c_str(), to.c_str(),
+        if (from.empty() || to.empty())
+            return false;
+        // A read-only file is not replaced: Windows refuses it, and Wine, which would replace
+        // it, is told so here.
+        const DWORD attributes = GetFileAttributesW(to.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return false;
+        }
+        return MoveFileExW(from.c_str(), to.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     bool RemoveFile(const std::wstring& path) override {
