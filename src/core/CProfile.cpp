@@ -5,6 +5,7 @@
 #include "core/Text.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -58,14 +59,33 @@ bool CProfile::OpenText(const std::wstring& text) {
     hexEncoded_ = false;
     textLoaded_ = false;
     text_.clear();
+    sectionAt_.clear();
     if (text.empty())
         return open_;
     text_ = L"\r\n" + text + L"\r\n";
+    IndexSections();
     textLoaded_ = true;
     open_ = true;
     fromText_ = true;
     ReadHeader();
     return open_;
+}
+
+// Where "\n[" + name + "]" first occurs, for every name without "]" and line break: what a read
+// would find by searching the text from its start, which for a page's hundreds of reads costs a
+// pass over the text each.
+void CProfile::IndexSections() {
+    sectionAt_.clear();
+    size_t at = text_.find(L"\n[");
+    while (at != std::wstring::npos) {
+        const size_t nameStart = at + 2;
+        const size_t nameEnd = text_.find_first_of(L"]\n", nameStart);
+        if (nameEnd == std::wstring::npos)
+            break;
+        if (text_[nameEnd] == L']')
+            sectionAt_.emplace(text_.substr(nameStart, nameEnd - nameStart), at);
+        at = text_.find(L"\n[", nameStart);
+    }
 }
 
 void CProfile::SetPathSubstitution(const std::wstring& folder, const std::wstring& placeholder) {
@@ -96,7 +116,14 @@ std::wstring CProfile::RawValue(const std::wstring& section, const std::wstring&
 
     // The archive text is read strictly: exact case, the key at the very start of its line.
     const std::wstring header = L"\n[" + section + L"]";
-    size_t at = text_.find(header);
+    size_t at = std::wstring::npos;
+    if (section.find_first_of(L"]\n") == std::wstring::npos) {
+        const auto found = sectionAt_.find(section);
+        if (found != sectionAt_.end())
+            at = found->second;
+    } else {
+        at = text_.find(header);
+    }
     if (at == std::wstring::npos)
         return defaultValue;
     size_t bodyStart = at + header.size();
@@ -107,11 +134,14 @@ std::wstring CProfile::RawValue(const std::wstring& section, const std::wstring&
     if (bodyEnd == bodyStart)
         return defaultValue;
 
-    // Searched in place: the sub-menu table alone asks for a thousand keys per page.
+    // Searched in place: the sub-menu table alone asks for a thousand keys per page. Only the
+    // body is searched, so that a key the section lacks costs its length, not the text's.
     const std::wstring keyStart = L"\n" + key + L"=";
-    size_t keyAt = text_.find(keyStart, bodyStart);
-    if (keyAt == std::wstring::npos || keyAt + keyStart.size() > bodyEnd)
+    const size_t inBody =
+        std::wstring_view(text_).substr(bodyStart, bodyEnd - bodyStart).find(keyStart);
+    if (inBody == std::wstring_view::npos)
         return defaultValue;
+    const size_t keyAt = bodyStart + inBody;
     size_t valueStart = keyAt + keyStart.size();
     size_t valueEnd = text_.find(L'\r', valueStart);
     if (valueEnd == std::wstring::npos || valueEnd > bodyEnd)

@@ -3,6 +3,7 @@
 // platform's private-profile reads) or from a text that an archive handed over (read by our own
 // stricter parser). Reads never fail: a missing section, key or value gives the default.
 #include <string>
+#include <unordered_map>
 
 class CProfile {
 public:
@@ -30,6 +31,7 @@ public:
 
 private:
     void ReadHeader();
+    void IndexSections();
     std::wstring RawValue(const std::wstring& section, const std::wstring& key,
                           const std::wstring& defaultValue) const;
 
@@ -40,6 +42,7 @@ private:
     std::wstring substitutionFolder_;
     std::wstring placeholder_;
     bool textLoaded_ = false;
-    std::wstring text_; // CR LF + given text + CR LF
+    std::wstring text_;                                  // CR LF + given text + CR LF
+    std::unordered_map<std::wstring, size_t> sectionAt_; // first header of a name in text_
     bool fromText_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/PortableProfileStore.h"
 #include "core/Text.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -33,6 +34,12 @@ std::wstring Trimmed(const std::wstring& text, size_t start, size_t end) {
 
 std::wstring Trimmed(const std::wstring& text) {
     return Trimmed(text, 0, text.size());
+}
+
+// Only a line whose first character past the blanks is "[" can be a section header.
+bool MayBeHeader(const KeyFileLine& line) {
+    const size_t first = SkipBlanks(line.text, 0, line.text.size());
+    return first < line.text.size() && line.text[first] == L'[';
 }
 
 // What one line is to the private-profile reader.
@@ -147,36 +154,6 @@ const wchar_t* KeyFileSaveErrorText(KeyFileSaveError error) {
 
 namespace {
 
-// The first section of that name, as the private-profile reader finds it.
-bool FindSection(const std::vector<KeyFileLine>& lines, const std::wstring& section, size_t& header,
-                 size_t& end) {
-    const std::wstring wanted = Trimmed(section);
-    if (wanted.empty())
-        return false;
-    bool found = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        // Only a line that starts with "[" can be a header; the test is cheap, so that a drag
-        // that finds a section per object and frame stays fast on a long page.
-        const std::wstring& text = lines[i].text;
-        const size_t first = SkipBlanks(text, 0, text.size());
-        if (first == text.size() || text[first] != L'[')
-            continue;
-        const LineInfo info = Analyse(lines[i]);
-        if (info.kind != LineInfo::Kind::kSection)
-            continue;
-        if (found) {
-            end = i;
-            return true;
-        }
-        if (EqualsNoCase(info.name, wanted)) {
-            found = true;
-            header = i;
-        }
-    }
-    end = lines.size();
-    return found;
-}
-
 // The first entry of that key in the section's lines; npos when there is none.
 size_t FindKey(const std::vector<KeyFileLine>& lines, size_t header, size_t end,
                const std::wstring& key, LineInfo& info) {
@@ -192,6 +169,31 @@ size_t FindKey(const std::vector<KeyFileLine>& lines, size_t header, size_t end,
 }
 
 } // namespace
+
+void CKeyFileDocument::IndexHeaders() {
+    headers_.clear();
+    firstHeader_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (!MayBeHeader(lines_[i]))
+            continue;
+        const LineInfo info = Analyse(lines_[i]);
+        if (info.kind != LineInfo::Kind::kSection)
+            continue;
+        firstHeader_.emplace(ToUpper(info.name), headers_.size());
+        headers_.push_back(i);
+    }
+}
+
+// The first section of that name, as the private-profile reader finds it: its header line and
+// the next section's (or the number of lines).
+bool CKeyFileDocument::FindSection(const std::wstring& section, size_t& header, size_t& end) const {
+    const auto found = firstHeader_.find(ToUpper(Trimmed(section)));
+    if (found == firstHeader_.end() || found->first.empty())
+        return false;
+    header = headers_[found->second];
+    end = found->second + 1 < headers_.size() ? headers_[found->second + 1] : lines_.size();
+    return true;
+}
 
 void CKeyFileDocument::Parse(const std::vector<uint8_t>& bytes) {
     lines_.clear();
@@ -234,6 +236,7 @@ void CKeyFileDocument::Parse(const std::vector<uint8_t>& bytes) {
         }
         lines_.push_back(std::move(line));
     }
+    IndexHeaders();
 }
 
 bool CKeyFileDocument::Load(const std::wstring& path) {
@@ -285,23 +288,20 @@ KeyFileSaveError CKeyFileDocument::Save(const std::wstring& path) const {
 
 std::vector<std::wstring> CKeyFileDocument::Sections() const {
     std::vector<std::wstring> names;
-    for (const KeyFileLine& line : lines_) {
-        LineInfo info = Analyse(line);
-        if (info.kind == LineInfo::Kind::kSection)
-            names.push_back(std::move(info.name));
-    }
+    for (size_t header : headers_)
+        names.push_back(Analyse(lines_[header]).name);
     return names;
 }
 
 bool CKeyFileDocument::HasSection(const std::wstring& section) const {
     size_t header = 0, end = 0;
-    return FindSection(lines_, section, header, end);
+    return FindSection(section, header, end);
 }
 
 std::vector<std::wstring> CKeyFileDocument::Keys(const std::wstring& section) const {
     std::vector<std::wstring> keys;
     size_t header = 0, end = 0;
-    if (!FindSection(lines_, section, header, end))
+    if (!FindSection(section, header, end))
         return keys;
     for (size_t i = header + 1; i < end; ++i) {
         LineInfo info = Analyse(lines_[i]);
@@ -314,7 +314,7 @@ std::vector<std::wstring> CKeyFileDocument::Keys(const std::wstring& section) co
 bool CKeyFileDocument::HasKey(const std::wstring& section, const std::wstring& key) const {
     size_t header = 0, end = 0;
     LineInfo info;
-    return FindSection(lines_, section, header, end) &&
+    return FindSection(section, header, end) &&
            FindKey(lines_, header, end, key, info) != std::wstring::npos && info.hasValue;
 }
 
@@ -322,7 +322,7 @@ std::wstring CKeyFileDocument::Get(const std::wstring& section, const std::wstri
                                    const std::wstring& defaultValue) const {
     size_t header = 0, end = 0;
     LineInfo info;
-    if (!FindSection(lines_, section, header, end))
+    if (!FindSection(section, header, end))
         return defaultValue;
     const size_t at = FindKey(lines_, header, end, key, info);
     if (at == std::wstring::npos || !info.hasValue)
@@ -334,7 +334,7 @@ std::wstring CKeyFileDocument::RawValue(const std::wstring& section,
                                         const std::wstring& key) const {
     size_t header = 0, end = 0;
     LineInfo info;
-    if (!FindSection(lines_, section, header, end))
+    if (!FindSection(section, header, end))
         return std::wstring();
     const size_t at = FindKey(lines_, header, end, key, info);
     if (at == std::wstring::npos || !info.hasValue)
@@ -356,7 +356,7 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
         return false;
     const std::wstring written = WrittenValue(value);
     size_t header = 0, end = 0;
-    if (!FindSection(lines_, section, header, end)) {
+    if (!FindSection(section, header, end)) {
         std::vector<KeyFileLine> added{{L"[" + Trimmed(section) + L"]", LineEnd()},
                                        {Trimmed(key) + L"=" + written, LineEnd()}};
         if (!lines_.empty() && lines_.back().end.empty()) {
@@ -427,7 +427,7 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
 bool CKeyFileDocument::RemoveKey(const std::wstring& section, const std::wstring& key) {
     size_t header = 0, end = 0;
     LineInfo info;
-    if (!FindSection(lines_, section, header, end))
+    if (!FindSection(section, header, end))
         return false;
     const size_t at = FindKey(lines_, header, end, key, info);
     if (at == std::wstring::npos)
@@ -446,7 +446,7 @@ bool CKeyFileDocument::RemoveKey(const std::wstring& section, const std::wstring
 bool CKeyFileDocument::RemoveSection(const std::wstring& section) {
     bool removed = false;
     size_t header = 0, end = 0;
-    while (FindSection(lines_, section, header, end)) {
+    while (FindSection(section, header, end)) {
         if (end == lines_.size() && header > 0 && lines_.back().end.empty()) {
             KeyFileLine before = lines_[header - 1];
             before.end.clear();
@@ -514,11 +514,21 @@ void CKeyFileDocument::Replace(size_t at, size_t count, std::vector<KeyFileLine>
                                bool record) {
     KeyFileEdit edit;
     edit.at = at;
-    edit.removed.assign(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                        lines_.begin() + static_cast<std::ptrdiff_t>(at + count));
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(at + count));
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(at);
+    edit.removed.assign(first, first + static_cast<std::ptrdiff_t>(count));
+    // The header index holds while no header comes or goes and no line moves.
+    bool headersMove = count != lines.size();
+    for (const std::vector<KeyFileLine>* changed : {&edit.removed, &lines})
+        for (const KeyFileLine& line : *changed)
+            headersMove = headersMove || MayBeHeader(line);
+    if (count == lines.size()) {
+        std::copy(lines.begin(), lines.end(), first);
+    } else {
+        lines_.erase(first, first + static_cast<std::ptrdiff_t>(count));
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
+    }
+    if (headersMove)
+        IndexHeaders();
     edit.inserted = std::move(lines);
     changed_ = true;
     ++revision_;

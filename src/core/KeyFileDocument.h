@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // One line of the file with the end it had ("\r\n", "\n", or "" for a last line without one).
@@ -103,9 +104,14 @@ public:
 
 private:
     void Replace(size_t at, size_t count, std::vector<KeyFileLine> lines, bool record);
+    void IndexHeaders();
+    bool FindSection(const std::wstring& section, size_t& header, size_t& end) const;
     std::wstring LineEnd() const;
 
     std::vector<KeyFileLine> lines_;
+    // The section headers' lines in order, and for each name (upper case) its first one.
+    std::vector<size_t> headers_;
+    std::unordered_map<std::wstring, size_t> firstHeader_;
     Encoding encoding_ = Encoding::kUtf16Le;
     bool oddByte_ = false;
     uint8_t lastByte_ = 0;

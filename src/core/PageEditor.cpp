@@ -636,13 +636,13 @@ void CPageEditor::Refresh(const UndoStep& step) {
 }
 
 void CPageEditor::RefreshRect(const std::wstring& section) {
-    const int index = IndexOf(section);
-    if (index < 0)
-        return;
-    EditorObject& object = objects_[static_cast<size_t>(index)];
-    for (PlannedObject& planned : plan_.objects) {
-        if (planned.section != section)
+    // The objects are the plan's, in its order, without a tooltip object that has no section
+    // (always the last one).
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i].section != section)
             continue;
+        EditorObject& object = objects_[i];
+        PlannedObject& planned = plan_.objects[i];
         // As the page plan reads and places it.
         ReplaceRecordValue(planned.record, kPositionKey, ValueOf(section, kPositionKey));
         const Rect fallback = planned.kind == ObjectKind::GroupBox     ? Rect{0, 0, 100, 100}
@@ -653,6 +653,7 @@ void CPageEditor::RefreshRect(const std::wstring& section) {
             planned.kind == ObjectKind::TextViewer ? planned.written : grid_.Place(planned.written);
         object.written = planned.written;
         object.position = planned.position;
+        return;
     }
 }
 

@@ -123,11 +123,13 @@ public:
     bool RenameOver(const std::wstring& from, const std::wstring& to) override {
         if (from.empty() || to.empty())
             return false;
-        // A read-only file is not replaced, as a save in its place would not be (Wine's
-        // MoveFileEx replaces it all the same).
+        // A read-only file is not replaced: Windows refuses it, and Wine, which would replace
+        // it, is told so here.
         const DWORD attributes = GetFileAttributesW(to.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+            SetLastError(ERROR_ACCESS_DENIED);
             return false;
+        }
         return MoveFileExW(from.c_str(), to.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
