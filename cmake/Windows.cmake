@@ -69,7 +69,8 @@ endif()
 
 # End-to-end harness: the driver library and program, and the probe program.
 add_library(harness STATIC ${CMAKE_SOURCE_DIR}/tests/harness/Driver.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp)
+                           ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp
+                           ${CMAKE_SOURCE_DIR}/tests/harness/ScreenImage.cpp)
 target_include_directories(harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/harness)
 target_link_libraries(harness PUBLIC winlayer)
 add_executable(driver ${CMAKE_SOURCE_DIR}/tests/harness/driver_main.cpp)

@@ -137,15 +137,15 @@ void AppendUtf16Le(std::vector<uint8_t>& bytes, const std::wstring& text) {
 
 } // namespace
 
-const wchar_t* KeyFileSaveErrorText(KeyFileSaveError error) {
+const wchar_t* SaveResultText(FileReplaceResult error) {
     switch (error) {
-    case KeyFileSaveError::kNone:
+    case FileReplaceResult::kReplaced:
         return L"Saved.";
-    case KeyFileSaveError::kCannotCreate:
+    case FileReplaceResult::kCannotCreate:
         return L"No file could be created in the page's folder.";
-    case KeyFileSaveError::kCannotWrite:
+    case FileReplaceResult::kCannotWrite:
         return L"The page could not be written in full (is the disk full?).";
-    case KeyFileSaveError::kCannotReplace:
+    case FileReplaceResult::kCannotReplace:
         return L"The page file could not be replaced (is it read-only or open in another "
                L"program?).";
     }
@@ -260,30 +260,8 @@ std::vector<uint8_t> CKeyFileDocument::Serialize() const {
     return bytes;
 }
 
-KeyFileSaveError CKeyFileDocument::Save(const std::wstring& path) const {
-    const std::vector<uint8_t> bytes = Serialize();
-    IFileSystem& files = Files();
-    // A name of our own beside the file; one left behind by a crash is not overwritten.
-    std::wstring temporary;
-    std::unique_ptr<IWriteStream> stream;
-    for (int attempt = 0; attempt < 10 && !stream; ++attempt) {
-        temporary = path + L".~save" + (attempt ? DecimalText(attempt) : std::wstring());
-        stream = files.OpenForWrite(temporary, WriteMode::kCreateNew);
-    }
-    if (!stream)
-        return KeyFileSaveError::kCannotCreate;
-    const bool written = stream->Write(bytes.data(), bytes.size());
-    const bool closed = stream->Close();
-    stream.reset();
-    if (!written || !closed) {
-        files.Remove(temporary);
-        return KeyFileSaveError::kCannotWrite;
-    }
-    if (!files.RenameOver(temporary, path)) {
-        files.Remove(temporary);
-        return KeyFileSaveError::kCannotReplace;
-    }
-    return KeyFileSaveError::kNone;
+FileReplaceResult CKeyFileDocument::Save(const std::wstring& path) const {
+    return ReplaceFileContents(Files(), path, Serialize(), L".~save");
 }
 
 std::vector<std::wstring> CKeyFileDocument::Sections() const {

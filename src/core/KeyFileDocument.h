@@ -4,6 +4,8 @@
 // line endings stay exactly as they were. Names match as the private-profile reads match them
 // (without regard to case, blanks around them ignored, the first section and key of a name count),
 // so what the document answers is what the menu reads from the same file.
+#include "core/FileReplace.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,15 +27,8 @@ struct KeyFileEdit {
     std::vector<KeyFileLine> inserted;
 };
 
-// Why a save failed; the old file is whole in every case.
-enum class KeyFileSaveError {
-    kNone,
-    kCannotCreate,  // no temporary file could be made beside the file (folder missing, no right)
-    kCannotWrite,   // the temporary file could not be written in full (disk full)
-    kCannotReplace, // the old file could not be replaced (read-only, held open by a program)
-};
 // A short English sentence for the error, for tools and logs; programs show their own texts.
-const wchar_t* KeyFileSaveErrorText(KeyFileSaveError error);
+const wchar_t* SaveResultText(FileReplaceResult error);
 
 class CKeyFileDocument {
 public:
@@ -53,7 +48,7 @@ public:
     std::vector<uint8_t> Serialize() const;
     // Writes Serialize() to path atomically: a temporary file in the same folder, then renamed
     // over the old one. On failure the old file is left as it was and the temporary file removed.
-    KeyFileSaveError Save(const std::wstring& path) const;
+    FileReplaceResult Save(const std::wstring& path) const;
 
     Encoding GetEncoding() const { return encoding_; }
     const std::vector<KeyFileLine>& Lines() const { return lines_; }

@@ -705,11 +705,11 @@ bool CPageEditor::IsModified() const {
     return savedDepth_ != static_cast<long long>(undo_.size());
 }
 
-KeyFileSaveError CPageEditor::Save(const std::wstring& path) {
+FileReplaceResult CPageEditor::Save(const std::wstring& path) {
     if (drag_.active)
         EndDrag();
-    const KeyFileSaveError error = document_.Save(path);
-    if (error == KeyFileSaveError::kNone)
+    const FileReplaceResult error = document_.Save(path);
+    if (error == FileReplaceResult::kReplaced)
         savedDepth_ = static_cast<long long>(undo_.size());
     return error;
 }

@@ -129,7 +129,7 @@ public:
     // Changed since the last save (or the opening); clean again when undo or redo reaches it.
     bool IsModified() const;
     // Saves the document atomically and marks this state as saved.
-    KeyFileSaveError Save(const std::wstring& path);
+    FileReplaceResult Save(const std::wstring& path);
     // Counts changes of the page (edits, undo, redo, drags): repaint when it moved.
     uint64_t Revision() const { return revision_; }
 

@@ -56,15 +56,15 @@ std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers) {
     return text;
 }
 
-UINT SaveErrorText(KeyFileSaveError error) {
+UINT SaveErrorText(FileReplaceResult error) {
     switch (error) {
-    case KeyFileSaveError::kCannotCreate:
+    case FileReplaceResult::kCannotCreate:
         return IDS_SAVE_CANNOT_CREATE;
-    case KeyFileSaveError::kCannotWrite:
+    case FileReplaceResult::kCannotWrite:
         return IDS_SAVE_CANNOT_WRITE;
-    case KeyFileSaveError::kCannotReplace:
+    case FileReplaceResult::kCannotReplace:
         return IDS_SAVE_CANNOT_REPLACE;
-    case KeyFileSaveError::kNone:
+    case FileReplaceResult::kReplaced:
         break;
     }
     return IDS_SAVE_CANNOT_WRITE;
@@ -476,8 +476,8 @@ void CMainWindow::OnFindingActivated() {
 bool CMainWindow::Save() {
     if (!editor_)
         return false;
-    const KeyFileSaveError error = editor_->Save(pageFile_);
-    if (error != KeyFileSaveError::kNone) {
+    const FileReplaceResult error = editor_->Save(pageFile_);
+    if (error != FileReplaceResult::kReplaced) {
         MessageBoxW(
             hwnd_,
             Format(IDS_SAVE_FAILED, pageFile_, LoadResourceString(SaveErrorText(error))).c_str(),

@@ -289,18 +289,18 @@ TEST(KeyFileDocument, SaveReplacesTheFileOrLeavesItWhole) {
     ASSERT_TRUE(document.Set(L"A", L"K", L"new"));
 
     files.Lock(L"C:\\Menu\\P.MENU");
-    EXPECT_EQ(document.Save(L"C:\\Menu\\P.MENU"), KeyFileSaveError::kCannotReplace);
+    EXPECT_EQ(document.Save(L"C:\\Menu\\P.MENU"), FileReplaceResult::kCannotReplace);
     EXPECT_EQ(*files.FileBytes(L"C:\\Menu\\P.MENU"), old);
     std::vector<FolderEntry> entries;
     ASSERT_TRUE(files.ListFolder(L"C:\\Menu", entries));
     EXPECT_EQ(entries.size(), 1u) << "the temporary file is gone again";
 
-    EXPECT_NE(document.Save(L"C:\\Missing\\P.MENU"), KeyFileSaveError::kNone);
+    EXPECT_NE(document.Save(L"C:\\Missing\\P.MENU"), FileReplaceResult::kReplaced);
     EXPECT_FALSE(files.Exists(L"C:\\Missing\\P.MENU"));
 
     // A temporary file left behind by a crash is not overwritten.
     files.AddFile(L"C:\\Free\\P.MENU.~save", {1, 2, 3});
-    EXPECT_EQ(document.Save(L"C:\\Free\\P.MENU"), KeyFileSaveError::kNone);
+    EXPECT_EQ(document.Save(L"C:\\Free\\P.MENU"), FileReplaceResult::kReplaced);
     EXPECT_EQ(*files.FileBytes(L"C:\\Free\\P.MENU.~save"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_EQ(*files.FileBytes(L"C:\\Free\\P.MENU"), Utf16(L"[A]\r\nK=new\r\n"));
 }

@@ -255,7 +255,7 @@ TEST(PageEditor, UndoRedoChainsAndTheSavedState) {
     states.push_back(editor.Document().Serialize());
     ASSERT_TRUE(editor.SetProperty(editor.IndexOf(L"TEXT-000"), L"TEXT", L"Hi"));
     states.push_back(editor.Document().Serialize());
-    ASSERT_EQ(editor.Save(L"C:\\Menu\\P.MENU"), KeyFileSaveError::kNone);
+    ASSERT_EQ(editor.Save(L"C:\\Menu\\P.MENU"), FileReplaceResult::kReplaced);
     EXPECT_FALSE(editor.IsModified());
     ASSERT_TRUE(editor.DeleteSelection());
     states.push_back(editor.Document().Serialize());
@@ -294,7 +294,7 @@ TEST(PageEditor, UndoRedoChainsAndTheSavedState) {
     editor.EndGroup();
     ASSERT_TRUE(editor.Undo());
     EXPECT_FALSE(editor.Document().HasKey(L"WINDOW", L"A"));
-    EXPECT_NE(editor.Save(L"C:\\Missing\\P.MENU"), KeyFileSaveError::kNone);
+    EXPECT_NE(editor.Save(L"C:\\Missing\\P.MENU"), FileReplaceResult::kReplaced);
     EXPECT_TRUE(editor.IsModified());
 }
 

@@ -2,6 +2,7 @@
 // pixel for pixel, and a move there and back leaves every page file byte for byte as it was.
 #include "Driver.h"
 #include "Fixture.h"
+#include "ScreenImage.h"
 
 #include <windows.h>
 
@@ -13,63 +14,10 @@
 #include <vector>
 
 using driver::Process;
+using screen::CaptureClient;
+using screen::Image;
 
 namespace {
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels; // 0xRRGGBB as the screen's DIB gives it, top row first
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-// The window's client area as the screen shows it.
-Image CaptureClient(HWND window) {
-    Image image;
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    image.width = client.right;
-    image.height = client.bottom;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, image.width, -image.height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const auto* words = static_cast<const uint32_t*>(bits);
-        for (size_t i = 0; i < static_cast<size_t>(image.width) * image.height; ++i)
-            image.pixels.push_back(words[i] & 0xFFFFFF);
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return image;
-}
-
-std::string Difference(const Image& expected, const Image& actual) {
-    if (expected.width != actual.width || expected.height != actual.height)
-        return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
-               " instead of " + std::to_string(expected.width) + "x" +
-               std::to_string(expected.height);
-    int count = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if (expected.At(x, y) != actual.At(x, y) && count++ == 0)
-                firstX = x, firstY = y;
-    if (count == 0)
-        return "";
-    char text[120];
-    snprintf(text, sizeof text, "%d pixels differ, first at (%d,%d): %06X menu, %06X designer",
-             count, firstX, firstY, expected.At(firstX, firstY), actual.At(firstX, firstY));
-    return text;
-}
 
 // The background music's player is a child window of the menu, no part of the page.
 void ExcludeSoundWindows(HWND window, const Image& canvas, Image& shot) {
@@ -111,20 +59,6 @@ HWND VisibleChild(HWND window, const wchar_t* className) {
             return child;
     }
     return nullptr;
-}
-
-std::wstring DemoMenuFolder() {
-    std::wstring folder = fixture::BinFolder();
-    for (;;) {
-        const std::wstring candidate = folder + L"\\examples\\demo\\Menu";
-        if (GetFileAttributesW((candidate + L"\\RESOURCE\\START.MENU").c_str()) !=
-            INVALID_FILE_ATTRIBUTES)
-            return candidate;
-        const size_t slash = folder.rfind(L'\\');
-        if (slash == std::wstring::npos || slash < 3)
-            return L"";
-        folder.resize(slash);
-    }
 }
 
 // Copies a folder's files and sub folders into target (made by the caller).
@@ -195,7 +129,7 @@ bool WaitForTitle(HWND window, const std::wstring& title) {
 
 // With the grid hidden and nothing selected, the canvas is the menu's window, pixel for pixel.
 TEST(DesignerDemo, CanvasEqualsTheRunningMenu) {
-    const std::wstring demo = DemoMenuFolder();
+    const std::wstring demo = fixture::DemoMenuFolder();
     ASSERT_FALSE(demo.empty());
     struct PageCase {
         const wchar_t* file;
@@ -241,13 +175,13 @@ TEST(DesignerDemo, CanvasEqualsTheRunningMenu) {
         Image shot = CaptureClient(window);
         ExcludeSoundWindows(window, canvas, shot);
         menu.Kill();
-        EXPECT_EQ(Difference(shot, canvas), "");
+        EXPECT_EQ(screen::Difference(shot, canvas, "menu", "designer"), "");
     }
 }
 
 // A move by one pixel and back, then a save, gives every demo page file its bytes back.
 TEST(DesignerDemo, MoveThereAndBackKeepsEveryFileByteForByte) {
-    const std::wstring demo = DemoMenuFolder();
+    const std::wstring demo = fixture::DemoMenuFolder();
     ASSERT_FALSE(demo.empty());
     fixture::Medium medium;
     ASSERT_TRUE(CopyTree(demo, medium.Root()));

@@ -2,6 +2,7 @@
 // on screen, and a hovered button changes that button only.
 #include "Driver.h"
 #include "Fixture.h"
+#include "ScreenImage.h"
 
 #include <windows.h>
 
@@ -13,15 +14,10 @@
 #include <vector>
 
 using driver::Process;
+using screen::CaptureClient;
+using screen::Image;
 
 namespace {
-
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels; // 0x00RRGGBB, top row first
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
 
 uint32_t BigEndian(const std::vector<uint8_t>& bytes, size_t at) {
     return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 |
@@ -81,36 +77,6 @@ bool ReadPreview(const std::wstring& path, Image& image) {
     return true;
 }
 
-// The window's client area as the screen shows it, in one copy.
-Image CaptureClient(HWND window) {
-    Image image;
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    image.width = client.right;
-    image.height = client.bottom;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, image.width, -image.height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, image.width, image.height, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        const auto* words = static_cast<const uint32_t*>(bits);
-        for (size_t i = 0; i < static_cast<size_t>(image.width) * image.height; ++i)
-            image.pixels.push_back(words[i] & 0xFFFFFF);
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return image;
-}
-
 // Puts the X pointer in the screen's top left corner, outside the centred menu window. Wine moves
 // the real pointer only for a process with a window in front, so a small one is shown meanwhile.
 void ParkPointer() {
@@ -153,25 +119,6 @@ void ExcludeSoundWindows(HWND window, const Image& preview, Image& shot) {
             for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.width, r.right); ++x)
                 shot.pixels[static_cast<size_t>(y) * shot.width + x] = preview.At(x, y);
     }
-}
-
-// How many pixels differ, and the first one, for the failure message.
-std::string Difference(const Image& expected, const Image& actual) {
-    if (expected.width != actual.width || expected.height != actual.height)
-        return "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
-               " instead of " + std::to_string(expected.width) + "x" +
-               std::to_string(expected.height);
-    int count = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if (expected.At(x, y) != actual.At(x, y) && count++ == 0)
-                firstX = x, firstY = y;
-    if (count == 0)
-        return "";
-    char text[120];
-    snprintf(text, sizeof text, "%d pixels differ, first at (%d,%d): %06X on screen, %06X preview",
-             count, firstX, firstY, expected.At(firstX, firstY), actual.At(firstX, firstY));
-    return text;
 }
 
 DWORD RunPreview(const std::wstring& arguments) {
@@ -244,7 +191,7 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
         Sleep(300);
         Image shot = CaptureClient(window);
         ExcludeSoundWindows(window, preview, shot);
-        EXPECT_EQ(Difference(shot, preview), "");
+        EXPECT_EQ(screen::Difference(shot, preview, "on screen", "preview"), "");
     }
 }
 
@@ -274,6 +221,7 @@ TEST(Preview, HoverAndPressedChangeThatButtonOnly) {
         EXPECT_GT(inside, 0);
         EXPECT_EQ(outside, 0);
     }
-    EXPECT_NE(Difference(hovered, down), "") << "pressed is not drawn like hovered";
+    EXPECT_NE(screen::Difference(hovered, down, "on screen", "preview"), "")
+        << "pressed is not drawn like hovered";
     EXPECT_EQ(RunPreview(Quoted(demo + L"\\Docs") + L" " + Quoted(plain.Root())), 2u);
 }

@@ -46,7 +46,7 @@ for file in START.MENU sub/MARK.MENU ANSI.menu BE.MENU; do
 done
 cmp -s Menu/RESOURCE/BROKEN.MENU broken-before || fail "BROKEN.MENU was changed"
 cmp -s Menu/RESOURCE/notes.txt <(printf 'not a page') || fail "notes.txt was changed"
-[ -z "$(find Menu -name '*.tmp')" ] || fail "a temporary file was left"
+[ -z "$(find Menu -name '*.~convert*')" ] || fail "a temporary file was left"
 
 # After: clean of encoding findings; a second run changes nothing.
 rm Menu/RESOURCE/BROKEN.MENU
@@ -59,7 +59,8 @@ cmp -s Menu/RESOURCE/START.MENU start-before || fail "a second convert changed S
 # No temporary file can be made beside START.MENU (every name is taken): the old file stays whole.
 printf "$page" > Menu/RESOURCE/START.MENU
 cp Menu/RESOURCE/START.MENU start-before
-for n in 0 1 2 3 4 5 6 7 8 9; do mkdir "Menu/RESOURCE/START.MENU.convert$n.tmp"; done
+mkdir Menu/RESOURCE/START.MENU.~convert
+for n in 1 2 3 4 5 6 7 8 9; do mkdir "Menu/RESOURCE/START.MENU.~convert$n"; done
 set +e; "$menupack" convert Menu > out.txt 2> err.txt; status=$?; set -e
 [ "$status" -eq 1 ] || fail "convert without room for a temporary file exited $status"
 grep -qF 'RESOURCE/START.MENU: could not be written: left as it was' err.txt || fail "no write failure"

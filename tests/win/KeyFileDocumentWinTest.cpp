@@ -61,15 +61,15 @@ TEST_F(KeyFileDocumentWinTest, SaveReplacesThePageOrLeavesItWhole) {
 
     // Read-only: refused, the old file whole, no temporary file left behind.
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(document.Save(path), KeyFileSaveError::kCannotReplace);
+    EXPECT_EQ(document.Save(path), FileReplaceResult::kCannotReplace);
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     // A folder that is not there: nothing can be made.
-    EXPECT_EQ(document.Save(folder.Path(L"missing\\START.MENU")), KeyFileSaveError::kCannotCreate);
+    EXPECT_EQ(document.Save(folder.Path(L"missing\\START.MENU")), FileReplaceResult::kCannotCreate);
 
-    EXPECT_EQ(document.Save(path), KeyFileSaveError::kNone);
+    EXPECT_EQ(document.Save(path), FileReplaceResult::kReplaced);
     EXPECT_EQ(ReadAll(path), Utf16File(L"[A]\r\nK=new\r\n"));
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }

@@ -1,5 +1,6 @@
 #include "tools/menupack/ConvertCommand.h"
 
+#include "core/FileReplace.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/Text.h"
@@ -46,23 +47,6 @@ void CollectPageFiles(const std::wstring& folder, const std::wstring& prefix, in
     }
 }
 
-// Writes bytes to a new file beside path, then moves it over path. False leaves path as it was.
-bool ReplaceAtomically(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const std::wstring temporary = path + L".convert" + DecimalText(attempt) + L".tmp";
-        std::unique_ptr<IWriteStream> stream =
-            Files().OpenForWrite(temporary, WriteMode::kCreateNew);
-        if (!stream)
-            continue;
-        const bool written = stream->Write(bytes.data(), bytes.size()) && stream->Close();
-        if (written && Files().RenameOver(temporary, path))
-            return true;
-        Files().Remove(temporary);
-        return false;
-    }
-    return false;
-}
-
 } // namespace
 
 int ConvertProjectTexts(const std::wstring& folderArgument, ICommandOutput& output) {
@@ -100,7 +84,8 @@ int ConvertProjectTexts(const std::wstring& folderArgument, ICommandOutput& outp
             ++failed;
             continue;
         }
-        if (!ReplaceAtomically(file.path, EncodeProjectText(text))) {
+        if (ReplaceFileContents(Files(), file.path, EncodeProjectText(text), L".~convert") !=
+            FileReplaceResult::kReplaced) {
             output.Err(name + L": could not be written: left as it was");
             ++failed;
             continue;
