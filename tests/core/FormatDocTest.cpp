@@ -5,6 +5,7 @@
 #include "core/CEnumValue.h"
 #include "core/CLink.h"
 #include "core/CMenuPage.h"
+#include "core/KnownKeys.h"
 #include "core/ObjectSpecs.h"
 #include "core/PagePlan.h"
 #include "core/Text.h"
@@ -115,28 +116,37 @@ std::string DocSection(ObjectKind kind) {
     return Narrow(NumberedKind(kind).prefix) + "nnn";
 }
 
-// The page-level readers take their keys from literals: the lists below are theirs (CMenuPage's
-// section reads, CAccessControl, CUIListbox, the popup items of the page plan, ImageViewerLayout,
-// AutorunInf). CREATOR is not a setting but the mark a single-file menu's project must carry
-// (ProjectOpen); open, icon and label are Windows' own keys of Autorun.inf.
+// The page's own sections with the keys their readers ask for (the checker's table, built from
+// the readers' key lists); the sections read one key at a time (the list box, popup items, the
+// image viewer, Autorun.inf) from the literals of their readers (CUIListbox, the page plan,
+// ImageViewerLayout, AutorunInf). CREATOR is not a setting but the mark a single-file menu's
+// project must carry (ProjectOpen); open, icon and label are Windows' own keys of Autorun.inf.
 const std::map<std::string, Names>& PageLevelKeys() {
-    static const std::map<std::string, Names> keys = {
-        {"APPLICATION", {"LANGUAGE", "PW", "CREATOR"}},
-        {"MENU", {"NAME", "PAGETYPE"}},
-        {"WINDOW",
-         {"WIDTH", "HEIGHT", "TITLE", "BGIMAGE", "BGIMAGEFILE", "BFRAMELESS", "BGCOLOR", "ICONFILE",
-          "BBGSOUND", "BGSOUNDFILE", "BGSOUNDREPEAT"}},
-        {"DESKTOP", {"ENABLE", "BGCOLOR"}},
-        {"SPLASHSCREEN", {"ENABLE", "BGIMAGEFILE", "AUTOCLOSE", "DURATION"}},
-        {"SUBMENUS", {"SUBMENU-nnn"}},
-        {"ACCESS", {"LICENSE_EN", "LICENSEFILE", "NOTE_EN", "NOTEFILE", "PASSWORD_EN", "PASSWORD"}},
-        {"LISTBOX", {"POSITION", "FOLDER", "FILETYPE"}},
-        {"Item-nn", {"TEXT"}},
-        {"IMAGE_VIEWER", {"SIZETYPE", "WIDTH", "HEIGHT", "BGCOLOR"}},
-        {"Autorun.inf",
-         {"open", "icon", "label", "MIRO-EXE", "MIRO-PARAM", "MIRO-LABEL", "MIRO-INFO1",
-          "MIRO-INFO2", "MIRO-IMAGE", "MIRO-DOC", "MIRO-DELAY1", "MIRO-DELAY2"}},
-    };
+    static const std::map<std::string, Names> keys = [] {
+        std::map<std::string, Names> sections = {
+            {"LISTBOX", {"POSITION", "FOLDER", "FILETYPE"}},
+            {"Item-nn", {"TEXT"}},
+            {"IMAGE_VIEWER", {"SIZETYPE", "WIDTH", "HEIGHT", "BGCOLOR"}},
+            {"Autorun.inf",
+             {"open", "icon", "label", "MIRO-EXE", "MIRO-PARAM", "MIRO-LABEL", "MIRO-INFO1",
+              "MIRO-INFO2", "MIRO-IMAGE", "MIRO-DOC", "MIRO-DELAY1", "MIRO-DELAY2"}},
+        };
+        for (SectionKind kind : AllSectionKinds()) {
+            const std::string name = Narrow(SectionKindName(kind));
+            if (name.find('%') != std::string::npos || kind == SectionKind::Tooltip)
+                continue; // an object kind, held against its key list above
+            Names& names = sections[name];
+            for (const KnownKey& key : KnownKeysOf(kind)) {
+                std::string keyName = Narrow(key.name);
+                const size_t number = keyName.find("%03d");
+                if (number != std::string::npos)
+                    keyName.replace(number, 4, "nnn");
+                names.insert(keyName);
+            }
+        }
+        sections["APPLICATION"].insert("CREATOR");
+        return sections;
+    }();
     return keys;
 }
 
