@@ -589,3 +589,35 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
     Chord(0, VK_ESCAPE);
     EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
 }
+
+// A file key opens the open dialog; a file inside the project's folder is written relative to
+// it, one outside as it is.
+TEST(Designer, OpenDialogWritesProjectFilesRelative) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\RESOURCE\\pic.bmp", "not read here"));
+    ASSERT_TRUE(medium.AddAnsi(L"Other\\far.bmp", "not read here"));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    const struct {
+        std::wstring chosen;
+        std::wstring written;
+    } cases[] = {
+        {medium.Path(L"Menu\\RESOURCE\\pic.bmp"), L"%CURRENTDIR%\\RESOURCE\\pic.bmp"},
+        {medium.Path(L"Other\\far.bmp"), medium.Path(L"Other\\far.bmp")},
+    };
+    for (const auto& test : cases) {
+        driver::BringToFront(designer.window);
+        Click(designer.canvas, 150, 120);
+        OpenRow(designer, 11); // IMAGEFILE
+        HWND dialog = WaitForDialog(designer.process.Id());
+        ASSERT_NE(dialog, nullptr) << "the open dialog shows";
+        Sleep(500);
+        Type(test.chosen);
+        Chord(0, VK_RETURN);
+        EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+        Save(designer);
+        EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"IMAGEFILE"), test.written);
+    }
+}
