@@ -3,6 +3,7 @@
 // window.
 #include "Driver.h"
 #include "Fixture.h"
+#include "core/CMIRO_LogFont.h"
 
 #include <windows.h>
 
@@ -620,4 +621,26 @@ TEST(Designer, OpenDialogWritesProjectFilesRelative) {
         Save(designer);
         EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"IMAGEFILE"), test.written);
     }
+}
+
+// A font key opens the system font dialog; what it gives is written as the fourteen font fields.
+TEST(Designer, FontDialogWritesTheFourteenFields) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 150, 120);
+    OpenRow(designer, 12); // FONT
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "the font dialog shows";
+    Sleep(500);
+    EXPECT_TRUE(driver::ClickControl(dialog, IDOK));
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    Save(designer);
+    const std::wstring value = WrittenValue(file, L"BUTTON-000", L"FONT");
+    CMIRO_LogFont font;
+    EXPECT_EQ(font.ParseValue(value), CMIRO_LogFont::kFieldCount) << value;
+    EXPECT_EQ(font.lfWeight, 400) << value;
+    EXPECT_LT(font.lfHeight, 0) << value;
 }
