@@ -4,6 +4,7 @@
 #include "core/ProjectCheck.h"
 #include "core/SectionRecord.h"
 #include "designer/DesignerMessages.h"
+#include "designer/ProjectUnpack.h"
 #include "designer/resource.h"
 #include "win/Resources.h"
 #include "win/WinPlatform.h"
@@ -150,9 +151,17 @@ bool CMainWindow::Open(const std::wstring& path) {
     }
     // Edited in place, a packed project would lose its archive; it is unpacked first.
     if (project.archive) {
-        MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath).c_str(),
-                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
-        return false;
+        const std::wstring folder = UnpackFolderFor(project.projectPath);
+        if (MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(),
+                        MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        if (!UnpackProject(*project.archive, folder)) {
+            MessageBoxW(hwnd_, Format(IDS_UNPACK_FAILED, folder).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+            return false;
+        }
+        return Open(folder);
     }
     // The old page goes before the new document registers itself as the process's.
     canvas_.SetPage(nullptr, nullptr);
@@ -178,6 +187,7 @@ bool CMainWindow::Open(const std::wstring& path) {
     editor_ = std::make_unique<CPageEditor>(std::move(page), renderer_->PageRect(),
                                             document_->MainPage().Folder());
     editor_->SetSnap(snap_);
+    properties_.SetProjectFolder(document_->MainPage().Folder());
     renderer_->Sync(*editor_);
     canvas_.SetPage(editor_.get(), renderer_.get());
     FitToPage();
@@ -208,7 +218,9 @@ void CMainWindow::AskAndOpen() {
 bool CMainWindow::PreTranslate(MSG& message) {
     if (properties_.PreTranslate(message))
         return true;
-    // Keys typed into the value editor are its own (Ctrl+C, Ctrl+Z, Delete).
+    // Keys typed into the value editors are their own (Ctrl+C, Ctrl+Z, Delete).
+    if (properties_.Editing())
+        return false;
     wchar_t className[16] = L"";
     GetClassNameW(GetFocus(), className, 16);
     if (_wcsicmp(className, L"EDIT") == 0)
@@ -233,7 +245,7 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (LOWORD(wParam) == IDC_PROPERTY_EDIT) {
-            if (HIWORD(wParam) == EN_KILLFOCUS && properties_.Editing())
+            if (properties_.OnCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
                 PostMessageW(hwnd_, kCommitProperty, 0, 0);
             return 0;
         }

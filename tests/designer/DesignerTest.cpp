@@ -3,6 +3,7 @@
 // window.
 #include "Driver.h"
 #include "Fixture.h"
+#include "core/CMIRO_LogFont.h"
 
 #include <windows.h>
 
@@ -173,6 +174,43 @@ void Save(const Designer& designer) {
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
 }
 
+// Selects the row of the properties list (from the top) and presses Return on it: its editor opens.
+HWND OpenRow(const Designer& designer, int row, UINT key = VK_RETURN) {
+    HWND list = ChildOfClass(designer.window, L"SysListView32");
+    EXPECT_NE(list, nullptr);
+    if (!list)
+        return nullptr;
+    Click(list, 30, 30);
+    Chord(0, VK_HOME);
+    for (int i = 0; i < row; ++i)
+        Chord(0, VK_DOWN);
+    Chord(0, key);
+    return list;
+}
+
+// A dialog (not a message box) of the process, once it shows.
+HWND WaitForDialog(DWORD processId) {
+    for (int i = 0; i < 200; ++i) {
+        for (HWND window : driver::WindowsOf(processId)) {
+            wchar_t className[16] = L"";
+            GetClassNameW(window, className, 16);
+            if (wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
+                !driver::IsMessageBox(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+std::wstring TextOf(HWND control) {
+    wchar_t text[512] = L"";
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        2000, &result);
+    return text;
+}
+
 } // namespace
 
 // A drag moves the button by exactly the drag; the saved file has exactly that POSITION, written
@@ -322,7 +360,7 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     Chord(0, VK_HOME);
     for (int i = 0; i < 8; ++i)
         Chord(0, VK_DOWN);
-    Chord(0, VK_RETURN);
+    Chord(0, VK_F2); // the plain text edit
     Type(L"(255,0,0)");
     Chord(0, VK_RETURN);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(255, 0, 0)),
@@ -415,4 +453,194 @@ TEST(Designer, FindingSelectsItsObject) {
     Chord(VK_CONTROL, 'D');
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"TYPE"), L"COLOR");
+}
+
+// A name key opens a drop-down of the names the menu knows; a flag toggles; both reach the file.
+TEST(Designer, NameDropDownAndFlagToggle) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 150, 120);
+
+    HWND list = OpenRow(designer, 5); // TYPE
+    ASSERT_NE(list, nullptr);
+    HWND names = FindWindowExW(list, nullptr, L"ComboBox", nullptr);
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(IsWindowVisible(names));
+    EXPECT_EQ(SendMessageW(names, CB_GETCOUNT, 0, 0), 8);
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 1) << "COLOR is chosen";
+    Chord(0, VK_DOWN);
+    Chord(0, VK_RETURN);
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    EXPECT_FALSE(IsWindowVisible(names));
+
+    OpenRow(designer, 9); // FRAMETYPE, absent: the default FRAME3D is chosen
+    EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 1);
+    Chord(0, VK_HOME);
+    Chord(0, VK_RETURN);
+
+    OpenRow(designer, 3); // POSLOCK: the button no longer moves
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"TYPE"), L"COLORGRADIENT");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"FRAMETYPE"), L"NULL");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSLOCK"), L"1");
+    driver::BringToFront(designer.window);
+    Drag(designer.canvas, 150, 120, 30, 30);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
+              L"(100,100,250,140)  /* the first */");
+    // Escape leaves the drop-down without a change.
+    OpenRow(designer, 5);
+    Chord(0, VK_ESCAPE);
+    EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
+}
+
+// A colour key opens the system colour dialog; what it gives shows on the canvas at once, is
+// written as (red,green,blue) and is one undo step.
+TEST(Designer, ColourDialogSetsTheColour) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    Click(designer.canvas, 150, 120);
+
+    OpenRow(designer, 8); // BKCOLOR
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "the colour dialog shows";
+    const int fields[] = {706, 707, 708}; // red, green, blue
+    const wchar_t* values[] = {L"255", L"0", L"64"};
+    for (int i = 0; i < 3; ++i) {
+        HWND field = GetDlgItem(dialog, fields[i]);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(TextOf(field), L"200") << "the current colour is shown";
+        RECT box = driver::WindowRect(field);
+        POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        ScreenToClient(dialog, &centre);
+        Click(dialog, centre.x, centre.y);
+        Chord(0, VK_END);
+        for (int k = 0; k < 4; ++k)
+            Chord(0, VK_BACK);
+        Type(values[i]);
+    }
+    Chord(0, VK_TAB);
+    EXPECT_TRUE(driver::ClickControl(dialog, IDOK));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(255, 0, 64)),
+              RGB(255, 0, 64));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"BKCOLOR"), L"(255,0,64)");
+
+    // Cancel changes nothing.
+    OpenRow(designer, 8);
+    dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(driver::ClickControl(dialog, IDCANCEL));
+    Sleep(300);
+    EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
+
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(VK_CONTROL, 'Z');
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+}
+
+// A text is edited as lines: Return breaks the line, Ctrl+Return takes the text, and each break
+// is written as <BR>, which the editor shows as a line break again.
+TEST(Designer, TextLinesAreWrittenWithBr) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 340, 30); // TEXT-000
+
+    HWND list = OpenRow(designer, 6); // TEXT
+    ASSERT_NE(list, nullptr);
+    Chord(0, VK_END);
+    Chord(0, VK_RETURN);
+    Type(L"Two");
+    Chord(0, VK_RETURN);
+    Type(L"Three");
+    Chord(VK_CONTROL, VK_RETURN);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"TEXT-000", L"TEXT"), L"Hello<BR>Two<BR>Three");
+
+    OpenRow(designer, 6);
+    HWND box = nullptr;
+    for (HWND child = FindWindowExW(list, nullptr, L"Edit", nullptr); child;
+         child = FindWindowExW(list, child, L"Edit", nullptr))
+        if (IsWindowVisible(child))
+            box = child;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box), L"Hello\r\nTwo\r\nThree");
+    Chord(0, VK_ESCAPE);
+    // The plain text edit (F2) shows the value as written.
+    OpenRow(designer, 6, VK_F2);
+    box = nullptr;
+    for (HWND child = FindWindowExW(list, nullptr, L"Edit", nullptr); child;
+         child = FindWindowExW(list, child, L"Edit", nullptr))
+        if (IsWindowVisible(child))
+            box = child;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box), L"Hello<BR>Two<BR>Three");
+    Chord(0, VK_ESCAPE);
+    EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
+}
+
+// A file key opens the open dialog; a file inside the project's folder is written relative to
+// it, one outside as it is.
+TEST(Designer, OpenDialogWritesProjectFilesRelative) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\RESOURCE\\pic.bmp", "not read here"));
+    ASSERT_TRUE(medium.AddAnsi(L"Other\\far.bmp", "not read here"));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    const struct {
+        std::wstring chosen;
+        std::wstring written;
+    } cases[] = {
+        {medium.Path(L"Menu\\RESOURCE\\pic.bmp"), L"%CURRENTDIR%\\RESOURCE\\pic.bmp"},
+        {medium.Path(L"Other\\far.bmp"), medium.Path(L"Other\\far.bmp")},
+    };
+    for (const auto& test : cases) {
+        driver::BringToFront(designer.window);
+        Click(designer.canvas, 150, 120);
+        OpenRow(designer, 11); // IMAGEFILE
+        HWND dialog = WaitForDialog(designer.process.Id());
+        ASSERT_NE(dialog, nullptr) << "the open dialog shows";
+        Sleep(500);
+        Type(test.chosen);
+        Chord(0, VK_RETURN);
+        EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+        Save(designer);
+        EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"IMAGEFILE"), test.written);
+    }
+}
+
+// A font key opens the system font dialog; what it gives is written as the fourteen font fields.
+TEST(Designer, FontDialogWritesTheFourteenFields) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 150, 120);
+    OpenRow(designer, 12); // FONT
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "the font dialog shows";
+    Sleep(500);
+    EXPECT_TRUE(driver::ClickControl(dialog, IDOK));
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    Save(designer);
+    const std::wstring value = WrittenValue(file, L"BUTTON-000", L"FONT");
+    CMIRO_LogFont font;
+    EXPECT_EQ(font.ParseValue(value), CMIRO_LogFont::kFieldCount) << value;
+    EXPECT_EQ(font.lfWeight, 400) << value;
+    EXPECT_LT(font.lfHeight, 0) << value;
 }
