@@ -3,6 +3,7 @@
 #include "designer/CPageRenderer.h"
 #include "designer/CSelectFrame.h"
 #include "designer/DesignerMessages.h"
+#include "win/StartupTrace.h"
 
 #include <windowsx.h>
 
@@ -132,6 +133,7 @@ void CPageCanvas::OnPaint() {
         OffscreenBuffer buffer(dc, client.right, client.bottom);
         FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_APPWORKSPACE));
         PaintPage(buffer.Dc());
+        StartupMark("designer: canvas painted");
         if (editor_) {
             for (const EditorObject& object : editor_->Objects())
                 if (object.selected)
