@@ -132,6 +132,7 @@ void CPageCanvas::OnPaint() {
     if (client.right > 0 && client.bottom > 0) {
         OffscreenBuffer buffer(dc, client.right, client.bottom);
         FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_APPWORKSPACE));
+        StartupMark("designer: canvas paint begins");
         PaintPage(buffer.Dc());
         StartupMark("designer: canvas painted");
         if (editor_) {
