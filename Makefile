@@ -54,7 +54,8 @@ bench: release
 # nothing while it is measured, in build/bench-start), each against an empty window and against
 # a same-work floor (the menu's: its libraries, its background picture decoded and painted once;
 # the launcher's: its libraries, OLE and its three lines), painting a busy page, and the size of
-# Start.exe.
+# Start.exe; and Designer.exe opening the demo menu to its painted canvas, taking turns with
+# Menu.exe on the same project.
 BENCH_MEDIUM := $(BUILD)/bench-medium
 BENCH_START  := $(BUILD)/bench-start
 bench-win: setup
@@ -74,6 +75,9 @@ bench-win: setup
 	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe \
 	  $(BENCH_START)/Start.exe $(WIN)/bench/floor_window.exe 20 1.20 \
 	  $(WIN)/bench/floor_lines.exe 1.15 && \
+	  scripts/wine-run $(WIN)/bench/startpaint_bench.exe --child DesignerCanvas \
+	  --argument Z:$(CURDIR)/$(BENCH_MEDIUM)/Menu $(WIN)/bin/Designer.exe \
+	  $(BENCH_MEDIUM)/Menu/Menu.exe 20 1.50 && \
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000 && \
 	  scripts/wine-run $(WIN)/bench/designer_drag_bench.exe 300'
 

@@ -202,4 +202,4 @@ endforeach()
 set_target_properties(floor_window floor_picture floor_lines startpaint_bench paint_bench
                       designer_drag_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
 add_custom_target(win_bench DEPENDS floor_window floor_picture floor_lines startpaint_bench
-                                    paint_bench designer_drag_bench Menu Start)
+                                    paint_bench designer_drag_bench Menu Start Designer)

@@ -316,16 +316,16 @@ int wmain(int argc, wchar_t** argv) {
     const Usage after = CurrentUsage();
     // Where the time goes: each kind's objects drawn alone over the background.
     struct KindTime {
-        const wchar_t* kind;
+        ObjectKind kind;
         double ms;
-    } kinds[] = {{L"IMAGE", 0}, {L"GROUPBOX", 0}, {L"STATIC", 0}};
+    } kinds[] = {{ObjectKind::Image, 0}, {ObjectKind::GroupBox, 0}, {ObjectKind::Static, 0}};
     for (KindTime& k : kinds) {
         k.ms = TimePerCall(paints,
                            [&] {
                                FillRect(buffer.Dc(), &page, brush);
                                SetBkMode(buffer.Dc(), TRANSPARENT);
                                for (const auto& object : manager.Objects())
-                                   if (object->IsKind(k.kind))
+                                   if (object->Kind() == k.kind)
                                        object->Draw(buffer.Dc());
                            }) -
                floorMs / 2;
@@ -344,7 +344,7 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("  full paint               %8.3f ms  (target < 5 ms)\n", paintMs);
     std::printf("  paint/floor              %8.2f\n", paintMs / floorMs);
     for (const KindTime& k : kinds)
-        std::printf("    %-9ls alone        %8.3f ms\n", k.kind, k.ms);
+        std::printf("    %-9ls alone        %8.3f ms\n", ObjectKindName(k.kind), k.ms);
     std::printf("  GDI objects    before %6ld  after %6ld\n", before.gdiObjects, after.gdiObjects);
     std::printf("  private bytes  before %6zu KB  after %6zu KB\n", before.privateBytes / 1024,
                 after.privateBytes / 1024);

@@ -18,8 +18,13 @@
 // does the same unavoidable work as the program (WORK_FLOOR, started with WORK_ARGUMENT on its
 // command line), takes its turns in the same run and has its own target (1.15 by default).
 //
-//   startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET] [WORK_FLOOR.EXE [WORK_TARGET
-//                    [WORK_ARGUMENT]]]
+// A program that shows its page in a child window (the designer's canvas) is watched there:
+// --child CLASS names the child's window class, whose client area then takes the place of the
+// top-level window's. --argument ARG starts the program with ARG on its command line. The floor
+// may be another program (the menu itself); floors not named floor_* carry their file names.
+//
+//   startpaint_bench [--child CLASS] [--argument ARG] PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET]
+//                    [WORK_FLOOR.EXE [WORK_TARGET [WORK_ARGUMENT]]]
 #include "win/StartupTrace.h"
 
 #include <windows.h>
@@ -47,6 +52,7 @@ struct Target {
     std::wstring program;
     std::wstring folder; // the program's own folder, where the menu looks for its project
     std::wstring argument;
+    std::wstring childClass; // empty: the page is the top-level window's client area
 };
 
 struct Reference {
@@ -94,16 +100,15 @@ SIZE ClientSize(HWND window) {
 struct FindState {
     DWORD processId;
     SIZE wanted; // {0, 0}: the largest client area
+    const wchar_t* childClass;
     HWND found;
     long area;
 };
 
-BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
-    auto* state = reinterpret_cast<FindState*>(param);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    if (processId != state->processId || !IsWindowVisible(window) || IsIconic(window))
-        return TRUE;
+BOOL CALLBACK FindChildOf(HWND window, LPARAM param);
+
+// Weighs one window (a top-level one, or a child of the wanted class) against the wanted size.
+BOOL Consider(HWND window, FindState* state) {
     SIZE size = ClientSize(window);
     if (state->wanted.cx > 0) {
         if (size.cx == state->wanted.cx && size.cy == state->wanted.cy) {
@@ -117,8 +122,31 @@ BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
     return TRUE;
 }
 
-HWND VisibleWindowOf(DWORD processId, SIZE wanted) {
-    FindState state{processId, wanted, nullptr, 0};
+BOOL CALLBACK FindWindowOf(HWND window, LPARAM param) {
+    auto* state = reinterpret_cast<FindState*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != state->processId || !IsWindowVisible(window) || IsIconic(window))
+        return TRUE;
+    if (!*state->childClass)
+        return Consider(window, state);
+    EnumChildWindows(window, FindChildOf, param);
+    return state->found && state->wanted.cx > 0 ? FALSE : TRUE;
+}
+
+BOOL CALLBACK FindChildOf(HWND window, LPARAM param) {
+    auto* state = reinterpret_cast<FindState*>(param);
+    wchar_t className[64];
+    // IsWindowVisible also asks for the parents: a canvas in a hidden window does not count.
+    if (GetClassNameW(window, className, 64) == 0 || wcscmp(className, state->childClass) != 0 ||
+        !IsWindowVisible(window))
+        return TRUE;
+    return Consider(window, state);
+}
+
+// A visible window of the process: a top-level one or, with a child class, a child of that class.
+HWND VisibleWindowOf(DWORD processId, SIZE wanted, const std::wstring& childClass = L"") {
+    FindState state{processId, wanted, childClass.c_str(), nullptr, 0};
     EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&state));
     return state.found;
 }
@@ -182,12 +210,12 @@ bool Calibrate(HDC screen, const Target& target, Reference& reference) {
     HWND window = nullptr;
     while (!window && Now() - start < kWindowTimeoutMs) {
         Sleep(10);
-        window = VisibleWindowOf(run.Id(), {0, 0});
+        window = VisibleWindowOf(run.Id(), {0, 0}, target.childClass);
     }
     if (!window)
         return false;
     Sleep(kSettleMs);
-    window = VisibleWindowOf(run.Id(), {0, 0});
+    window = VisibleWindowOf(run.Id(), {0, 0}, target.childClass);
     if (!window)
         return false;
     reference.client = ClientSize(window);
@@ -212,7 +240,7 @@ double Measure(HDC screen, const Target& target, const Reference& reference) {
         return -1;
     bool seen = false;
     while (Now() - start < kWindowTimeoutMs) {
-        HWND window = VisibleWindowOf(run.Id(), reference.client);
+        HWND window = VisibleWindowOf(run.Id(), reference.client, target.childClass);
         if (window && !seen) {
             seen = true;
             StartupMark("bench: window visible");
@@ -226,6 +254,18 @@ double Measure(HDC screen, const Target& target, const Reference& reference) {
     return -1;
 }
 
+std::string FileNameOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = path.substr(slash == std::wstring::npos ? 0 : slash + 1);
+    return std::string(name.begin(), name.end()); // program names are ASCII
+}
+
+// A floor program of the benchmarks' own (floor_*.exe) goes by its role, another by its name.
+std::string FloorName(const std::wstring& path, const char* role) {
+    const std::string name = FileNameOf(path);
+    return name.rfind("floor_", 0) == 0 ? std::string(role) : name;
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     size_t n = values.size();
@@ -235,26 +275,30 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc < 3) {
-        std::printf("usage: startpaint_bench PROGRAM.EXE FLOOR.EXE [RUNS] [TARGET] "
-                    "[WORK_FLOOR.EXE [WORK_TARGET [WORK_ARGUMENT]]]\n");
+    std::wstring childClass, argument;
+    while (argc > 2 && (wcscmp(argv[1], L"--child") == 0 || wcscmp(argv[1], L"--argument") == 0)) {
+        (wcscmp(argv[1], L"--child") == 0 ? childClass : argument) = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
+    if (argc < 3 || wcsncmp(argv[1], L"--", 2) == 0) {
+        std::printf("usage: startpaint_bench [--child CLASS] [--argument ARG] PROGRAM.EXE "
+                    "FLOOR.EXE [RUNS] [TARGET] [WORK_FLOOR.EXE [WORK_TARGET [WORK_ARGUMENT]]]\n");
         return 2;
     }
     const int runs = argc > 3 ? std::max(1, _wtoi(argv[3])) : 10;
-    std::vector<Target> targets = {{"", FullPath(argv[1]), L"", L""},
-                                   {"floor", FullPath(argv[2]), L"", L""}};
+    std::vector<Target> targets = {
+        {FileNameOf(argv[1]), FullPath(argv[1]), L"", argument, childClass},
+        {FloorName(argv[2], "floor"), FullPath(argv[2]), L"", L"", L""}};
     std::vector<double> goals = {0, argc > 4 ? _wtof(argv[4]) : 1.30};
     if (argc > 5) {
-        targets.push_back({"same-work", FullPath(argv[5]), L"", argc > 7 ? argv[7] : L""});
+        targets.push_back({FloorName(argv[5], "same-work"), FullPath(argv[5]), L"",
+                           argc > 7 ? argv[7] : L"", L""});
         goals.push_back(argc > 6 ? _wtof(argv[6]) : 1.15);
     }
     timeBeginPeriod(1);
     for (Target& t : targets)
         t.folder = FolderOf(t.program);
-    const size_t slash = targets[0].program.find_last_of(L"\\/");
-    const std::wstring fileName =
-        targets[0].program.substr(slash == std::wstring::npos ? 0 : slash + 1);
-    targets[0].name.assign(fileName.begin(), fileName.end()); // program names are ASCII
 
     const size_t count = targets.size();
     HDC screen = GetDC(nullptr);
@@ -265,7 +309,8 @@ int wmain(int argc, wchar_t** argv) {
             ReleaseDC(nullptr, screen);
             return 1;
         }
-        std::printf("%-9s client area %ld x %ld\n", targets[i].name.c_str(),
+        std::printf("%-9s %s %ld x %ld\n", targets[i].name.c_str(),
+                    targets[i].childClass.empty() ? "client area" : "canvas",
                     references[i].client.cx, references[i].client.cy);
     }
 
@@ -299,9 +344,12 @@ int wmain(int argc, wchar_t** argv) {
             std::printf(" %.0f", t);
         std::printf("\n");
     }
-    for (size_t i = 1; i < count; ++i)
-        std::printf("  %s/%s floor: best %.2f, median %.2f (target <= %.2f)\n",
-                    targets[0].name.c_str(), i == 1 ? "minimal" : "same-work", best[0] / best[i],
-                    median[0] / median[i], goals[i]);
+    for (size_t i = 1; i < count; ++i) {
+        const std::string against = targets[i].name == "floor"       ? "minimal floor"
+                                    : targets[i].name == "same-work" ? "same-work floor"
+                                                                     : targets[i].name;
+        std::printf("  %s/%s: best %.2f, median %.2f (target <= %.2f)\n", targets[0].name.c_str(),
+                    against.c_str(), best[0] / best[i], median[0] / median[i], goals[i]);
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "designer/ProjectUnpack.h"
 #include "designer/resource.h"
 #include "win/Resources.h"
+#include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
 #include <commctrl.h>
@@ -22,6 +23,9 @@ constexpr int kMargin = 8;
 constexpr int kPropertiesWidth = 330;
 constexpr int kFindingsHeight = 110;
 constexpr UINT kCommitProperty = WM_APP + 10;
+// Checking the whole project takes longer than opening the page (seconds on a large one), so the
+// findings are listed once the page has been shown.
+constexpr UINT kListFindings = WM_APP + 11;
 constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
 
 // A string-table text with its "%s" (or "%d") fields filled in.
@@ -183,6 +187,7 @@ bool CMainWindow::Open(const std::wstring& path) {
         Refresh();
         return false;
     }
+    StartupMark("designer: page loaded");
     renderer_ = std::move(renderer);
     editor_ = std::make_unique<CPageEditor>(std::move(page), renderer_->PageRect(),
                                             document_->MainPage().Folder());
@@ -191,7 +196,9 @@ bool CMainWindow::Open(const std::wstring& path) {
     renderer_->Sync(*editor_);
     canvas_.SetPage(editor_.get(), renderer_.get());
     FitToPage();
-    ShowFindings();
+    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
+    findingSections_.clear();
+    PostMessageW(hwnd_, kListFindings, 0, 0);
     Refresh();
     return true;
 }
@@ -261,6 +268,10 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 MessageBeep(MB_OK);
             Refresh();
         }
+        return 0;
+    case kListFindings:
+        ShowFindings();
+        StartupMark("designer: findings listed");
         return 0;
     case DesignerMessages::kCanvasChanged:
         Refresh();

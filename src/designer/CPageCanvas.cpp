@@ -3,6 +3,7 @@
 #include "designer/CPageRenderer.h"
 #include "designer/CSelectFrame.h"
 #include "designer/DesignerMessages.h"
+#include "win/StartupTrace.h"
 
 #include <windowsx.h>
 
@@ -131,7 +132,9 @@ void CPageCanvas::OnPaint() {
     if (client.right > 0 && client.bottom > 0) {
         OffscreenBuffer buffer(dc, client.right, client.bottom);
         FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_APPWORKSPACE));
+        StartupMark("designer: canvas paint begins");
         PaintPage(buffer.Dc());
+        StartupMark("designer: canvas painted");
         if (editor_) {
             for (const EditorObject& object : editor_->Objects())
                 if (object.selected)

@@ -2,6 +2,7 @@
 // START.MENU, or a .MENU file); without it the designer asks for one.
 #include "designer/CMainWindow.h"
 #include "designer/resource.h"
+#include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
 #include <windows.h>
@@ -36,16 +37,20 @@ std::wstring PathArgument() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    StartupMark("designer: start");
     InstallWindowsPlatform();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     CMainWindow window;
     if (!window.Create())
         return 1;
+    StartupMark("designer: window made");
     const std::wstring path = PathArgument();
     if (!path.empty())
         window.Open(path);
+    StartupMark("designer: project opened");
     window.Show(showCommand);
+    StartupMark("designer: shown");
     if (!window.HasPage())
         PostMessageW(window.Hwnd(), WM_COMMAND, IDM_FILE_OPEN, 0);
     MSG message;
