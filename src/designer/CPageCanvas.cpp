@@ -249,12 +249,15 @@ void CPageCanvas::OnMouseMove(POINT point) {
     if (mode_ == Mode::None || !editor_)
         return;
     current_ = point;
-    if (mode_ == Mode::Move || mode_ == Mode::Resize) {
-        // Truncated toward zero: a drag and the same drag back end where they began.
-        editor_->DragTo((point.x - start_.x) * 100 / zoom_, (point.y - start_.y) * 100 / zoom_);
-    }
+    if (mode_ == Mode::Move || mode_ == Mode::Resize)
+        DragTo(point);
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateWindow(hwnd_);
+}
+
+void CPageCanvas::DragTo(POINT point) {
+    // Truncated toward zero: a drag and the same drag back end where they began.
+    editor_->DragTo((point.x - start_.x) * 100 / zoom_, (point.y - start_.y) * 100 / zoom_);
 }
 
 void CPageCanvas::OnLButtonUp(POINT point) {
@@ -273,6 +276,9 @@ void CPageCanvas::OnLButtonUp(POINT point) {
         Notify(false);
         return;
     }
+    // The release point counts: the moves before it may have been merged or not sent at all.
+    if (mode == Mode::Move || mode == Mode::Resize)
+        DragTo(point);
     const bool changed = editor_->EndDrag();
     if (renderer_)
         renderer_->EndDrag();

@@ -41,6 +41,8 @@ private:
     void PaintGrid(HDC dc);
     void OnLButtonDown(WPARAM flags, POINT point);
     void OnMouseMove(POINT point);
+    // Moves or resizes the selection by the drag from its start to point (client pixels).
+    void DragTo(POINT point);
     void OnLButtonUp(POINT point);
     void OnCaptureLost();
     bool OnKeyDown(UINT key);
