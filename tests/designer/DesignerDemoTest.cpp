@@ -36,31 +36,6 @@ void ExcludeSoundWindows(HWND window, const Image& canvas, Image& shot) {
     }
 }
 
-// Puts the pointer in the screen's top left corner, away from every button.
-void ParkPointer() {
-    HWND front = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(front);
-    SetCursorPos(0, 0);
-    MSG msg;
-    for (int i = 0; i < 10; ++i) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        Sleep(20);
-    }
-    DestroyWindow(front);
-}
-
-HWND VisibleChild(HWND window, const wchar_t* className) {
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[64] = L"";
-        GetClassNameW(child, name, 64);
-        if (IsWindowVisible(child) && _wcsicmp(name, className) == 0)
-            return child;
-    }
-    return nullptr;
-}
-
 // Copies a folder's files and sub folders into target (made by the caller).
 bool CopyTree(const std::wstring& source, const std::wstring& target) {
     WIN32_FIND_DATAW found{};
@@ -143,7 +118,7 @@ TEST(DesignerDemo, CanvasEqualsTheRunningMenu) {
     };
     for (const PageCase& page : pages) {
         SCOPED_TRACE(std::string(page.file, page.file + wcslen(page.file)));
-        ParkPointer();
+        driver::ParkPointer();
         Designer designer;
         ASSERT_TRUE(StartDesigner(designer, demo + L"\\RESOURCE\\" + page.file,
                                   std::wstring(page.file) + L" - Designer"));
@@ -166,7 +141,7 @@ TEST(DesignerDemo, CanvasEqualsTheRunningMenu) {
         // A tooltip that was shown and the window's timer that draws the tooltip area's default
         // text are over before the page is captured.
         Sleep(1700);
-        for (int wait = 0; wait < 50 && VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
+        for (int wait = 0; wait < 50 && driver::VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
             Sleep(100);
         driver::PostMouseMove(window, 2, 2);
         Sleep(100);

@@ -77,33 +77,6 @@ bool ReadPreview(const std::wstring& path, Image& image) {
     return true;
 }
 
-// Puts the X pointer in the screen's top left corner, outside the centred menu window. Wine moves
-// the real pointer only for a process with a window in front, so a small one is shown meanwhile.
-void ParkPointer() {
-    HWND front = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetForegroundWindow(front);
-    SetCursorPos(0, 0);
-    MSG msg;
-    for (int i = 0; i < 10; ++i) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        Sleep(20);
-    }
-    DestroyWindow(front);
-}
-
-// The visible child window of that class, or null.
-HWND VisibleChild(HWND window, const wchar_t* className) {
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[64] = L"";
-        GetClassNameW(child, name, 64);
-        if (IsWindowVisible(child) && _wcsicmp(name, className) == 0)
-            return child;
-    }
-    return nullptr;
-}
-
 // The background music's player is a visible child window of the menu (a thin strip at the top
 // left under Wine); it is no part of the page, so its pixels are left out.
 void ExcludeSoundWindows(HWND window, const Image& preview, Image& shot) {
@@ -165,7 +138,7 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
             continue;
         Image preview;
         ASSERT_TRUE(ReadPreview(out.Path(page.file), preview));
-        ParkPointer();
+        driver::ParkPointer();
         Process menu;
         ASSERT_TRUE(menu.Start(fixture::BinFolder() + L"\\Menu.exe", L"/ROOT=" + Quoted(demo)));
         HWND window = driver::WaitForWindow(menu.Id(), pages[0].title);
@@ -180,7 +153,7 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
         // window's 1.5-second timer may still draw the tooltip area's default text straight onto
         // the screen; after both, a full repaint shows the page.
         Sleep(1700);
-        for (int wait = 0; wait < 50 && VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
+        for (int wait = 0; wait < 50 && driver::VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
             Sleep(100);
         // Windows that appear under the pointer meanwhile (the background music's player, just
         // after the first paint) let the window look at the pointer again: leave the buttons once

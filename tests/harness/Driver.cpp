@@ -266,4 +266,28 @@ bool SaveScreenshot(HWND window, const std::wstring& path) {
     return ok;
 }
 
+void ParkPointer() {
+    HWND front = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 4, 4,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(front);
+    SetCursorPos(0, 0);
+    MSG msg;
+    for (int i = 0; i < 10; ++i) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(20);
+    }
+    DestroyWindow(front);
+}
+
+HWND VisibleChild(HWND window, const wchar_t* className) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (IsWindowVisible(child) && _wcsicmp(name, className) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
 } // namespace driver

@@ -69,6 +69,12 @@ bool BringToFront(HWND window);
 void SendClick(HWND window, int x, int y);
 // Presses and releases a key; it goes to the window that has the keyboard focus.
 void SendKey(UINT virtualKey);
+// Puts the pointer in the screen's top left corner, away from every button. Wine moves the real
+// pointer only for a process with a window in front, so a small one is shown meanwhile.
+void ParkPointer();
+
+// The visible child window of that class, or null.
+HWND VisibleChild(HWND window, const wchar_t* className);
 
 // Saves what the screen shows of the window (the whole screen when window is null) as PNG.
 bool SaveScreenshot(HWND window, const std::wstring& path);
