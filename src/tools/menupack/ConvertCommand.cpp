@@ -7,6 +7,7 @@
 #include "core/TextEncoding.h"
 #include "tools/menupack/FolderFiles.h"
 #include "tools/menupack/Menupack.h"
+#include "tools/menupack/ShownPath.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,14 +16,6 @@ namespace {
 
 // Deeper folders than this are not a menu project; the limit also stops a folder cycle.
 constexpr int kDeepestFolder = 32;
-
-// A name below the folder as the system writes paths.
-std::wstring Shown(std::wstring name) {
-#ifndef _WIN32
-    std::replace(name.begin(), name.end(), L'\\', L'/');
-#endif
-    return name;
-}
 
 bool IsPageFile(const std::wstring& name) {
     return HasExtension(name, L"menu");
@@ -59,7 +52,7 @@ int ConvertProjectTexts(const std::wstring& folderArgument, ICommandOutput& outp
     CollectPageFiles(folder, L"", 0, files);
     int converted = 0, unchanged = 0, failed = 0;
     for (const FolderFile& file : files) {
-        const std::wstring name = Shown(file.name);
+        const std::wstring name = ShownPath(file.name);
         std::vector<uint8_t> bytes;
         // A link is left alone: rewriting it would replace the link, not the file it names.
         if (Files().KindOf(file.path) != PathKind::kFile || !Files().ReadFile(file.path, bytes)) {
