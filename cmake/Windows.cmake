@@ -38,7 +38,7 @@ target_link_options(Menu PRIVATE -municode -s)
 # Designer.exe, the menu designer: the menu's own page objects and painter in an editor window.
 file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/designer/*.cpp)
 add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/designer/Designer.rc)
-target_link_libraries(Designer PRIVATE ui comdlg32 project_warnings)
+target_link_libraries(Designer PRIVATE ui menupack_commands comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
 
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the

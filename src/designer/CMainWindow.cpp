@@ -5,6 +5,7 @@
 #include "core/SectionRecord.h"
 #include "designer/DesignerMessages.h"
 #include "designer/ProjectUnpack.h"
+#include "designer/ResourceText.h"
 #include "designer/resource.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
@@ -27,39 +28,6 @@ constexpr UINT kCommitProperty = WM_APP + 10;
 // findings are listed once the page has been shown.
 constexpr UINT kListFindings = WM_APP + 11;
 constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
-
-// A string-table text with its "%s" (or "%d") fields filled in.
-std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second = L"") {
-    const std::wstring pattern = LoadResourceString(id);
-    std::wstring text;
-    bool firstUsed = false;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L's') {
-            text += firstUsed ? second : first;
-            firstUsed = true;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
-std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers) {
-    const std::wstring pattern = LoadResourceString(id);
-    std::wstring text;
-    auto next = numbers.begin();
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L'd' &&
-            next != numbers.end()) {
-            text += std::to_wstring(*next++);
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
 
 UINT SaveErrorText(FileReplaceResult error) {
     switch (error) {
@@ -199,6 +167,7 @@ bool CMainWindow::Open(const std::wstring& path) {
     SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
     findingSections_.clear();
     PostMessageW(hwnd_, kListFindings, 0, 0);
+    RememberRecent(project_.projectPath);
     Refresh();
     return true;
 }
@@ -308,6 +277,18 @@ void CMainWindow::OnCommand(int id) {
         PostMessageW(hwnd_, WM_CLOSE, 0, 0);
         return;
     }
+    if (id == IDM_FILE_NEW) {
+        NewProject();
+        return;
+    }
+    if (id >= IDM_FILE_RECENT_FIRST && id <= IDM_FILE_RECENT_LAST) {
+        OpenRecent(id - IDM_FILE_RECENT_FIRST);
+        return;
+    }
+    if (id == IDM_HELP_FORMAT) {
+        ShowHelp();
+        return;
+    }
     if (!editor_)
         return;
     switch (id) {
@@ -336,6 +317,30 @@ void CMainWindow::OnCommand(int id) {
         break;
     case IDM_EDIT_NEXT:
         editor_->SelectNext();
+        break;
+    case IDM_EDIT_LINK:
+        EditLink();
+        break;
+    case IDM_EDIT_ITEMS:
+        EditItems();
+        break;
+    case IDM_FILE_TEST_RUN:
+        TestRun();
+        break;
+    case IDM_FILE_BUILD_MEDIUM:
+        BuildMedium();
+        break;
+    case IDM_PAGE_ADD:
+    case IDM_PAGE_RENAME:
+    case IDM_PAGE_REMOVE:
+    case IDM_PAGE_DUPLICATE:
+        OnPageCommand(id);
+        break;
+    case IDM_PAGE_PROPERTIES:
+        EditPageProperties();
+        break;
+    case IDM_PAGE_ACCESS:
+        EditAccess();
         break;
     case IDM_VIEW_ZOOM_IN:
     case IDM_VIEW_ZOOM_OUT: {

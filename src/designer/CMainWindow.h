@@ -53,6 +53,28 @@ private:
     void SetZoom(int percent);
     void OnFindingActivated();
 
+    // The project's pages (CMainWindowPages.cpp): the pages list, add, rename, remove, duplicate.
+    void OnPageCommand(int id);
+    // The sub pages' names as SUBMENU links write them, for choosers.
+    std::vector<std::wstring> PageNames() const;
+    // Saves every changed page; false (having said why) when one could not be saved.
+    bool SaveAll();
+    // The selected button's link (CMainWindowLinks.cpp).
+    void EditLink();
+    // The selected button's popup menu or list box items (CMainWindowItems.cpp).
+    void EditItems();
+    // Page properties and the menu's access settings (CMainWindowSettings.cpp).
+    void EditPageProperties();
+    void EditAccess();
+    // New project, recent projects, test run and the format reference (CMainWindowProject.cpp).
+    void NewProject();
+    void OpenRecent(int index);
+    void RememberRecent(const std::wstring& path);
+    void TestRun();
+    void ShowHelp();
+    // The medium (CMainWindowMedium.cpp).
+    void BuildMedium();
+
     HWND status_ = nullptr;
     HWND findings_ = nullptr;
     HACCEL accelerators_ = nullptr;

@@ -29,6 +29,12 @@
 #define IDM_FILE_OPEN 40001
 #define IDM_FILE_SAVE 40002
 #define IDM_FILE_EXIT 40003
+#define IDM_FILE_NEW 40004
+#define IDM_FILE_TEST_RUN 40005
+#define IDM_FILE_BUILD_MEDIUM 40006
+// The recent projects' entries: IDM_FILE_RECENT_FIRST + index (at most 10).
+#define IDM_FILE_RECENT_FIRST 40050
+#define IDM_FILE_RECENT_LAST 40059
 #define IDM_EDIT_UNDO 40010
 #define IDM_EDIT_REDO 40011
 #define IDM_EDIT_COPY 40012
@@ -36,6 +42,8 @@
 #define IDM_EDIT_DUPLICATE 40014
 #define IDM_EDIT_DELETE 40015
 #define IDM_EDIT_NEXT 40016
+#define IDM_EDIT_LINK 40017
+#define IDM_EDIT_ITEMS 40018
 #define IDM_VIEW_ZOOM_IN 40020
 #define IDM_VIEW_ZOOM_OUT 40021
 #define IDM_VIEW_ZOOM_100 40022
@@ -47,6 +55,13 @@
 #define IDM_ADD_GROUPBOX 40033
 #define IDM_ADD_TEXTVIEWER 40034
 #define IDM_ADD_TOOLTIP 40035
+#define IDM_PAGE_ADD 40040
+#define IDM_PAGE_RENAME 40041
+#define IDM_PAGE_REMOVE 40042
+#define IDM_PAGE_DUPLICATE 40043
+#define IDM_PAGE_PROPERTIES 40044
+#define IDM_PAGE_ACCESS 40045
+#define IDM_HELP_FORMAT 40060
 
 // Child windows of the main window.
 #define IDC_CANVAS 1001
@@ -54,3 +69,14 @@
 #define IDC_FINDINGS 1003
 #define IDC_STATUS 1004
 #define IDC_PROPERTY_EDIT 1005
+
+// Each part of the designer keeps its dialogs, controls and strings in its own header and .rc file,
+// in its own range of ids: pages 300-349 (controls 1100-1199), links 350-399 (1200-1299),
+// popup and list box items 400-449 (1300-1399), page settings and access 450-499 (1400-1499),
+// new project, recent projects, test run and help 500-549 (1500-1599), medium 550-599 (1600-1699).
+#include "PagesResource.h"
+#include "LinkResource.h"
+#include "ItemsResource.h"
+#include "SettingsResource.h"
+#include "ProjectResource.h"
+#include "MediumResource.h"

@@ -1,0 +1,3 @@
+#include "designer/CMainWindow.h"
+
+void CMainWindow::EditLink() {}

@@ -1,0 +1,5 @@
+#include "designer/CMainWindow.h"
+
+void CMainWindow::EditPageProperties() {}
+
+void CMainWindow::EditAccess() {}

@@ -1,0 +1,5 @@
+#include "designer/ItemsDialog.h"
+
+bool EditButtonItems(HWND, CPageEditor&, int) {
+    return false;
+}

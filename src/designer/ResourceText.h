@@ -1,0 +1,13 @@
+#pragma once
+// Texts of the designer's string table with their fields filled in, and its message boxes.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+
+// The text of id with its "%s" fields filled by first and second, in order.
+std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second = L"");
+// The text of id with its "%d" fields filled by numbers, in order.
+std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers);
+// A message box captioned with the designer's name; returns the button chosen.
+int ShowMessage(HWND owner, const std::wstring& text, UINT flags);
