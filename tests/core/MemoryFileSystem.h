@@ -63,10 +63,44 @@ public:
         files_[Remember(to)] = std::move(bytes);
         return true;
     }
-    bool Remove(const std::wstring& path) override {
-        if (locked_.count(Key(path)))
+    // A file or a folder with everything below it; never over something that is there.
+    bool Rename(const std::wstring& from, const std::wstring& to) override {
+        const std::wstring source = Key(from), target = Key(to);
+        if (!Exists(from) || Exists(to) || folders_.count(Key(Parent(to))) == 0 ||
+            locked_.count(source))
             return false;
-        return files_.erase(Key(path)) != 0;
+        const auto moved = [&](const std::wstring& key) {
+            return key == source || key.compare(0, source.size() + 1, source + L"\\") == 0;
+        };
+        const auto renamed = [&](const std::wstring& key) {
+            return target + key.substr(source.size());
+        };
+        std::map<std::wstring, std::vector<uint8_t>> files;
+        for (auto& file : files_)
+            files[moved(file.first) ? renamed(file.first) : file.first] = std::move(file.second);
+        std::set<std::wstring> folders;
+        for (const auto& folder : folders_)
+            folders.insert(moved(folder) ? renamed(folder) : folder);
+        std::map<std::wstring, std::wstring> names;
+        for (const auto& name : originalNames_)
+            names[moved(name.first) ? renamed(name.first) : name.first] = name.second;
+        files_ = std::move(files);
+        folders_ = std::move(folders);
+        originalNames_ = std::move(names);
+        Remember(to);
+        return true;
+    }
+    bool Remove(const std::wstring& path) override {
+        const std::wstring key = Key(path);
+        if (locked_.count(key))
+            return false;
+        if (files_.erase(key) != 0)
+            return true;
+        // An empty folder.
+        std::vector<FolderEntry> entries;
+        if (!ListFolder(path, entries) || !entries.empty())
+            return false;
+        return folders_.erase(key) != 0;
     }
     bool CreateFolder(const std::wstring& path) override {
         if (Exists(path) || folders_.count(Key(Parent(path))) == 0)

@@ -1,5 +1,7 @@
 #include "tools/menupack/MediumLayout.h"
 
+#include "core/CAccessControl.h"
+#include "core/KeyFileDocument.h"
 #include "core/PathUtil.h"
 #include "core/Platform.h"
 #include "core/Text.h"
@@ -17,6 +19,38 @@ namespace {
 
 constexpr size_t kCopyPiece = 1024 * 1024;
 constexpr size_t kMaxLabel = 100;
+constexpr size_t kShortestEntry = 5;
+const wchar_t kMainPage[] = L"RESOURCE\\START.MENU";
+// The staging folder's copy of RESOURCE that a protected main page is packed from.
+const wchar_t kPackedCopy[] = L"project";
+
+constexpr size_t kProgressFiles = 100;
+
+// A progress line every 100 files copied, so only large projects show any.
+class CopyProgress {
+public:
+    CopyProgress(ICommandOutput& output, size_t total) : output_(output), total_(total) {}
+    ~CopyProgress() {
+        if (copied_ >= kProgressFiles)
+            output_.EndProgress();
+    }
+    CopyProgress(const CopyProgress&) = delete;
+    CopyProgress& operator=(const CopyProgress&) = delete;
+    void Add() {
+        if (++copied_ % kProgressFiles == 0)
+            output_.Progress(L"Copying: " + DecimalText(static_cast<int64_t>(copied_)) + L" of " +
+                             DecimalText(static_cast<int64_t>(total_)) + L" files");
+    }
+
+private:
+    ICommandOutput& output_;
+    size_t total_;
+    size_t copied_ = 0;
+};
+
+bool Cancelled(const MediumOptions& options) {
+    return options.cancel && options.cancel->load();
+}
 
 // Messages of the packer go on as progress; its result lines are not the medium's.
 class PackerOutput final : public ICommandOutput {
@@ -31,7 +65,8 @@ private:
     ICommandOutput& inner_;
 };
 
-bool CopyFile(const std::wstring& from, const std::wstring& to) {
+bool CopyFile(const std::wstring& from, const std::wstring& to,
+              const std::atomic<bool>* cancel = nullptr) {
     const auto input = Files().OpenForRead(from);
     if (!input)
         return false;
@@ -44,6 +79,10 @@ bool CopyFile(const std::wstring& from, const std::wstring& to) {
         const size_t got = input->Read(piece.data(), piece.size());
         if (got == 0)
             break;
+        if (cancel && cancel->load()) {
+            ok = false;
+            break;
+        }
         ok = ok && output->Write(piece.data(), got);
     }
     return output->Close() && ok;
@@ -96,6 +135,22 @@ bool MediumLayoutByName(const std::wstring& name, MediumLayoutKind& layout) {
         layout = MediumLayoutKind::Single;
     else
         return false;
+    return true;
+}
+
+std::wstring MenuPasswordCode(const std::wstring& password) {
+    return CAccessControl::PasswordCode(password.size() < kShortestEntry ? password + L"     "
+                                                                         : password);
+}
+
+bool ProtectMainPage(const std::vector<uint8_t>& page, const std::wstring& password,
+                     std::vector<uint8_t>& protectedPage) {
+    CKeyFileDocument document;
+    document.Parse(page);
+    if (!document.Set(L"ACCESS", L"PASSWORD_EN", L"1") ||
+        !document.Set(L"ACCESS", L"PASSWORD", MenuPasswordCode(password)))
+        return false;
+    protectedPage = document.Serialize();
     return true;
 }
 
@@ -159,9 +214,14 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
         report.error = QuotedPath(project) + L": " + check.error + L".";
         return report;
     }
-    for (const Finding& finding : check.findings)
+    const bool protect = !options.menuPassword.empty();
+    for (const Finding& finding : check.findings) {
+        // The medium's main page gets the password's code.
+        if (protect && finding.kind == FindingKind::PasswordWithoutCode)
+            continue;
         (SeverityOf(finding.kind) == FindingSeverity::Error ? report.errors : report.warnings)
             .push_back(finding);
+    }
     if (!report.errors.empty() && !options.force) {
         report.error = L"The checker found " +
                        DecimalText(static_cast<int64_t>(report.errors.size())) +
@@ -191,6 +251,23 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
             }
         }
     }
+    std::vector<uint8_t> mainPage;
+    if (protect) {
+        std::vector<uint8_t> bytes;
+        if (!Files().ReadFile(startMenu, bytes) ||
+            !ProtectMainPage(bytes, options.menuPassword, mainPage)) {
+            report.error = L"Cannot read " + QuotedPath(startMenu) + L".";
+            return report;
+        }
+    }
+    const auto cancelled = [&report, &out]() {
+        report.cancelled = true;
+        report.error = L"Stopped; nothing was written to " + QuotedPath(out) + L".";
+        return report;
+    };
+    if (Cancelled(options))
+        return cancelled();
+
     StagingFolder staging;
     if (!staging.Begin(out, report.error))
         return report;
@@ -200,8 +277,12 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
         return report;
     };
 
-    if (!CopyFile(startExe, staging.PathOf(L"Start.exe")))
-        return fail(L"Start.exe");
+    // Each step checks for a cancel first, so that a failure it caused is not reported as one.
+    const auto copy = [&](const std::wstring& from, const std::wstring& relative) {
+        return CopyFile(from, staging.PathOf(relative), options.cancel);
+    };
+    if (!copy(startExe, L"Start.exe"))
+        return Cancelled(options) ? cancelled() : fail(L"Start.exe");
     if (!staging.WriteFile(L"Autorun.inf", MediumAutorunInf(report.title)))
         return fail(L"Autorun.inf");
     if (!staging.MakeFolders(L"Menu"))
@@ -209,34 +290,74 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
     report.written = {L"Start.exe", L"Autorun.inf"};
 
     const bool loose = options.layout == MediumLayoutKind::Loose;
+    size_t toCopy = 0;
+    for (const auto& file : files) {
+        const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
+        toCopy += (loose || !resource) && !IsLeftOut(file.name) ? 1 : 0;
+        toCopy += protect && !loose && resource ? 1 : 0;
+    }
+    CopyProgress copied(progress, toCopy);
     for (const auto& file : files) {
         const std::wstring top = ToUpper(FirstPart(file.name));
         if (!loose && top == L"RESOURCE")
             continue;
         if (IsLeftOut(file.name))
             continue;
+        if (Cancelled(options))
+            return cancelled();
         const std::wstring relative = L"Menu\\" + file.name;
+        if (protect && ToUpper(file.name) == kMainPage) {
+            if (!staging.WriteFile(relative, mainPage))
+                return fail(relative);
+            continue;
+        }
         const size_t slash = relative.find_last_of(L'\\');
-        if (!staging.MakeFolders(relative.substr(0, slash)) ||
-            !CopyFile(file.path, staging.PathOf(relative)))
-            return fail(relative);
+        if (!staging.MakeFolders(relative.substr(0, slash)) || !copy(file.path, relative))
+            return Cancelled(options) ? cancelled() : fail(relative);
+        copied.Add();
+    }
+    // A packed project with a protected main page is packed from a copy of its RESOURCE folder.
+    std::wstring resource = JoinPath(project, L"RESOURCE");
+    if (protect && !loose) {
+        resource = staging.PathOf(kPackedCopy);
+        if (!staging.MakeFolders(kPackedCopy))
+            return fail(kPackedCopy);
+        for (const auto& file : files) {
+            const std::wstring top = ToUpper(FirstPart(file.name));
+            if (top != L"RESOURCE" || file.name.size() <= top.size())
+                continue;
+            if (Cancelled(options))
+                return cancelled();
+            const std::wstring relative =
+                std::wstring(kPackedCopy) + L"\\" + file.name.substr(top.size() + 1);
+            if (ToUpper(file.name) == kMainPage) {
+                if (!staging.WriteFile(relative, mainPage))
+                    return fail(relative);
+                continue;
+            }
+            const size_t slash = relative.find_last_of(L'\\');
+            if (!staging.MakeFolders(relative.substr(0, slash)) || !copy(file.path, relative))
+                return Cancelled(options) ? cancelled() : fail(relative);
+            copied.Add();
+        }
     }
     PackerOutput packer(progress);
+    if (Cancelled(options))
+        return cancelled();
     if (options.layout == MediumLayoutKind::Loose) {
-        if (!CopyFile(menuExe, staging.PathOf(L"Menu\\Menu.exe")))
-            return fail(L"Menu\\Menu.exe");
+        if (!copy(menuExe, L"Menu\\Menu.exe"))
+            return Cancelled(options) ? cancelled() : fail(L"Menu\\Menu.exe");
         report.written.push_back(L"Menu\\Menu.exe");
     } else if (options.layout == MediumLayoutKind::Packed) {
-        if (!CopyFile(menuExe, staging.PathOf(L"Menu\\Menu.exe")))
-            return fail(L"Menu\\Menu.exe");
+        if (!copy(menuExe, L"Menu\\Menu.exe"))
+            return Cancelled(options) ? cancelled() : fail(L"Menu\\Menu.exe");
         report.written.push_back(L"Menu\\Menu.exe");
-        if (CreateArchive(JoinPath(project, L"RESOURCE"), staging.PathOf(L"Menu\\MENU.DAT"), L"",
-                          packer) != kExitOk)
+        if (CreateArchive(resource, staging.PathOf(L"Menu\\MENU.DAT"), L"", packer) != kExitOk)
             return fail(L"Menu\\MENU.DAT");
         report.written.push_back(L"Menu\\MENU.DAT");
     } else {
         const std::wstring archive = staging.PathOf(L"project.dat");
-        if (CreateArchive(JoinPath(project, L"RESOURCE"), archive, L"", packer) != kExitOk)
+        if (CreateArchive(resource, archive, L"", packer) != kExitOk)
             return fail(L"project.dat");
         if (EmbedArchive(menuExe, archive, staging.PathOf(L"Menu\\Menu.exe"), packer) != kExitOk)
             return fail(L"Menu\\Menu.exe");
@@ -248,6 +369,11 @@ MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress
         if ((loose || top != L"RESOURCE") && !IsLeftOut(file.name))
             report.written.push_back(L"Menu\\" + file.name);
     }
+    if (protect && !loose && !RemoveTree(staging.PathOf(kPackedCopy)))
+        return fail(kPackedCopy);
+    // The last moment to stop: after it the medium is in place.
+    if (Cancelled(options))
+        return cancelled();
     if (!staging.Commit(report.error))
         return report;
     report.ok = true;

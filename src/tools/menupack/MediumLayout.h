@@ -5,6 +5,8 @@
 #include "core/ProjectCheck.h"
 #include "tools/menupack/ICommandOutput.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,17 @@ struct MediumOptions {
     MediumLayoutKind layout = MediumLayoutKind::Loose;
     std::wstring password; // refused: the menu opens its MENU.DAT without a password
     bool force = false;    // lay it out even when the checker finds errors
+    // When not empty, the laid-out menu asks for this password before it opens: the medium's
+    // main page gets PASSWORD_EN=1 and the password's code. The project itself is not changed.
+    std::wstring menuPassword;
+    // Set from another thread to stop the layout; nothing is written then.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct MediumReport {
     bool ok = false;
     bool usage = false;                // the options themselves were wrong
+    bool cancelled = false;            // stopped through MediumOptions::cancel
     std::wstring error;                // why nothing was written
     std::wstring title;                // the project's title, the medium's label
     std::vector<Finding> errors;       // the checker's errors (with force they did not stop it)
@@ -36,6 +44,15 @@ struct MediumReport {
 // complete; out is refused when it already holds Start.exe, Autorun.inf or Menu, or lies inside
 // the project. progress gets the packer's lines.
 MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress);
+
+// The code the menu compares for a password typed into its password dialog, which gives an entry
+// of fewer than 5 characters back with five blanks appended.
+std::wstring MenuPasswordCode(const std::wstring& password);
+
+// A main page's bytes with the menu's password switched on and set to password's code; false
+// when they cannot be read as a page.
+bool ProtectMainPage(const std::vector<uint8_t>& page, const std::wstring& password,
+                     std::vector<uint8_t>& protectedPage);
 
 // The checker's view of a project folder as the menu will see it on Windows: on Linux its file
 // names are found without regard to letter case and its files read as Windows reads them.

@@ -1,0 +1,416 @@
+// File > Build medium under real input: a project made from a template is laid out through the
+// dialog, the medium's Start.exe and Menu.exe are started and their menu found; a password chosen
+// there is asked for by the built menu while the project keeps its own page.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+
+namespace {
+
+// Control ids of the build-medium dialog.
+constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kProtect = 1606,
+              kPassword = 1607, kConfirm = 1608, kForce = 1609, kStatus = 1610, kLog = 1611,
+              kOpenFolder = 1612;
+// The menu's password dialog: its edit field.
+constexpr int kMenuPasswordEdit = 1006;
+
+void Key(UINT key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(key);
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT), or alone for 0.
+void Chord(UINT modifier, UINT key) {
+    if (modifier)
+        Key(modifier, 0);
+    Key(key, 0);
+    Key(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        Key(modifier, KEYEVENTF_KEYUP);
+    Sleep(200);
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(20);
+    }
+    Sleep(100);
+}
+
+std::wstring Quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
+
+bool IsFile(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The names in a folder, sorted.
+std::vector<std::wstring> FolderNames(const std::wstring& folder) {
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(name);
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WaitUntilGone(HWND window, int milliseconds = 10000) {
+    for (int i = 0; i < milliseconds / 50 && IsWindow(window); ++i)
+        Sleep(50);
+    return !IsWindow(window);
+}
+
+// Clicks the middle of a dialog's control, as a user would.
+void ClickItem(HWND dialog, int id) {
+    const HWND control = GetDlgItem(dialog, id);
+    const SIZE size = driver::ClientSize(control);
+    driver::SendClick(control, std::min<LONG>(size.cx / 2, 6), size.cy / 2);
+    Sleep(200);
+}
+
+// Replaces the text of an edit field by typing.
+void TypeInto(HWND dialog, int id, const std::wstring& text) {
+    const HWND control = GetDlgItem(dialog, id);
+    const SIZE size = driver::ClientSize(control);
+    driver::SendClick(control, size.cx / 2, size.cy / 2);
+    Sleep(150);
+    Chord(0, VK_END);
+    Chord(VK_SHIFT, VK_HOME);
+    Chord(0, VK_DELETE);
+    Type(text);
+}
+
+std::vector<std::wstring> ListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring line(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        line.resize(static_cast<size_t>(
+            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()))));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Runs menupack.exe new: a project from a built-in template.
+bool NewProject(const std::wstring& folder, const std::wstring& templateName,
+                const std::wstring& title) {
+    Process pack;
+    return pack.Start(fixture::BinFolder() + L"\\menupack.exe", L"new " + Quoted(folder) +
+                                                                    L" --template " + templateName +
+                                                                    L" --title " + Quoted(title)) &&
+           pack.WaitForExit(60000) && pack.ExitCode() == 0;
+}
+
+// Closes a menu window with Escape; ends its process if it stays.
+void CloseMenu(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    driver::PostKey(window, VK_ESCAPE);
+    if (!WaitUntilGone(window)) {
+        ADD_FAILURE() << "the menu did not close on Escape";
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId)) {
+            TerminateProcess(process, 1);
+            CloseHandle(process);
+        }
+    }
+}
+
+} // namespace
+
+// The designer on a project's main page; helpers to drive its build-medium dialog.
+struct MediumDesigner {
+    Process process;
+    HWND window = nullptr;
+};
+
+MediumDesigner StartDesignerOn(const std::wstring& startMenu) {
+    MediumDesigner designer;
+    EXPECT_TRUE(
+        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", Quoted(startMenu)));
+    designer.window = driver::WaitForWindow(designer.process.Id(), L"START.MENU - Designer");
+    EXPECT_NE(designer.window, nullptr);
+    if (designer.window)
+        EXPECT_TRUE(driver::BringToFront(designer.window));
+    Sleep(300);
+    return designer;
+}
+
+// Ctrl+B: the build-medium dialog (captioned as the user interface's language has it).
+HWND OpenBuildMediumDialog(const MediumDesigner& designer,
+                           const std::wstring& caption = L"Build medium") {
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'B');
+    return driver::WaitForWindow(designer.process.Id(), caption);
+}
+
+struct MediumChoice {
+    int layout = kPacked; // kLoose, kPacked or kSingle
+    std::wstring folder;
+    std::wstring password; // with protect: typed into the first field
+    std::wstring confirm;  // and into the second
+    bool protect = false;
+    bool force = false;
+};
+
+// Fills the dialog in as a user would: clicks and typed text.
+void ChooseMediumOptions(HWND dialog, const MediumChoice& choice) {
+    driver::BringToFront(dialog);
+    ClickItem(dialog, choice.layout);
+    TypeInto(dialog, kFolder, choice.folder);
+    if (choice.protect) {
+        ClickItem(dialog, kProtect);
+        TypeInto(dialog, kPassword, choice.password);
+        TypeInto(dialog, kConfirm, choice.confirm);
+    }
+    if (choice.force)
+        ClickItem(dialog, kForce);
+}
+
+struct BuildOutcome {
+    bool finished = false;     // the report shows (Open folder enabled)
+    HWND messageBox = nullptr; // or a message box came
+    std::wstring status;
+    std::vector<std::wstring> lines;
+};
+
+// Clicks Build and waits for the report or a message box.
+BuildOutcome BuildInDialog(const MediumDesigner& designer, HWND dialog) {
+    BuildOutcome outcome;
+    ClickItem(dialog, IDOK);
+    for (int i = 0; i < 1200 && !outcome.finished && !outcome.messageBox; ++i) {
+        Sleep(100);
+        outcome.finished = IsWindowEnabled(GetDlgItem(dialog, kOpenFolder)) != FALSE;
+        for (HWND window : driver::WindowsOf(designer.process.Id()))
+            if (driver::IsMessageBox(window))
+                outcome.messageBox = window;
+    }
+    outcome.status = driver::ControlText(dialog, kStatus);
+    outcome.lines = ListLines(GetDlgItem(dialog, kLog));
+    return outcome;
+}
+
+// A packed medium built through the dialog holds MENU.DAT, Start.exe and Autorun.inf, its report
+// lists them, and its Start.exe starts the menu. The folder is remembered for the project, and a
+// second medium into it is refused with the reason.
+TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
+    Medium medium;
+    const std::wstring title = L"Built medium";
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"subpages", title));
+    const std::wstring disc = medium.Path(L"disc");
+    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.window, nullptr);
+
+    HWND dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ChooseMediumOptions(dialog, {kPacked, disc});
+    BuildOutcome outcome = BuildInDialog(designer, dialog);
+    ASSERT_TRUE(outcome.finished) << (outcome.messageBox
+                                          ? driver::ControlText(outcome.messageBox, 0xFFFF)
+                                          : outcome.status);
+    EXPECT_EQ(outcome.status, L"The medium was written to " + disc + L".");
+    for (const wchar_t* name :
+         {L"Menu\\MENU.DAT", L"Menu\\Menu.exe", L"Start.exe", L"Autorun.inf"}) {
+        EXPECT_TRUE(IsFile(disc + L"\\" + name)) << name;
+        EXPECT_TRUE(HasLine(outcome.lines, L"Written: " + disc + L"\\" + name)) << name;
+    }
+    EXPECT_FALSE(IsFile(disc + L"\\Menu\\RESOURCE\\START.MENU")) << "packed, not loose";
+    EXPECT_EQ(driver::ControlText(dialog, IDCANCEL), L"Close");
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    Process start;
+    ASSERT_TRUE(start.Start(disc + L"\\Start.exe"));
+    HWND menu = driver::WaitForWindow(0, title, 30000);
+    ASSERT_NE(menu, nullptr) << "the medium's menu opens";
+    CloseMenu(menu);
+    EXPECT_TRUE(start.WaitForExit(20000));
+
+    // Asked again, the dialog proposes the folder used; a medium is not laid out over another.
+    dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ControlText(dialog, kFolder), disc);
+    outcome = BuildInDialog(designer, dialog);
+    ASSERT_NE(outcome.messageBox, nullptr);
+    const std::wstring refusal = driver::ControlText(outcome.messageBox, 0xFFFF);
+    EXPECT_EQ(refusal.rfind(L"Nothing was written: ", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find(L"already holds Start.exe"), std::wstring::npos) << refusal;
+    driver::ClickControl(outcome.messageBox, IDOK);
+    EXPECT_EQ(driver::ControlText(dialog, kStatus), refusal);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOpenFolder)));
+    ClickItem(dialog, IDCANCEL);
+    EXPECT_TRUE(WaitUntilGone(dialog));
+}
+
+// The password is typed twice: two different ones are refused and nothing is written. The built
+// menu asks for it (a short one as the menu's dialog pads it), says a wrong one is not correct
+// and opens on the right one; the project's own page is not changed.
+TEST(DesignerMedium, PasswordIsAskedByTheBuiltMenuAndTheProjectStaysAsItWas) {
+    Medium medium;
+    const std::wstring title = L"Protected medium";
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", title));
+    const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
+    const std::string before = fixture::ReadBytes(startMenu);
+    const std::wstring disc = medium.Path(L"disc");
+    MediumDesigner designer = StartDesignerOn(startMenu);
+    ASSERT_NE(designer.window, nullptr);
+
+    HWND dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ChooseMediumOptions(dialog, {kLoose, disc, L"abc", L"abd", true});
+    ClickItem(dialog, IDOK);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"The two passwords differ; type the same password twice.");
+    driver::ClickControl(box, IDOK);
+    ASSERT_TRUE(WaitUntilGone(box));
+    EXPECT_TRUE(FolderNames(disc).empty()) << "nothing was written";
+
+    TypeInto(dialog, kConfirm, L"abc");
+    const BuildOutcome outcome = BuildInDialog(designer, dialog);
+    ASSERT_TRUE(outcome.finished) << outcome.status;
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    EXPECT_EQ(fixture::ReadBytes(startMenu), before);
+
+    Process menu;
+    ASSERT_TRUE(menu.Start(disc + L"\\Menu\\Menu.exe"));
+    for (const wchar_t* entry : {L"abcd", L"abc"}) {
+        HWND password = driver::WaitForWindow(menu.Id(), L"Password");
+        ASSERT_NE(password, nullptr) << entry;
+        driver::BringToFront(password);
+        const HWND edit = GetDlgItem(password, kMenuPasswordEdit);
+        driver::SendClick(edit, 10, 5);
+        Sleep(150);
+        Type(entry);
+        Chord(0, VK_RETURN);
+        if (std::wstring(entry) == L"abc")
+            break;
+        HWND wrong = driver::WaitForMessageBox(menu.Id());
+        ASSERT_NE(wrong, nullptr);
+        EXPECT_EQ(driver::ControlText(wrong, 0xFFFF), L"The password is not correct!");
+        driver::ClickControl(wrong, IDOK);
+        ASSERT_TRUE(WaitUntilGone(wrong));
+    }
+    HWND window = driver::WaitForWindow(menu.Id(), title);
+    ASSERT_NE(window, nullptr) << "the right password opens the menu";
+    CloseMenu(window);
+    EXPECT_TRUE(menu.WaitForExit(10000));
+}
+
+// Cancel while the worker copies a large project: the dialog answers meanwhile, shows the copy's
+// progress, closes once the worker stopped, and neither the medium nor its staging folder is left.
+TEST(DesignerMedium, CancelStopsTheLayoutAndLeavesNothing) {
+    Medium medium;
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Large"));
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_TRUE(medium.AddFile(L"project\\RESOURCE\\many\\" + std::to_wstring(i) + L".txt",
+                                   std::vector<uint8_t>(100, 'x')));
+    const std::vector<std::wstring> around = FolderNames(medium.Root());
+    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.window, nullptr);
+    HWND dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ChooseMediumOptions(dialog, {kLoose, medium.Path(L"disc")});
+    ClickItem(dialog, IDOK);
+
+    const HWND log = GetDlgItem(dialog, kLog);
+    bool copying = false;
+    for (int i = 0; i < 600 && !copying; ++i) {
+        Sleep(20);
+        for (const std::wstring& line : ListLines(log))
+            copying = copying || line.rfind(L"Copying: ", 0) == 0;
+    }
+    ASSERT_TRUE(copying) << "the copy's progress shows while it runs";
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer), 0)
+        << "the dialog answers while the worker runs";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog, 60000));
+    EXPECT_EQ(FolderNames(medium.Root()), around) << "no medium and no staging folder";
+    EXPECT_TRUE(designer.process.Running());
+}
+
+// Under a German user interface the dialog, its questions and its report are German.
+TEST(DesignerMedium, GermanDialogAndReport) {
+    Medium medium;
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Deutsch"));
+    const std::wstring disc = medium.Path(L"disc");
+    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.window, nullptr);
+    HWND dialog = OpenBuildMediumDialog(designer, L"Medium erstellen");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ControlText(dialog, IDOK), L"&Erstellen");
+    EXPECT_EQ(driver::ControlText(dialog, kProtect), L"Menü mit einem &Passwort schützen");
+    ChooseMediumOptions(dialog, {kSingle, disc, L"geheim", L"geheim!", true});
+    ClickItem(dialog, IDOK);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF), L"Die beiden Passwörter sind verschieden; geben "
+                                                L"Sie zweimal dasselbe Passwort ein.");
+    driver::ClickControl(box, IDOK);
+    ASSERT_TRUE(WaitUntilGone(box));
+    TypeInto(dialog, kConfirm, L"geheim");
+    const BuildOutcome outcome = BuildInDialog(designer, dialog);
+    ASSERT_TRUE(outcome.finished) << outcome.status;
+    EXPECT_EQ(outcome.status, L"Das Medium wurde nach " + disc + L" geschrieben.");
+    EXPECT_TRUE(HasLine(outcome.lines, L"Geschrieben: " + disc + L"\\Menu\\Menu.exe"));
+    EXPECT_EQ(driver::ControlText(dialog, IDCANCEL), L"Schließen");
+    ClickItem(dialog, IDCANCEL);
+    EXPECT_TRUE(WaitUntilGone(dialog));
+}
+
+// A designer without Menu.exe and Start.exe beside it says so instead of opening the dialog.
+TEST(DesignerMedium, MissingProgramsAreNamed) {
+    Medium medium;
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Alone"));
+    ASSERT_TRUE(medium.CopyProgram(L"Designer.exe", L"tools\\Designer.exe"));
+    MediumDesigner designer;
+    ASSERT_TRUE(designer.process.Start(medium.Path(L"tools\\Designer.exe"),
+                                       Quoted(medium.Path(L"project\\RESOURCE\\START.MENU"))));
+    designer.window = driver::WaitForWindow(designer.process.Id(), L"START.MENU - Designer");
+    ASSERT_NE(designer.window, nullptr);
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'B');
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"A medium needs Menu.exe and Start.exe beside the designer, in " +
+                  medium.Path(L"tools") + L"; they are missing there.");
+    driver::ClickControl(box, IDOK);
+    EXPECT_TRUE(WaitUntilGone(box));
+}
