@@ -222,7 +222,7 @@ BuildOutcome BuildInDialog(const MediumDesigner& designer, HWND dialog) {
     return outcome;
 }
 
-// A packed medium built through the dialog holds MENU.DAT, Start.exe and Autorun.inf, its report
+// Changes are saved first; a packed medium built through the dialog holds MENU.DAT, Start.exe and Autorun.inf, its report
 // lists them, and its Start.exe starts the menu. The folder is remembered for the project, and a
 // second medium into it is refused with the reason.
 TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
@@ -230,11 +230,25 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     const std::wstring title = L"Built medium";
     ASSERT_TRUE(NewProject(medium.Path(L"project"), L"subpages", title));
     const std::wstring disc = medium.Path(L"disc");
-    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
+    const std::string before = fixture::ReadBytes(startMenu);
+    MediumDesigner designer = StartDesignerOn(startMenu);
     ASSERT_NE(designer.window, nullptr);
+    // An unsaved change (the first object duplicated) is saved before the medium is laid out.
+    const HWND canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
+    ASSERT_NE(canvas, nullptr);
+    driver::SendClick(canvas, 2, 2);
+    Sleep(200);
+    Chord(0, VK_TAB);
+    Chord(VK_CONTROL, 'D');
+    for (int i = 0; i < 50 && driver::WindowText(designer.window) != L"START.MENU* - Designer"; ++i)
+        Sleep(100);
+    ASSERT_EQ(driver::WindowText(designer.window), L"START.MENU* - Designer");
 
     HWND dialog = OpenBuildMediumDialog(designer);
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
+    EXPECT_NE(fixture::ReadBytes(startMenu), before);
     ChooseMediumOptions(dialog, {kPacked, disc});
     BuildOutcome outcome = BuildInDialog(designer, dialog);
     ASSERT_TRUE(outcome.finished) << (outcome.messageBox
@@ -248,6 +262,19 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     }
     EXPECT_FALSE(IsFile(disc + L"\\Menu\\RESOURCE\\START.MENU")) << "packed, not loose";
     EXPECT_EQ(driver::ControlText(dialog, IDCANCEL), L"Close");
+    // Open folder shows the medium's folder in the file manager.
+    ClickItem(dialog, kOpenFolder);
+    HWND folderWindow = nullptr;
+    for (int i = 0; i < 200 && !folderWindow; ++i) {
+        Sleep(100);
+        for (HWND window : driver::WindowsOf(0))
+            if (driver::WindowText(window).find(L"disc") != std::wstring::npos)
+                folderWindow = window;
+    }
+    ASSERT_NE(folderWindow, nullptr) << "a window shows the medium's folder";
+    PostMessageW(folderWindow, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntilGone(folderWindow));
+    driver::BringToFront(dialog);
     ClickItem(dialog, IDCANCEL);
     ASSERT_TRUE(WaitUntilGone(dialog));
 
