@@ -7,6 +7,7 @@
 #include "core/CFileArchive.h"
 #include "core/KeyFileDocument.h"
 #include "core/PeResources.h"
+#include "tools/menupack/StagingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +25,15 @@ public:
     void Err(const std::wstring&) override {}
 };
 
-const wchar_t kProject[] = L"C:\\proj";
-const wchar_t kMainPage[] = L"C:\\proj\\RESOURCE\\START.MENU";
-const wchar_t kOut[] = L"C:\\disc";
+const wchar_t kRoot[] = L"C:\\w";
+const wchar_t kProject[] = L"C:\\w\\proj";
+const wchar_t kMainPage[] = L"C:\\w\\proj\\RESOURCE\\START.MENU";
+const wchar_t kOut[] = L"C:\\w\\disc";
 
 // The main page as the menu reads it from each layout's medium.
 CKeyFileDocument MediumMainPage(MemoryFileSystem& files, MediumLayoutKind layout) {
     CKeyFileDocument page;
-    const auto* loose = files.FileBytes(L"C:\\disc\\Menu\\RESOURCE\\START.MENU");
+    const auto* loose = files.FileBytes(L"C:\\w\\disc\\Menu\\RESOURCE\\START.MENU");
     if (layout == MediumLayoutKind::Loose) {
         if (loose)
             page.Parse(*loose);
@@ -40,11 +42,11 @@ CKeyFileDocument MediumMainPage(MemoryFileSystem& files, MediumLayoutKind layout
     EXPECT_EQ(loose, nullptr) << "a packed medium has no loose main page";
     Bytes archiveBytes;
     if (layout == MediumLayoutKind::Packed) {
-        const auto* packed = files.FileBytes(L"C:\\disc\\Menu\\MENU.DAT");
+        const auto* packed = files.FileBytes(L"C:\\w\\disc\\Menu\\MENU.DAT");
         if (packed)
             archiveBytes = *packed;
     } else {
-        const auto* program = files.FileBytes(L"C:\\disc\\Menu\\Menu.exe");
+        const auto* program = files.FileBytes(L"C:\\w\\disc\\Menu\\Menu.exe");
         if (program)
             FindResourceData(*program, L"PROJECTFILE", L"FILE_1", archiveBytes);
     }
@@ -65,21 +67,23 @@ protected:
     NoOutput output;
 
     void SetUp() override {
-        files.AddFolder(L"C:\\");
-        files.AddUtf16File(kMainPage, L"[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n"
-                                      L"[WINDOW]\r\nTITLE=Protected\r\nWIDTH=300\r\nHEIGHT=200\r\n"
-                                      L"BKCOLOR=(0,0,255)\r\n" +
-                                          access_);
-        files.AddFile(L"C:\\proj\\RESOURCE\\pictures\\logo.bmp", Bytes(40, 7));
-        files.AddFile(L"C:\\progs\\Menu.exe", MinimalProgram());
-        files.AddFile(L"C:\\progs\\Start.exe", Bytes{'M', 'Z', 1, 2});
+        files.AddFolder(kRoot);
+        files.AddUtf16File(kMainPage,
+                           L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n"
+                           L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n"
+                           L"[WINDOW]\r\nTITLE=Protected\r\nWIDTH=300\r\nHEIGHT=200\r\n"
+                           L"BKCOLOR=(0,0,255)\r\n" +
+                               access_);
+        files.AddFile(L"C:\\w\\proj\\RESOURCE\\pictures\\logo.bmp", Bytes(40, 7));
+        files.AddFile(L"C:\\w\\progs\\Menu.exe", MinimalProgram());
+        files.AddFile(L"C:\\w\\progs\\Start.exe", Bytes{'M', 'Z', 1, 2});
     }
 
     MediumOptions Options(MediumLayoutKind layout, const std::wstring& password) const {
         MediumOptions options;
         options.project = kProject;
         options.out = kOut;
-        options.programs = L"C:\\progs";
+        options.programs = L"C:\\w\\progs";
         options.layout = layout;
         options.menuPassword = password;
         options.force = true; // the little project lacks what the checker wants of a real one
@@ -142,24 +146,19 @@ TEST_F(MediumLayoutTest, EveryLayoutAsksForThePasswordAndTheProjectStaysAsItWas)
             << name;
         EXPECT_EQ(*files.FileBytes(kMainPage), before) << name;
         // The copy a packed medium was packed from is gone.
-        EXPECT_FALSE(files.Exists(L"C:\\disc\\project")) << name;
+        EXPECT_FALSE(files.Exists(L"C:\\w\\disc\\project")) << name;
         for (const auto& written : report.written)
             EXPECT_TRUE(files.Exists(std::wstring(kOut) + L"\\" + written)) << ToUtf8(written);
         std::vector<FolderEntry> top;
-        ASSERT_TRUE(files.ListFolder(L"C:\\", top));
+        ASSERT_TRUE(files.ListFolder(kRoot, top));
         EXPECT_EQ(top.size(), 3u) << name << ": the staging folder is gone";
 
-        // The next layout goes to an empty folder again.
-        for (const auto& written : report.written)
-            files.Remove(std::wstring(kOut) + L"\\" + written);
-        ASSERT_TRUE(files.Remove(L"C:\\disc\\Menu\\RESOURCE\\pictures"));
-        files.Remove(L"C:\\disc\\Menu\\RESOURCE");
-        ASSERT_TRUE(files.Remove(L"C:\\disc\\Menu"));
-        ASSERT_TRUE(files.Remove(kOut));
+        // The next layout goes to a new folder again.
+        ASSERT_TRUE(RemoveTree(kOut));
     }
 }
 
-// The project's password switched on without a code stops a medium, unless the medium gets one.
+// The project's password switched on without a code is an error, unless the medium gets one.
 TEST_F(MediumLayoutTest, PasswordGivenForTheMediumAnswersThePasswordWithoutCode) {
     access_ = L"[ACCESS]\r\nPASSWORD_EN=1\r\n";
     SetUp();
@@ -170,12 +169,13 @@ TEST_F(MediumLayoutTest, PasswordGivenForTheMediumAnswersThePasswordWithoutCode)
         return false;
     };
     MediumOptions options = Options(MediumLayoutKind::Loose, L"");
-    options.force = false;
     MediumReport report = LayOutMedium(options, output);
     EXPECT_TRUE(hasFinding(report));
+    ASSERT_TRUE(RemoveTree(kOut));
 
     options.menuPassword = L"secret1";
     report = LayOutMedium(options, output);
+    ASSERT_TRUE(report.ok) << ToUtf8(report.error);
     EXPECT_FALSE(hasFinding(report));
     const CKeyFileDocument page = MediumMainPage(files, MediumLayoutKind::Loose);
     EXPECT_EQ(page.Get(L"ACCESS", L"PASSWORD"), L"07-0000000695-1407212456");
@@ -185,7 +185,7 @@ TEST_F(MediumLayoutTest, PasswordGivenForTheMediumAnswersThePasswordWithoutCode)
 // layout stops, and neither the medium nor its staging folder is left.
 TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
     for (int i = 0; i < 150; ++i)
-        files.AddFile(L"C:\\proj\\RESOURCE\\many\\" + DecimalText(i) + L".txt", Bytes(10, 1));
+        files.AddFile(L"C:\\w\\proj\\RESOURCE\\many\\" + DecimalText(i) + L".txt", Bytes(10, 1));
     std::atomic<bool> cancel{false};
     class CancellingOutput final : public ICommandOutput {
     public:
@@ -200,6 +200,7 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
     for (const auto layout : {MediumLayoutKind::Loose, MediumLayoutKind::Packed}) {
         for (const bool outExists : {false, true}) {
             cancel = false;
+            RemoveTree(kOut);
             if (outExists)
                 files.AddFolder(kOut);
             MediumOptions options = Options(layout, L"");
@@ -209,8 +210,11 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
             EXPECT_FALSE(report.ok);
             EXPECT_TRUE(report.cancelled) << ToUtf8(report.error);
             std::vector<FolderEntry> top;
-            ASSERT_TRUE(files.ListFolder(L"C:\\", top));
-            EXPECT_EQ(top.size(), outExists ? 3u : 2u) << "only the project, programs and out";
+            ASSERT_TRUE(files.ListFolder(kRoot, top));
+            std::string names;
+            for (const auto& entry : top)
+                names += ToUtf8(entry.name) + " ";
+            EXPECT_EQ(top.size(), outExists ? 3u : 2u) << names;
             std::vector<FolderEntry> inside;
             EXPECT_TRUE(!outExists || (files.ListFolder(kOut, inside) && inside.empty()));
         }
