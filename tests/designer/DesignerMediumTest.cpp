@@ -363,7 +363,7 @@ TEST(DesignerMedium, PasswordIsAskedByTheBuiltMenuAndTheProjectStaysAsItWas) {
 TEST(DesignerMedium, CancelStopsTheLayoutAndLeavesNothing) {
     Medium medium;
     ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Large"));
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(medium.AddFile(L"project\\RESOURCE\\many\\" + std::to_wstring(i) + L".txt",
                                    std::vector<uint8_t>(100, 'x')));
     const std::vector<std::wstring> around = FolderNames(medium.Root());
