@@ -222,9 +222,9 @@ BuildOutcome BuildInDialog(const MediumDesigner& designer, HWND dialog) {
     return outcome;
 }
 
-// Changes are saved first; a packed medium built through the dialog holds MENU.DAT, Start.exe and Autorun.inf, its report
-// lists them, and its Start.exe starts the menu. The folder is remembered for the project, and a
-// second medium into it is refused with the reason.
+// Changes are saved first; a packed medium built through the dialog holds MENU.DAT, Start.exe and
+// Autorun.inf, its report lists them, Open folder shows it, and its Start.exe starts the menu. The
+// folder is remembered for the project, and a second medium into it is refused with the reason.
 TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     Medium medium;
     const std::wstring title = L"Built medium";
