@@ -7,6 +7,7 @@
 #include "core/CFileArchive.h"
 #include "core/KeyFileDocument.h"
 #include "core/PeResources.h"
+#include "core/PortableProfileStore.h"
 #include "tools/menupack/StagingFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,9 @@ CKeyFileDocument MediumMainPage(MemoryFileSystem& files, MediumLayoutKind layout
 class MediumLayoutTest : public ::testing::Test {
 protected:
     MemoryFileSystem files;
-    ScopedPlatform platform{Platform{&files, nullptr, nullptr, nullptr}};
+    // The pages read as Windows reads them, also where the layout asks the platform.
+    PortableProfileStore profiles;
+    ScopedPlatform platform{Platform{&files, &profiles, nullptr, nullptr}};
     NoOutput output;
 
     void SetUp() override {
