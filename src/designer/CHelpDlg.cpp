@@ -43,8 +43,8 @@ BOOL CHelpDlg::OnInitDialog() {
     const HWND box = GetDlgItem(Hwnd(), IDC_HELP_TEXT);
     // The whole reference is longer than an edit control takes by default.
     SendMessageW(box, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    SendMessageW(box, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
+                 FALSE);
     ShowText(text_);
     Arrange();
     SetFocus(box);

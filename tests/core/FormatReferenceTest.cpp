@@ -74,28 +74,44 @@ TEST(FormatReference, PropertyEntries) {
         std::vector<const wchar_t*> notShown;
     } cases[] = {
         // A name key's entry holds its names, and ends before the next key.
-        {L"BUTTON-012", L"TYPE", L"BITMAP", {L"### BUTTON-nnn: TYPE", L"#### TYPE=BITMAP",
-          L"#### TYPE=WINDOWS"}, {L"### BUTTON-nnn: TEXTCOLOR"}},
+        {L"BUTTON-012",
+         L"TYPE",
+         L"BITMAP",
+         {L"### BUTTON-nnn: TYPE", L"#### TYPE=BITMAP", L"#### TYPE=WINDOWS"},
+         {L"### BUTTON-nnn: TEXTCOLOR"}},
         {L"button-000", L"position", L"", {L"### BUTTON-nnn: POSITION"}, {L"### BUTTON-nnn: TYPE"}},
         {L"WINDOW", L"WIDTH", L"", {L"### WINDOW: WIDTH"}, {L"### WINDOW: HEIGHT"}},
         // The last key of a chapter ends where the next chapter begins.
         {L"TOOLTIP", L"FONT", L"", {L"### TOOLTIP: FONT"}, {L"## The function link"}},
         {L"SUBMENUS", L"SUBMENU-004", L"", {L"### SUBMENUS: SUBMENU-nnn"}, {}},
         // A link: its function and each key it holds; the comment is no key.
-        {L"BUTTON-001", L"LINK",
+        {L"BUTTON-001",
+         L"LINK",
          L"LINKTEXT=Styles\u00A6FUNC=SUBMENU\u00A6DOC_FILE=Styles.menu\u00A6 /* EXE_FILE=x */",
-         {L"### BUTTON-nnn: LINK", L"### FUNC=SUBMENU", L"### LINK: LINKTEXT", L"### LINK: DOC_FILE"},
-         {L"### FUNC=OPENDOC", L"### LINK: EXE_FILE", L"### LINK: FUNC\n"}},
+         {L"### BUTTON-nnn: LINK", L"### FUNC=SUBMENU", L"### LINK: LINKTEXT",
+          L"### LINK: DOC_FILE"},
+         {L"### FUNC=OPENDOC", L"### LINK: EXE_FILE", L"### LINK: TOOLTIP"}},
         // No function, or one the menu does not know (names are exact): not linked.
-        {L"BUTTON-001", L"LINK", L"LINKTEXT=Soon\u00A6", {L"### FUNC=UNDEF"}, {L"### FUNC=OPENDOC"}},
-        {L"BUTTON-001", L"LINK", L"LINKTEXT=Doc\u00A6FUNC=opendoc\u00A6", {L"### FUNC=UNDEF"},
+        {L"BUTTON-001",
+         L"LINK",
+         L"LINKTEXT=Soon\u00A6",
+         {L"### FUNC=UNDEF"},
+         {L"### FUNC=OPENDOC"}},
+        {L"BUTTON-001",
+         L"LINK",
+         L"LINKTEXT=Doc\u00A6FUNC=opendoc\u00A6",
+         {L"### FUNC=UNDEF"},
          {L"### FUNC=OPENDOC"}},
         // A popup item: its text, its function and its link keys.
-        {L"BUTTON-003", L"Item-07", L"TEXT=Hi\u00B6FUNC=MESSAGEBOX\u00B6PARAM_FILE=x\u00B6",
+        {L"BUTTON-003",
+         L"Item-07",
+         L"TEXT=Hi\u00B6FUNC=MESSAGEBOX\u00B6PARAM_FILE=x\u00B6",
          {L"### BUTTON-nnn: Item-nn", L"### Item-nn: TEXT", L"### FUNC=MESSAGEBOX",
           L"### LINK: PARAM_FILE"},
          {L"### LINK: DOC_FILE"}},
-        {L"BUTTON-003", L"LISTBOX", L"POSITION=(1,2,3,4)\u00B6FOLDER=x\u00B6",
+        {L"BUTTON-003",
+         L"LISTBOX",
+         L"POSITION=(1,2,3,4)\u00B6FOLDER=x\u00B6",
          {L"### BUTTON-nnn: LISTBOX", L"### LISTBOX: POSITION", L"### LISTBOX: FOLDER"},
          {L"### LISTBOX: FILETYPE", L"### FUNC="}},
     };
@@ -116,7 +132,7 @@ TEST(FormatReference, WhatHasNoEntryGivesNothing) {
         const wchar_t* section;
         const wchar_t* key;
     } cases[] = {{L"BUTTON-000", L"NOSUCHKEY"}, {L"BUTTON-0a1", L"TYPE"}, {L"", L"TYPE"},
-                 {L"BUTTON-000", L""}, {L"FUNC=OPENDOC", L""}, {L"BUTTON", L"TYPE"}};
+                 {L"BUTTON-000", L""},          {L"FUNC=OPENDOC", L""},   {L"BUTTON", L"TYPE"}};
     for (const auto& test : cases)
         EXPECT_EQ(Reference().ForProperty(test.section, test.key, L"x"), L"")
             << ToUtf8(std::wstring(test.section) + L": " + test.key);
@@ -137,8 +153,7 @@ TEST(FormatReference, SmallTexts) {
         L"# Title\r\nIntro\r\n## Chapter\r\n### A: B  \r\ntext of b\r\n####C=D\r\n"
         L"#### B=E\r\nname e\r\n### FUNC=GO\r\ngoes\r\n### A: LAST\r\nlast line");
     EXPECT_EQ(reference.Start(), L"# Title\nIntro\n");
-    EXPECT_EQ(reference.Entry(L" a ", L"b"),
-              L"### A: B  \ntext of b\n####C=D\n#### B=E\nname e\n");
+    EXPECT_EQ(reference.Entry(L" a ", L"b"), L"### A: B  \ntext of b\n####C=D\n#### B=E\nname e\n");
     EXPECT_EQ(reference.Entry(L"A", L"LAST"), L"### A: LAST\nlast line\n");
     EXPECT_EQ(reference.Function(L"GO"), L"### FUNC=GO\ngoes\n");
     EXPECT_EQ(reference.Function(L"go"), L"");
@@ -150,9 +165,12 @@ TEST(FormatReference, KindNames) {
     const struct {
         const wchar_t* name;
         const wchar_t* kind;
-    } cases[] = {{L"BUTTON-007", L"BUTTON-nnn"}, {L"Item-03", L"Item-nn"},
-                 {L"WINDOW", L"WINDOW"},       {L"BUTTON-", L"BUTTON-"},
-                 {L"BUTTON-0x7", L"BUTTON-0x7"}, {L"-12", L"-nn"},
+    } cases[] = {{L"BUTTON-007", L"BUTTON-nnn"},
+                 {L"Item-03", L"Item-nn"},
+                 {L"WINDOW", L"WINDOW"},
+                 {L"BUTTON-", L"BUTTON-"},
+                 {L"BUTTON-0x7", L"BUTTON-0x7"},
+                 {L"-12", L"-nn"},
                  {L"", L""}};
     for (const auto& test : cases)
         EXPECT_EQ(ReferenceKindName(test.name), test.kind) << ToUtf8(test.name);

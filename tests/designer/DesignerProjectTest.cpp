@@ -133,10 +133,9 @@ bool CanvasIs(const Designer& designer, int width, int height) {
 COLORREF BmpPixel(const std::wstring& path, int x, int y) {
     const std::string bytes = fixture::ReadBytes(path);
     auto number = [&](size_t at) {
-        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) |
-                                     static_cast<uint8_t>(bytes[at + 1]) << 8 |
-                                     static_cast<uint8_t>(bytes[at + 2]) << 16 |
-                                     static_cast<uint8_t>(bytes[at + 3]) << 24);
+        return static_cast<uint32_t>(
+            static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
+            static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24);
     };
     if (bytes.size() < 54)
         return CLR_INVALID;
@@ -219,20 +218,21 @@ TEST(DesignerProject, NewProjectFromEachTemplate) {
         std::vector<const wchar_t*> files;
     } cases[] = {
         {0, L"One page", L"Single typed", {L"RESOURCE\\START.MENU", L"Docs\\Readme.txt"}},
-        {1, L"With subpages", L"Sub typed",
+        {1,
+         L"With subpages",
+         L"Sub typed",
          {L"RESOURCE\\START.MENU", L"RESOURCE\\DOCS.MENU", L"RESOURCE\\SOFTWARE.MENU"}},
         {2, L"Setup", L"Installer typed", {L"RESOURCE\\START.MENU"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(ToUtf8(test.folder));
         const std::wstring folder = medium.Path(test.folder);
-        ASSERT_TRUE(project_steps::NewProjectThroughDialog(
-            designer.process.Id(), designer.window, test.index, test.title, folder));
+        ASSERT_TRUE(project_steps::NewProjectThroughDialog(designer.process.Id(), designer.window,
+                                                           test.index, test.title, folder));
         // The canvas shows the new page: its size, and its background picture where no object is.
         ASSERT_TRUE(CanvasIs(designer, 640, 420));
         for (const wchar_t* file : test.files)
-            EXPECT_NE(GetFileAttributesW((folder + L"\\" + file).c_str()),
-                      INVALID_FILE_ATTRIBUTES)
+            EXPECT_NE(GetFileAttributesW((folder + L"\\" + file).c_str()), INVALID_FILE_ATTRIBUTES)
                 << ToUtf8(file);
         const std::wstring page = FileText(folder + L"\\RESOURCE\\START.MENU");
         const size_t title = page.find(L"\nTITLE=");
@@ -327,9 +327,8 @@ TEST(DesignerProject, F5SavesAndStartsTheMenuOnTheProject) {
     StartDesigner(designer, page);
     ASSERT_NE(designer.canvas, nullptr);
     Drag(designer.canvas, 150, 120, 37, 23);
-    ASSERT_TRUE(WaitFor([&] {
-        return driver::WindowText(designer.window) == L"START.MENU* - Designer";
-    }));
+    ASSERT_TRUE(
+        WaitFor([&] { return driver::WindowText(designer.window) == L"START.MENU* - Designer"; }));
 
     const StartedMenu menu = project_steps::PressF5(designer.process.Id(), designer.window);
     ASSERT_NE(menu.window, nullptr) << "no menu started";
@@ -407,8 +406,7 @@ TEST(DesignerProject, F5CommandLineAndMissingMenu) {
     Chord(0, VK_F5);
     const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"My Tools\\Menu.exe.log"));
     EXPECT_EQ(log, L"cmdline=\"" + medium.Path(L"My Tools\\Menu.exe") + L"\" \"/ROOT=" +
-                       medium.Path(L"My Menu") + L"\"\r\ncwd=" + medium.Path(L"My Menu") +
-                       L"\r\n");
+                       medium.Path(L"My Menu") + L"\"\r\ncwd=" + medium.Path(L"My Menu") + L"\r\n");
 }
 
 // F1 on a property row shows the reference's entry for it (a link's with its function); with no
@@ -502,4 +500,22 @@ TEST(DesignerProject, GermanNewProjectDialog) {
                         L"Dokumente und Software");
     Chord(0, VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+// A page that Menu.exe would not start from its folder (a START.MENU beside a RESOURCE folder
+// that holds another) is not run: the designer says why instead of showing another project.
+TEST(DesignerProject, F5RefusesAPageTheMenuWouldNotShow) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\START.MENU", ButtonPage(L"Beside")));
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Below")));
+    Designer designer;
+    StartDesigner(designer, medium.Path(L"Menu\\START.MENU"));
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(0, VK_F5);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"would not show the page open here"), std::wstring::npos) << ToUtf8(text);
+    Chord(0, VK_RETURN);
+    EXPECT_EQ(project_steps::WaitForStartedMenu(designer.process.Id(), 3000).window, nullptr);
 }
