@@ -32,10 +32,15 @@ std::vector<std::wstring> StoredRecent() {
     return file.empty() ? std::vector<std::wstring>() : ReadRecentProjects(Files(), file);
 }
 
+// Another designer may be reading the list just then, which keeps it from being replaced for a
+// moment: a few more tries before the list stays as it was.
 void StoreRecent(const std::vector<std::wstring>& list) {
     const std::wstring file = RecentFile();
-    if (!file.empty())
-        WriteRecentProjects(Files(), file, list);
+    for (int attempt = 0; !file.empty() && attempt < 10; ++attempt) {
+        if (WriteRecentProjects(Files(), file, list))
+            return;
+        Sleep(30);
+    }
 }
 
 bool IsRecentPopup(HMENU popup) {

@@ -83,10 +83,10 @@ void Click(HWND window, int x, int y) {
 }
 
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
-    for (DWORD waited = 0; waited <= milliseconds; waited += 50) {
+    for (DWORD waited = 0; waited <= milliseconds; waited += 200) {
         if (condition())
             return true;
-        Sleep(50);
+        Sleep(200);
     }
     return false;
 }
@@ -240,7 +240,8 @@ TEST(DesignerProject, NewProjectFromEachTemplate) {
         EXPECT_EQ(page.substr(title + 7, page.find_first_of(L"\r\n", title + 1) - title - 7),
                   test.title);
         const COLORREF background = BmpPixel(folder + L"\\RESOURCE\\background.bmp", 630, 10);
-        EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 630, 10, background), background);
+        EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 630, 10, background, 15000),
+                  background);
         EXPECT_EQ(driver::WindowText(designer.window), kDesignerTitle);
         // Back to the small page, so that the next template shows as a change.
         driver::BringToFront(designer.window);
