@@ -40,6 +40,9 @@ file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/designer/*.
 add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/designer/Designer.rc)
 target_link_libraries(Designer PRIVATE ui menupack_commands comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
+# The format reference is built into Designer.exe (F1), so its resources follow docs/format.md.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/designer/Designer.rc PROPERTIES
+                            OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/docs/format.md)
 
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.
@@ -94,7 +97,7 @@ set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop
 file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
 add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
 target_link_libraries(designer_tests PRIVATE harness gtest_main)
-add_dependencies(designer_tests Designer Menu)
+add_dependencies(designer_tests Designer Menu probe)
 add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
 add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)
 set_tests_properties(designer_tests_german PROPERTIES ENVIRONMENT LC_ALL=de_DE.UTF-8)

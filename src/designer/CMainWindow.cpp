@@ -227,6 +227,9 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         OnCommand(LOWORD(wParam));
         return 0;
+    case WM_INITMENUPOPUP:
+        OnMenuPopup(reinterpret_cast<HMENU>(wParam));
+        return 0;
     case WM_NOTIFY:
         if (properties_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam)))
             return 0;

@@ -8,6 +8,7 @@
 #include "designer/CPageCanvas.h"
 #include "designer/CPageRenderer.h"
 #include "designer/CPropertyList.h"
+#include "designer/CTestRun.h"
 #include "win/CWindowBase.h"
 
 #include <windows.h>
@@ -72,6 +73,8 @@ private:
     void RememberRecent(const std::wstring& path);
     void TestRun();
     void ShowHelp();
+    // Fills the recent projects' popup from the stored list when it opens.
+    void OnMenuPopup(HMENU popup);
     // The medium (CMainWindowMedium.cpp).
     void BuildMedium();
 
@@ -89,6 +92,8 @@ private:
     std::wstring pageFile_;
     ObjectClipboard clipboard_;
     std::vector<std::wstring> findingSections_;
+    std::vector<std::wstring> recentShown_; // the recent popup's entries, in its order
+    CTestRun testRun_;
     POINT pointer_{-1, -1};
     bool snap_ = false;
 };

@@ -255,6 +255,18 @@ void CPropertyList::Show(const CPageEditor& editor, int index) {
     InvalidateRect(list_, nullptr, TRUE);
 }
 
+bool CPropertyList::CurrentRow(std::wstring& section, std::wstring& key,
+                               std::wstring& value) const {
+    const LRESULT row =
+        SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
+        return false;
+    section = section_;
+    key = rows_[static_cast<size_t>(row)].key;
+    value = rows_[static_cast<size_t>(row)].value;
+    return true;
+}
+
 void CPropertyList::Clear() {
     CancelEdit();
     SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);

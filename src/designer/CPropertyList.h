@@ -28,6 +28,9 @@ public:
     // Takes the edited value into the editor; false when there was no edit or it was refused.
     bool Commit(CPageEditor& editor);
     bool Editing() const { return editing_ >= 0; }
+    // The section, key and value (as written; empty when absent) of the row the list has
+    // selected; false when none is.
+    bool CurrentRow(std::wstring& section, std::wstring& key, std::wstring& value) const;
     // Whether the window is one of the in-place editors.
     bool IsEditBox(HWND window) const {
         return window && (window == edit_ || window == lines_ || window == names_);

@@ -1,0 +1,522 @@
+// Designer.exe's project commands under real input: a new project from each template, the recent
+// projects, the test run with F5 (Menu.exe started on the saved project, the checker's errors
+// first) and the format reference on F1.
+#include "Driver.h"
+#include "Fixture.h"
+#include "ProjectSteps.h"
+#include "core/Text.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+using fixture::ProjectText;
+using project_steps::Chord;
+using project_steps::StartedMenu;
+using project_steps::Type;
+
+namespace {
+
+const wchar_t kDesignerTitle[] = L"START.MENU - Designer";
+
+// A page of 400 x 300 with a grey button; its link shows a message.
+std::wstring ButtonPage(const std::wstring& title, const std::wstring& link = L"FUNC=MESSAGEBOX") {
+    return ProjectText(L"Main", title, 400, 300, L"(255,255,255)",
+                       L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n"
+                       L"POSITION=(100,100,250,140)\r\n"
+                       L"LINK=LINKTEXT=First\u00A6" +
+                           link + L"\u00A6PARAM_FILE=Hello\u00A6\r\n");
+}
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+void PointerTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void LeftButton(DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+}
+
+// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
+void Drag(HWND window, int x, int y, int dx, int dy) {
+    POINT from{x, y};
+    ClientToScreen(window, &from);
+    PointerTo(from);
+    Sleep(100);
+    LeftButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(30);
+        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
+    }
+    Sleep(30);
+    LeftButton(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
+void Click(HWND window, int x, int y) {
+    Drag(window, x, y, 0, 0);
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
+    for (DWORD waited = 0; waited <= milliseconds; waited += 200) {
+        if (condition())
+            return true;
+        Sleep(200);
+    }
+    return false;
+}
+
+bool Running(DWORD processId) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (!process)
+        return false;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+struct Designer {
+    Process process;
+    HWND window = nullptr;
+    HWND canvas = nullptr;
+    ~Designer() {
+        if (process.Id())
+            project_steps::EndStartedPrograms(process.Id());
+    }
+};
+
+// Starts a designer (the built one, or a copy) on a project and waits for its page.
+void StartDesigner(Designer& designer, const std::wstring& path,
+                   const std::wstring& program = fixture::BinFolder() + L"\\Designer.exe") {
+    ASSERT_TRUE(designer.process.Start(program, L"\"" + path + L"\""));
+    designer.window = driver::WaitForWindow(designer.process.Id(), kDesignerTitle);
+    ASSERT_NE(designer.window, nullptr) << "no window titled as the page";
+    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
+    ASSERT_NE(designer.canvas, nullptr);
+    EXPECT_TRUE(driver::BringToFront(designer.window));
+    Sleep(300);
+}
+
+bool CanvasIs(const Designer& designer, int width, int height) {
+    return WaitFor([&] {
+        const SIZE size = driver::ClientSize(designer.canvas);
+        return size.cx == width && size.cy == height;
+    });
+}
+
+// The colour of a pixel of a 24-bit BMP file (bottom-up rows padded to four bytes).
+COLORREF BmpPixel(const std::wstring& path, int x, int y) {
+    const std::string bytes = fixture::ReadBytes(path);
+    auto number = [&](size_t at) {
+        return static_cast<uint32_t>(
+            static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
+            static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24);
+    };
+    if (bytes.size() < 54)
+        return CLR_INVALID;
+    const uint32_t offset = number(10);
+    const int width = static_cast<int>(number(18));
+    const int height = static_cast<int>(number(22));
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    const size_t at = offset + stride * static_cast<size_t>(height - 1 - y) + 3 * x;
+    if (at + 3 > bytes.size())
+        return CLR_INVALID;
+    return RGB(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),
+               static_cast<uint8_t>(bytes[at]));
+}
+
+std::vector<std::wstring> ListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[1024] = L"";
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(list, LB_GETTEXT, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result);
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+// Opens File > Open recent with the keys and picks its entry number (1 the newest).
+void PickRecent(const Designer& designer, int number) {
+    driver::BringToFront(designer.window);
+    Sleep(200);
+    Chord(VK_MENU, 'F');
+    Sleep(300);
+    Chord(0, 'R');
+    Sleep(300);
+    Chord(0, static_cast<UINT>('0' + number));
+}
+
+std::vector<std::wstring> RecentLines(const std::wstring& file) {
+    std::vector<std::wstring> lines;
+    for (std::wstring line : SplitLines(FileText(file))) {
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        lines.push_back(ToLower(line));
+    }
+    return lines;
+}
+
+// The designer's recent list goes to %APPDATA%: the test's own for the scope.
+class ScopedAppData {
+public:
+    explicit ScopedAppData(const std::wstring& folder) {
+        wchar_t old[MAX_PATH] = L"";
+        had_ = GetEnvironmentVariableW(L"APPDATA", old, MAX_PATH) > 0;
+        old_ = old;
+        SetEnvironmentVariableW(L"APPDATA", folder.c_str());
+    }
+    ~ScopedAppData() { SetEnvironmentVariableW(L"APPDATA", had_ ? old_.c_str() : nullptr); }
+
+private:
+    bool had_ = false;
+    std::wstring old_;
+};
+
+} // namespace
+
+// File > New from each template: the folder typed into the dialog holds the project with the
+// typed title, and the canvas shows its main page. A folder that holds anything is refused.
+TEST(DesignerProject, NewProjectFromEachTemplate) {
+    Medium medium;
+    const std::wstring start = medium.Path(L"Start\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"Start\\RESOURCE\\START.MENU", ButtonPage(L"Start")));
+    Designer designer;
+    StartDesigner(designer, start);
+    ASSERT_NE(designer.canvas, nullptr);
+    const struct {
+        int index;
+        const wchar_t* folder;
+        const wchar_t* title;
+        std::vector<const wchar_t*> files;
+    } cases[] = {
+        {0, L"One page", L"Single typed", {L"RESOURCE\\START.MENU", L"Docs\\Readme.txt"}},
+        {1,
+         L"With subpages",
+         L"Sub typed",
+         {L"RESOURCE\\START.MENU", L"RESOURCE\\DOCS.MENU", L"RESOURCE\\SOFTWARE.MENU"}},
+        {2, L"Setup", L"Installer typed", {L"RESOURCE\\START.MENU"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(ToUtf8(test.folder));
+        const std::wstring folder = medium.Path(test.folder);
+        ASSERT_TRUE(project_steps::NewProjectThroughDialog(designer.process.Id(), designer.window,
+                                                           test.index, test.title, folder));
+        // The canvas shows the new page: its size, and its background picture where no object is.
+        ASSERT_TRUE(CanvasIs(designer, 640, 420));
+        for (const wchar_t* file : test.files)
+            EXPECT_NE(GetFileAttributesW((folder + L"\\" + file).c_str()), INVALID_FILE_ATTRIBUTES)
+                << ToUtf8(file);
+        const std::wstring page = FileText(folder + L"\\RESOURCE\\START.MENU");
+        const size_t title = page.find(L"\nTITLE=");
+        ASSERT_NE(title, std::wstring::npos);
+        EXPECT_EQ(page.substr(title + 7, page.find_first_of(L"\r\n", title + 1) - title - 7),
+                  test.title);
+        const COLORREF background = BmpPixel(folder + L"\\RESOURCE\\background.bmp", 630, 10);
+        EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 630, 10, background, 15000),
+                  background);
+        EXPECT_EQ(driver::WindowText(designer.window), kDesignerTitle);
+        // Back to the small page, so that the next template shows as a change.
+        driver::BringToFront(designer.window);
+        Chord(VK_CONTROL, 'O');
+        ASSERT_NE(project_steps::WaitForDialog(designer.process.Id()), nullptr);
+        Sleep(500);
+        Type(start);
+        Chord(0, VK_RETURN);
+        EXPECT_TRUE(CanvasIs(designer, 400, 300));
+    }
+
+    // Never over anything: a folder that holds files is refused and stays as it was.
+    const std::string before = fixture::ReadBytes(start);
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'N');
+    HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr);
+    Sleep(300);
+    Chord(0, VK_TAB);
+    Type(L"Over");
+    Chord(0, VK_TAB);
+    Type(medium.Path(L"Start"));
+    Chord(0, VK_RETURN);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(driver::ControlText(box, 0xFFFF).find(L"is not empty"), std::wstring::npos);
+    Chord(0, VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(IsWindow(dialog)) << "the dialog stays for another folder";
+    Chord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    EXPECT_EQ(fixture::ReadBytes(start), before);
+    EXPECT_TRUE(CanvasIs(designer, 400, 300));
+}
+
+// The recent list after two opens is newest first; an entry of File > Open recent opens its
+// project again; one that is gone is said and taken off the list.
+TEST(DesignerProject, RecentProjectsReopenAndForgetTheMissing) {
+    Medium medium;
+    const ScopedAppData appData(medium.Path(L"AppData"));
+    const std::wstring recent = medium.Path(L"AppData\\Kestrane\\Designer\\recent.txt");
+    const std::wstring first = medium.Path(L"A\\RESOURCE\\START.MENU");
+    const std::wstring second = medium.Path(L"B\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"A\\RESOURCE\\START.MENU", ButtonPage(L"A")));
+    ASSERT_TRUE(medium.AddUtf16(L"B\\RESOURCE\\START.MENU",
+                                ProjectText(L"B", L"B", 300, 200, L"(0,0,255)")));
+    Designer designer;
+    StartDesigner(designer, first);
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(VK_CONTROL, 'O');
+    ASSERT_NE(project_steps::WaitForDialog(designer.process.Id()), nullptr);
+    Sleep(500);
+    Type(second);
+    Chord(0, VK_RETURN);
+    ASSERT_TRUE(CanvasIs(designer, 300, 200));
+    const std::vector<std::wstring> both = {ToLower(second), ToLower(first)};
+    EXPECT_TRUE(WaitFor([&] { return RecentLines(recent) == both; }));
+
+    PickRecent(designer, 2);
+    EXPECT_TRUE(CanvasIs(designer, 400, 300)) << "the older project is open again";
+    const std::vector<std::wstring> reopened = {ToLower(first), ToLower(second)};
+    EXPECT_TRUE(WaitFor([&] { return RecentLines(recent) == reopened; }));
+
+    ASSERT_TRUE(DeleteFileW(second.c_str()));
+    PickRecent(designer, 2);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"no longer there"), std::wstring::npos) << ToUtf8(text);
+    EXPECT_NE(ToLower(text).find(ToLower(second)), std::wstring::npos) << ToUtf8(text);
+    Chord(0, VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_EQ(RecentLines(recent), (std::vector<std::wstring>{ToLower(first)}));
+    EXPECT_TRUE(CanvasIs(designer, 400, 300)) << "the open project stays";
+}
+
+// F5 saves the unsaved move first and starts Menu.exe on the project's folder, whose window
+// shows the page as saved; a second F5 closes that menu before it starts the next.
+TEST(DesignerProject, F5SavesAndStartsTheMenuOnTheProject) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"My Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"My Menu\\RESOURCE\\START.MENU", ButtonPage(L"Test run")));
+    Designer designer;
+    StartDesigner(designer, page);
+    ASSERT_NE(designer.canvas, nullptr);
+    Drag(designer.canvas, 150, 120, 37, 23);
+    ASSERT_TRUE(
+        WaitFor([&] { return driver::WindowText(designer.window) == L"START.MENU* - Designer"; }));
+
+    const StartedMenu menu = project_steps::PressF5(designer.process.Id(), designer.window);
+    ASSERT_NE(menu.window, nullptr) << "no menu started";
+    EXPECT_EQ(driver::WindowText(menu.window), L"Test run");
+    EXPECT_NE(FileText(page).find(L"POSITION=(137,123,287,163)"), std::wstring::npos)
+        << "saved before the run";
+    EXPECT_EQ(driver::WindowText(designer.window), kDesignerTitle);
+    // The menu shows the button where it was moved to.
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 280, 155, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 110, 110, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+    EXPECT_EQ(GetForegroundWindow(), menu.window) << "the menu comes to the front";
+
+    const StartedMenu next =
+        project_steps::PressF5(designer.process.Id(), designer.window, 20000, menu.processId);
+    ASSERT_NE(next.window, nullptr);
+    EXPECT_NE(next.processId, menu.processId);
+    EXPECT_FALSE(Running(menu.processId)) << "the menu of the first run was closed";
+    EXPECT_EQ(driver::WindowText(next.window), L"Test run");
+}
+
+// The checker's errors come first: Cancel starts nothing, Run anyway starts the menu.
+TEST(DesignerProject, F5WithAnErrorListsItFirst) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
+                                ButtonPage(L"With an error", L"FUNC=NOSUCHFUNCTION")));
+    Designer designer;
+    StartDesigner(designer, page);
+    ASSERT_NE(designer.canvas, nullptr);
+
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "run anyway" : "cancel");
+        driver::BringToFront(designer.window);
+        Chord(0, VK_F5);
+        HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+        ASSERT_NE(dialog, nullptr) << "the errors are listed";
+        const std::vector<std::wstring> lines =
+            ListLines(FindWindowExW(dialog, nullptr, L"ListBox", nullptr));
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(L"[BUTTON-000]"), std::wstring::npos) << ToUtf8(lines[0]);
+        EXPECT_NE(lines[0].find(L"NOSUCHFUNCTION"), std::wstring::npos) << ToUtf8(lines[0]);
+        Chord(run ? VK_MENU : 0, run ? 'R' : VK_ESCAPE);
+        const StartedMenu menu =
+            project_steps::WaitForStartedMenu(designer.process.Id(), run ? 20000 : 3000);
+        EXPECT_EQ(menu.window != nullptr, run);
+        if (run)
+            EXPECT_EQ(driver::WindowText(menu.window), L"With an error");
+    }
+}
+
+// Menu.exe is the one beside the designer: without it the run says so; with it (a probe that
+// records how it was started) the command line names it and "/ROOT=" the project's folder, each
+// quoted, and the menu runs in that folder.
+TEST(DesignerProject, F5CommandLineAndMissingMenu) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"My Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"My Menu\\RESOURCE\\START.MENU", ButtonPage(L"Probe run")));
+    ASSERT_TRUE(medium.CopyProgram(L"Designer.exe", L"My Tools\\Designer.exe"));
+    Designer designer;
+    StartDesigner(designer, page, medium.Path(L"My Tools\\Designer.exe"));
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Chord(0, VK_F5);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(medium.Path(L"My Tools\\Menu.exe")), std::wstring::npos) << ToUtf8(text);
+    Chord(0, VK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"My Tools\\Menu.exe"));
+    driver::BringToFront(designer.window);
+    Chord(0, VK_F5);
+    const std::wstring log = fixture::WaitForProbeLog(medium.Path(L"My Tools\\Menu.exe.log"));
+    EXPECT_EQ(log, L"cmdline=\"" + medium.Path(L"My Tools\\Menu.exe") + L"\" \"/ROOT=" +
+                       medium.Path(L"My Menu") + L"\"\r\ncwd=" + medium.Path(L"My Menu") + L"\r\n");
+}
+
+// F1 on a property row shows the reference's entry for it (a link's with its function); with no
+// row, the reference's start. The window resizes, shows the whole reference at its button and
+// closes with Escape.
+TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
+    Designer designer;
+    StartDesigner(designer, page);
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND list = FindWindowExW(designer.window, nullptr, L"SysListView32", nullptr);
+    ASSERT_NE(list, nullptr);
+
+    const struct {
+        int row; // -1: no object, so no row
+        const wchar_t* start;
+        const wchar_t* shown;
+        const wchar_t* notShown;
+    } cases[] = {
+        {5, L"### BUTTON-nnn: TYPE", L"#### TYPE=BITMAP", L"### BUTTON-nnn: TEXTCOLOR"},
+        {13, L"### BUTTON-nnn: LINK", L"### FUNC=MESSAGEBOX", L"### FUNC=OPENDOC"},
+        {-1, L"# The menu file format", L"How to find an entry", L"## Files and where"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.row);
+        driver::BringToFront(designer.window);
+        Click(designer.canvas, test.row >= 0 ? 150 : 390, test.row >= 0 ? 120 : 290);
+        if (test.row >= 0) {
+            Click(list, 30, 30);
+            Chord(0, VK_HOME);
+            for (int i = 0; i < test.row; ++i)
+                Chord(0, VK_DOWN);
+        }
+        Chord(0, VK_F1);
+        HWND help = project_steps::WaitForDialog(designer.process.Id());
+        ASSERT_NE(help, nullptr) << "the help window shows";
+        HWND text = FindWindowExW(help, nullptr, L"Edit", nullptr);
+        ASSERT_NE(text, nullptr);
+        const std::wstring shown = project_steps::LongText(text);
+        EXPECT_EQ(shown.compare(0, wcslen(test.start), test.start), 0) << ToUtf8(shown);
+        EXPECT_NE(shown.find(test.shown), std::wstring::npos) << ToUtf8(shown);
+        EXPECT_EQ(shown.find(test.notShown), std::wstring::npos) << ToUtf8(shown);
+        EXPECT_EQ(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, ES_READONLY);
+
+        if (test.row < 0) {
+            // Larger window, larger text; the whole reference at the button.
+            const RECT before = driver::WindowRect(text);
+            const RECT frame = driver::WindowRect(help);
+            SetWindowPos(help, nullptr, 0, 0, frame.right - frame.left + 200,
+                         frame.bottom - frame.top + 100, SWP_NOMOVE | SWP_NOZORDER);
+            EXPECT_TRUE(WaitFor([&] {
+                const RECT after = driver::WindowRect(text);
+                return after.right - after.left == before.right - before.left + 200 &&
+                       after.bottom - after.top == before.bottom - before.top + 100;
+            }));
+            HWND whole = nullptr;
+            for (HWND child = FindWindowExW(help, nullptr, L"Button", nullptr); child;
+                 child = FindWindowExW(help, child, L"Button", nullptr))
+                if (driver::WindowText(child) == L"&Whole reference")
+                    whole = child;
+            ASSERT_NE(whole, nullptr);
+            const SIZE size = driver::ClientSize(whole);
+            Click(whole, size.cx / 2, size.cy / 2);
+            EXPECT_TRUE(WaitFor([&] {
+                return project_steps::LongText(text).find(L"## Packing rules") !=
+                       std::wstring::npos;
+            }));
+        }
+        Chord(0, VK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Escape closes it";
+    }
+}
+
+// Under a German user interface the new project's dialog and the templates' lines are German.
+TEST(DesignerProject, GermanNewProjectDialog) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Deutsch")));
+    Designer designer;
+    StartDesigner(designer, medium.Path(L"Menu\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(VK_CONTROL, 'N');
+    HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::WindowText(dialog), L"Neues Men\u00FCprojekt");
+    const std::vector<std::wstring> lines =
+        ListLines(FindWindowExW(dialog, nullptr, L"ListBox", nullptr));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], L"subpages \u2013 eine Hauptseite, die zu zwei Unterseiten f\u00FChrt: "
+                        L"Dokumente und Software");
+    Chord(0, VK_ESCAPE);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+}
+
+// A page that Menu.exe would not start from its folder (a START.MENU beside a RESOURCE folder
+// that holds another) is not run: the designer says why instead of showing another project.
+TEST(DesignerProject, F5RefusesAPageTheMenuWouldNotShow) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\START.MENU", ButtonPage(L"Beside")));
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Below")));
+    Designer designer;
+    StartDesigner(designer, medium.Path(L"Menu\\START.MENU"));
+    ASSERT_NE(designer.canvas, nullptr);
+    Chord(0, VK_F5);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"would not show the page open here"), std::wstring::npos) << ToUtf8(text);
+    Chord(0, VK_RETURN);
+    EXPECT_EQ(project_steps::WaitForStartedMenu(designer.process.Id(), 3000).window, nullptr);
+}

@@ -1,0 +1,144 @@
+#include "ProjectSteps.h"
+
+#include "Driver.h"
+
+#include <tlhelp32.h>
+
+#include <vector>
+
+namespace project_steps {
+
+namespace {
+
+std::vector<DWORD> ChildrenOf(DWORD parent) {
+    std::vector<DWORD> children;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return children;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == parent && entry.th32ProcessID != parent)
+            children.push_back(entry.th32ProcessID);
+    CloseHandle(snapshot);
+    return children;
+}
+
+} // namespace
+
+void Chord(UINT modifier, UINT key) {
+    std::vector<INPUT> inputs;
+    auto add = [&](UINT vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(vk);
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(15);
+    }
+    Sleep(100);
+}
+
+HWND WaitForDialog(DWORD processId, DWORD milliseconds) {
+    for (DWORD waited = 0; waited <= milliseconds; waited += 50) {
+        for (HWND window : driver::WindowsOf(processId)) {
+            wchar_t className[16] = L"";
+            GetClassNameW(window, className, 16);
+            if (wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
+                !driver::IsMessageBox(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+std::wstring LongText(HWND control) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+        return std::wstring();
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 5000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+bool NewProjectThroughDialog(DWORD designerProcess, HWND designerWindow, int templateIndex,
+                             const std::wstring& title, const std::wstring& folder) {
+    driver::BringToFront(designerWindow);
+    Sleep(200);
+    Chord(VK_CONTROL, 'N');
+    HWND dialog = WaitForDialog(designerProcess);
+    if (!dialog)
+        return false;
+    Sleep(300);
+    // The template list has the focus; Tab selects the whole text of each box it enters.
+    Chord(0, VK_HOME);
+    for (int i = 0; i < templateIndex; ++i)
+        Chord(0, VK_DOWN);
+    Chord(0, VK_TAB);
+    Type(title);
+    Chord(0, VK_TAB);
+    Type(folder);
+    Chord(0, VK_RETURN);
+    for (int i = 0; i < 100 && IsWindow(dialog); ++i)
+        Sleep(50);
+    return !IsWindow(dialog);
+}
+
+StartedMenu WaitForStartedMenu(DWORD designerProcess, DWORD milliseconds, DWORD passOver) {
+    for (DWORD waited = 0; waited <= milliseconds; waited += 100) {
+        for (DWORD child : ChildrenOf(designerProcess)) {
+            if (child == passOver)
+                continue;
+            const std::vector<HWND> windows = driver::WindowsOf(child);
+            if (!windows.empty())
+                return {windows.front(), child};
+        }
+        Sleep(100);
+    }
+    return {};
+}
+
+StartedMenu PressF5(DWORD designerProcess, HWND designerWindow, DWORD milliseconds,
+                    DWORD passOver) {
+    driver::BringToFront(designerWindow);
+    Sleep(200);
+    Chord(0, VK_F5);
+    return WaitForStartedMenu(designerProcess, milliseconds, passOver);
+}
+
+void EndStartedPrograms(DWORD designerProcess) {
+    for (DWORD child : ChildrenOf(designerProcess)) {
+        const HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, child);
+        if (!process)
+            continue;
+        TerminateProcess(process, 0);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+}
+
+} // namespace project_steps

@@ -1,0 +1,41 @@
+#pragma once
+// Steps of the designer's project commands under real input, for any end-to-end test: a new
+// project through File > New, a test run with F5 and the menu it starts.
+#include <windows.h>
+
+#include <string>
+
+namespace project_steps {
+
+// Presses a key, alone (modifier 0) or together with VK_CONTROL, VK_SHIFT or VK_MENU.
+void Chord(UINT modifier, UINT key);
+// Types text as Unicode key presses into the window that has the focus.
+void Type(const std::wstring& text);
+// A dialog (not a message box) of the process, once one shows; null after the time.
+HWND WaitForDialog(DWORD processId, DWORD milliseconds = 10000);
+// A control's text, read across processes.
+std::wstring LongText(HWND control);
+
+// File > New with Ctrl+N in the designer's window: picks the template at index in the dialog's
+// list (0 single, 1 subpages, 2 installer), types the title and the folder and presses Return.
+// True when the dialog showed and closed.
+bool NewProjectThroughDialog(DWORD designerProcess, HWND designerWindow, int templateIndex,
+                             const std::wstring& title, const std::wstring& folder);
+
+// A menu that the designer started.
+struct StartedMenu {
+    HWND window = nullptr;
+    DWORD processId = 0;
+};
+// The first visible window of a program the designer started, once one shows.
+// A process to pass over may be given (the menu of an earlier run that is on its way out).
+StartedMenu WaitForStartedMenu(DWORD designerProcess, DWORD milliseconds = 20000,
+                               DWORD passOver = 0);
+// Brings the designer's window to the front, presses F5 and returns the window of the menu it
+// started (null window when none showed; a dialog or box of the designer is not waited out).
+StartedMenu PressF5(DWORD designerProcess, HWND designerWindow, DWORD milliseconds = 20000,
+                    DWORD passOver = 0);
+// Ends every program the designer started.
+void EndStartedPrograms(DWORD designerProcess);
+
+} // namespace project_steps
