@@ -382,6 +382,53 @@ TEST(DesignerSettings, BackgroundPictureFromBrowseSizesTheCanvas) {
     EXPECT_EQ(WrittenValue(file, L"WINDOW", L"WIDTH"), L"400") << "untouched";
 }
 
+// Every other field of the dialog reaches its own key, in the form the menu reads.
+TEST(DesignerSettings, EachPagePropertyWritesItsKey) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+
+    HWND dialog = OpenPageDialog(designer, false);
+    ASSERT_NE(dialog, nullptr);
+    for (const int checkBox : {1419, 1422, 1425, 1426, 1430, 1433})
+        ClickControl(dialog, checkBox);
+    TypeInto(dialog, 1420, L"%CURRENTDIR%\\menu.ico");
+    TypeInto(dialog, 1423, L"%CURRENTDIR%\\RESOURCE\\music.mp3");
+    TypeInto(dialog, 1431, L"%CURRENTDIR%\\RESOURCE\\splash.bmp");
+    TypeInto(dialog, 1434, L"3");
+    ClickControl(dialog, 1429);
+    HWND colours = WaitForDialog(designer.process.Id(), dialog);
+    ASSERT_NE(colours, nullptr);
+    ChooseColourInDialog(colours, 0, 0, 0);
+    ASSERT_TRUE(WaitUntilGone(colours));
+    ClickControl(dialog, IDOK);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    Save(designer);
+
+    const struct {
+        const wchar_t* section;
+        const wchar_t* key;
+        const wchar_t* value;
+    } expected[] = {
+        {L"WINDOW", L"BFRAMELESS", L"1"},
+        {L"WINDOW", L"ICONFILE", L"%CURRENTDIR%\\menu.ico"},
+        {L"WINDOW", L"BBGSOUND", L"1"},
+        {L"WINDOW", L"BGSOUNDFILE", L"%CURRENTDIR%\\RESOURCE\\music.mp3"},
+        {L"WINDOW", L"BGSOUNDREPEAT", L"1"},
+        {L"WINDOW", L"BGIMAGE", L"(none)"},
+        {L"DESKTOP", L"ENABLE", L"1"},
+        {L"DESKTOP", L"BGCOLOR", L"(0,0,0)"},
+        {L"SPLASHSCREEN", L"ENABLE", L"1"},
+        {L"SPLASHSCREEN", L"BGIMAGEFILE", L"%CURRENTDIR%\\RESOURCE\\splash.bmp"},
+        {L"SPLASHSCREEN", L"AUTOCLOSE", L"1"},
+        {L"SPLASHSCREEN", L"DURATION", L"3"},
+    };
+    for (const auto& key : expected)
+        EXPECT_EQ(WrittenValue(file, key.section, key.key), key.value) << key.key;
+}
+
 // A password typed twice: different entries are refused; the same ones store only the code of
 // what the menu's own dialog compares (a short password comes back padded from it), and the
 // menu started on the saved project opens with that password and refuses another.
