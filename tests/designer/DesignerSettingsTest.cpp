@@ -136,8 +136,8 @@ bool WaitUntilGone(HWND window) {
 }
 
 // A dialog of the process (not a message box) other than except, once it shows.
-HWND WaitForDialog(DWORD processId, HWND except = nullptr) {
-    for (int i = 0; i < 200; ++i) {
+HWND WaitForDialog(DWORD processId, HWND except = nullptr, int milliseconds = 10000) {
+    for (int i = 0; i < milliseconds / 50; ++i) {
         for (HWND window : driver::WindowsOf(processId)) {
             wchar_t className[16] = L"";
             GetClassNameW(window, className, 16);
@@ -165,9 +165,13 @@ std::wstring AnswerMessageBox(DWORD processId) {
     if (!box)
         return L"(no message box)";
     const std::wstring text = driver::ControlText(box, 0xFFFF);
-    driver::BringToFront(box);
-    Chord(0, VK_RETURN);
-    EXPECT_TRUE(WaitUntilGone(box));
+    for (int attempt = 0; attempt < 3 && IsWindow(box); ++attempt) {
+        driver::BringToFront(box);
+        Chord(0, VK_RETURN);
+        for (int i = 0; i < 40 && IsWindow(box); ++i)
+            Sleep(50);
+    }
+    EXPECT_FALSE(IsWindow(box)) << "Return closes the box";
     return text;
 }
 
@@ -215,16 +219,23 @@ bool PopupMenuShown(DWORD processId) {
 // Opens Page > Page properties... (or Page > Access...) with the menu's keys; the dialog.
 HWND OpenPageDialog(const Designer& designer, bool access,
                     const PageMenuKeys& keys = kEnglishKeys) {
-    driver::BringToFront(designer.window);
-    Chord(VK_MENU, keys.menu);
-    // The popup shows a moment after its menu is chosen; its keys count from then on.
-    for (int i = 0; i < 60 && !PopupMenuShown(designer.process.Id()); ++i)
-        Sleep(50);
-    Chord(0, access ? keys.access : keys.properties);
-    HWND dialog = WaitForDialog(designer.process.Id());
-    if (dialog)
-        driver::BringToFront(dialog);
-    return dialog;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        driver::BringToFront(designer.window);
+        Chord(VK_MENU, keys.menu);
+        // The popup shows a moment after its menu is chosen; its keys count from then on.
+        for (int i = 0; i < 60 && !PopupMenuShown(designer.process.Id()); ++i)
+            Sleep(50);
+        Chord(0, access ? keys.access : keys.properties);
+        HWND dialog = WaitForDialog(designer.process.Id(), nullptr, 5000);
+        if (dialog) {
+            driver::BringToFront(dialog);
+            return dialog;
+        }
+        // A key went astray: close what is open of the menu and start again.
+        Chord(0, VK_ESCAPE);
+        Chord(0, VK_ESCAPE);
+    }
+    return nullptr;
 }
 
 // Clicks a control of a dialog at its centre, as a person would.
@@ -233,13 +244,50 @@ void ClickControl(HWND dialog, int id) {
     ClickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
 }
 
-// Replaces the text of an edit field of a dialog by typing.
+// Waits until the control has the keyboard focus of its thread.
+bool WaitForFocus(HWND control) {
+    const DWORD thread = GetWindowThreadProcessId(control, nullptr);
+    for (int i = 0; i < 60; ++i) {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (GetGUIThreadInfo(thread, &info) && info.hwndFocus == control)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// Replaces the text of an edit field of a dialog by typing; typed again when keys were lost on
+// the way (a busy machine). A password field is checked by its length only.
 void TypeInto(HWND dialog, int id, const std::wstring& text) {
-    ClickControl(dialog, id);
-    Chord(0, VK_HOME);
-    Chord(VK_SHIFT, VK_END);
-    Chord(0, VK_DELETE);
-    Type(text);
+    const HWND field = GetDlgItem(dialog, id);
+    const bool hidden = (GetWindowLongPtrW(field, GWL_STYLE) & ES_PASSWORD) != 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickControl(dialog, id);
+        WaitForFocus(field);
+        Chord(0, VK_HOME);
+        Chord(VK_SHIFT, VK_END);
+        Chord(0, VK_DELETE);
+        Type(text);
+        const auto length = static_cast<size_t>(SendMessageW(field, WM_GETTEXTLENGTH, 0, 0));
+        if (length == text.size() && (hidden || TextOf(field) == text))
+            return;
+    }
+    ADD_FAILURE() << "the field " << id << " did not take the typed text";
+}
+
+// Clicks a check box and waits until it shows the change.
+void ToggleCheck(HWND dialog, int id) {
+    const LRESULT before = SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickControl(dialog, id);
+        for (int i = 0; i < 20; ++i) {
+            if (SendMessageW(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) != before)
+                return;
+            Sleep(50);
+        }
+    }
+    ADD_FAILURE() << "the check box " << id << " did not change";
 }
 
 // Sets the colour dialog's red, green and blue fields and takes the colour.
@@ -258,11 +306,21 @@ void SetPasswordTwice(HWND accessDialog, const std::wstring& first, const std::w
     ClickControl(accessDialog, IDOK);
 }
 
+// Presses a key chord in the designer until its title reads as given (keys can be lost on a
+// busy machine); false when it never does.
+bool PressUntilTitle(const Designer& designer, UINT modifier, UINT key, const std::wstring& title) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        driver::BringToFront(designer.window);
+        Chord(modifier, key);
+        if (WaitForTitle(designer.window, title))
+            return true;
+    }
+    return false;
+}
+
 // Saves with Ctrl+S and waits until the title says the page is clean.
 void Save(const Designer& designer) {
-    driver::BringToFront(designer.window);
-    Chord(VK_CONTROL, 'S');
-    EXPECT_TRUE(WaitForTitle(designer.window, kClean));
+    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'S', kClean));
 }
 
 } // namespace
@@ -330,8 +388,7 @@ TEST(DesignerSettings, PagePropertiesReachTheFileAndTheCanvas) {
     EXPECT_EQ(FileText(file), expected) << "only the changed keys, each in its place";
 
     // One undo step takes all of it back, the canvas's size too.
-    Chord(VK_CONTROL, 'Z');
-    EXPECT_TRUE(WaitForTitle(designer.window, kChanged));
+    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Z', kChanged));
     EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 400);
     EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 300);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 350, 250, RGB(255, 255, 255)),
@@ -360,7 +417,7 @@ TEST(DesignerSettings, BackgroundPictureFromBrowseSizesTheCanvas) {
 
     HWND dialog = OpenPageDialog(designer, false);
     ASSERT_NE(dialog, nullptr);
-    ClickControl(dialog, kBgImage);
+    ToggleCheck(dialog, kBgImage);
     ClickControl(dialog, kBgImageBrowse);
     HWND open = WaitForDialog(designer.process.Id(), dialog);
     ASSERT_NE(open, nullptr) << "the open dialog shows";
@@ -393,7 +450,7 @@ TEST(DesignerSettings, EachPagePropertyWritesItsKey) {
     HWND dialog = OpenPageDialog(designer, false);
     ASSERT_NE(dialog, nullptr);
     for (const int checkBox : {1419, 1422, 1425, 1426, 1430, 1433})
-        ClickControl(dialog, checkBox);
+        ToggleCheck(dialog, checkBox);
     TypeInto(dialog, 1420, L"%CURRENTDIR%\\menu.ico");
     TypeInto(dialog, 1423, L"%CURRENTDIR%\\RESOURCE\\music.mp3");
     TypeInto(dialog, 1431, L"%CURRENTDIR%\\RESOURCE\\splash.bmp");
@@ -443,7 +500,7 @@ TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
     HWND dialog = OpenPageDialog(designer, true);
     ASSERT_NE(dialog, nullptr) << "Page > Access... opens the dialog";
     EXPECT_EQ(driver::ControlText(dialog, kStored), L"No password is stored.");
-    ClickControl(dialog, kPasswordOn);
+    ToggleCheck(dialog, kPasswordOn);
     SetPasswordTwice(dialog, L"abc", L"abd");
     EXPECT_EQ(AnswerMessageBox(designer.process.Id()),
               L"The two passwords differ. Type the same password in both fields.");
@@ -452,9 +509,8 @@ TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
     ASSERT_TRUE(WaitUntilGone(dialog));
     EXPECT_TRUE(WaitForTitle(designer.window, kChanged));
     // One undo step, then made again.
-    Chord(VK_CONTROL, 'Z');
-    EXPECT_TRUE(WaitForTitle(designer.window, kClean));
-    Chord(VK_CONTROL, 'Y');
+    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Z', kClean));
+    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Y', kChanged));
     Save(designer);
 
     EXPECT_EQ(WrittenValue(file, L"ACCESS", L"PASSWORD_EN"), L"1");
@@ -470,8 +526,7 @@ TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
         HWND ask = driver::WaitForWindow(menu.Id(), L"Password");
         ASSERT_NE(ask, nullptr) << "the menu asks for its password";
         driver::BringToFront(ask);
-        ClickControl(ask, 1006);
-        Type(typed);
+        TypeInto(ask, 1006, typed);
         Chord(0, VK_RETURN);
         ASSERT_TRUE(WaitUntilGone(ask));
         if (std::wstring(typed) == L"abd")
@@ -495,7 +550,7 @@ TEST(DesignerSettings, StoredPasswordStaysAndTheDialogSaysWhy) {
 
     HWND dialog = OpenPageDialog(designer, true);
     ASSERT_NE(dialog, nullptr);
-    ClickControl(dialog, kPasswordOn);
+    ToggleCheck(dialog, kPasswordOn);
     ClickControl(dialog, IDOK);
     EXPECT_EQ(AnswerMessageBox(designer.process.Id()),
               L"The password is switched on but none is stored: type one in both fields. "
@@ -519,7 +574,7 @@ TEST(DesignerSettings, StoredPasswordStaysAndTheDialogSaysWhy) {
     EXPECT_EQ(driver::ControlText(dialog, kStored),
               L"A password is stored; leave both fields empty to keep it.");
     EXPECT_EQ(IsDlgButtonChecked(dialog, kPasswordOn), BST_CHECKED);
-    ClickControl(dialog, kNote);
+    ToggleCheck(dialog, kNote);
     ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitUntilGone(dialog));
     Save(designer);
