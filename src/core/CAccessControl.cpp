@@ -7,7 +7,7 @@
 
 namespace {
 constexpr size_t kShortest = 5;
-constexpr size_t kLongest = 20;
+const wchar_t kPadding[] = L"     ";
 } // namespace
 
 std::wstring CAccessControl::KeyList() {
@@ -31,7 +31,7 @@ void CAccessControl::Read(const CProfile& profile) {
 std::wstring CAccessControl::PasswordCode(const std::wstring& text) {
     if (text.size() < kShortest)
         return L"";
-    const size_t n = text.size() > kLongest ? kLongest : text.size();
+    const size_t n = text.size() > kLongestPassword ? kLongestPassword : text.size();
     uint32_t sum = 0;
     for (size_t i = 0; i < n; ++i)
         sum += static_cast<uint16_t>(text[i]);
@@ -39,6 +39,14 @@ std::wstring CAccessControl::PasswordCode(const std::wstring& text) {
     crc.BuildTable();
     return DecimalText(static_cast<int64_t>(n), 2) + L"-" + DecimalText(sum, 10) + L"-" +
            DecimalText(crc.TextCrc(text, n), 10);
+}
+
+std::wstring CAccessControl::PaddedEntry(const std::wstring& typed) {
+    return typed.size() < kShortest ? typed + kPadding : typed;
+}
+
+std::wstring CAccessControl::MenuPasswordCode(const std::wstring& typed) {
+    return PasswordCode(PaddedEntry(typed));
 }
 
 bool CAccessControl::PasswordMatches(const std::wstring& entry) const {

@@ -161,6 +161,17 @@ CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::w
     Replan();
 }
 
+void CPageEditor::SetPageRect(const Rect& pageRect) {
+    if (pageRect == pageRect_)
+        return;
+    if (drag_.active)
+        EndDrag();
+    pageRect_ = pageRect;
+    grid_.bounds = pageRect_;
+    Replan();
+    ++revision_;
+}
+
 void CPageEditor::SetGridStep(int step) {
     if (step >= 1)
         grid_.step = step;

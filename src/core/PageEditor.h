@@ -53,6 +53,11 @@ public:
     // Index of the object of that section, or -1.
     int IndexOf(const std::wstring& section) const;
 
+    // The area the objects are kept in; a page that changes its size gets a new one, and its
+    // objects are placed again (no undo step: the size change itself is one).
+    const Rect& PageRect() const { return pageRect_; }
+    void SetPageRect(const Rect& pageRect);
+
     // The placement grid: snapping off, step 10, bounds = the page.
     const CGrid& Grid() const { return grid_; }
     void SetSnap(bool on) { grid_.snap = on; }

@@ -414,8 +414,16 @@ void CMainWindow::SetZoom(int percent) {
 }
 
 void CMainWindow::Refresh() {
-    if (editor_ && renderer_)
+    if (editor_ && renderer_) {
         renderer_->Sync(*editor_);
+        // The page took another size (its properties, or undo): the objects are kept inside it
+        // and the window shows it whole.
+        if (editor_->PageRect() != renderer_->PageRect()) {
+            editor_->SetPageRect(renderer_->PageRect());
+            renderer_->Sync(*editor_);
+            FitToPage();
+        }
+    }
     canvas_.Redraw();
     if (editor_) {
         const std::vector<int> selection = editor_->Selection();

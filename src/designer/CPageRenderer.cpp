@@ -31,18 +31,19 @@ CPageRenderer::~CPageRenderer() {
 }
 
 bool CPageRenderer::Attach(CMenuDoc& document, CMenuPage& page) {
+    document_ = &document;
     page_ = &page;
-    width_ = page.Width();
-    height_ = page.Height();
-    usePicture_ = page.UseBgImage() && document.LoadPicture(page.BgImageFile(), picture_) &&
-                  picture_.IsValid();
-    if (usePicture_) {
-        width_ = picture_.GetWidth();
-        height_ = picture_.GetHeight();
-    }
+    PageProperties settings = DefaultPageProperties();
+    settings.width = page.Width();
+    settings.height = page.Height();
+    settings.bgColor = page.BgColor();
+    settings.useBgImage = page.UseBgImage();
+    settings.bgImageFile = page.BgImageFile();
+    settings.frameless = page.Frameless();
+    settingsTaken_ = false;
+    ApplySettings(settings);
     if (width_ <= 0 || height_ <= 0)
         return false;
-    background_.Reset(CreateSolidBrush(page.BgColor()));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &HostProc;
@@ -57,6 +58,22 @@ bool CPageRenderer::Attach(CMenuDoc& document, CMenuPage& page) {
     manager_.SetBaseFolder(page.Folder());
     manager_.Bind(host_, {0, 0, width_, height_}); // the page rectangle is known from here on
     return true;
+}
+
+void CPageRenderer::ApplySettings(const PageProperties& settings) {
+    if (!settingsTaken_ || settings.bgColor != settings_.bgColor)
+        background_.Reset(CreateSolidBrush(settings.bgColor));
+    if (!settingsTaken_ || settings.useBgImage != settings_.useBgImage ||
+        settings.bgImageFile != settings_.bgImageFile) {
+        picture_.Clear();
+        usePicture_ = settings.useBgImage && document_ &&
+                      document_->LoadPicture(settings.bgImageFile, picture_) && picture_.IsValid();
+    }
+    settings_ = settings;
+    settingsTaken_ = true;
+    // The picture's size wins when it loads, as in the menu window.
+    width_ = usePicture_ ? picture_.GetWidth() : settings.width;
+    height_ = usePicture_ ? picture_.GetHeight() : settings.height;
 }
 
 void CPageRenderer::LoadObjects(const std::wstring& profileText) {
@@ -76,7 +93,24 @@ void CPageRenderer::LoadObjects(const std::wstring& profileText) {
 void CPageRenderer::Sync(const CPageEditor& editor) {
     if (!stale_ && madeRevision_ == editor.Revision())
         return;
-    LoadObjects(editor.Document().ProfileText());
+    const std::wstring text = editor.Document().ProfileText();
+    if (page_ && host_) {
+        PageProperties settings = ReadPageProperties(text, page_->Folder());
+        // A sub page is shown in the main page's window, at its size.
+        if (!document_ || page_ != &document_->MainPage()) {
+            settings.width = page_->Width();
+            settings.height = page_->Height();
+        }
+        const int width = width_, height = height_;
+        ApplySettings(settings);
+        // A page always has a size: the properties dialog takes none below one pixel.
+        width_ = std::max(width_, 1);
+        height_ = std::max(height_, 1);
+        if (width_ != width || height_ != height)
+            SetWindowPos(host_, nullptr, 0, 0, width_, height_,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    LoadObjects(text);
     madeRevision_ = editor.Revision();
     stale_ = false;
 }
@@ -156,8 +190,8 @@ void CPageRenderer::Paint(HDC dc) {
         return;
     }
     const RECT client{0, 0, width_, height_};
-    PaintPage(dc, client, background_.Get(), usePicture_ ? &picture_ : nullptr,
-              page_ && page_->Frameless(), &manager_);
+    PaintPage(dc, client, background_.Get(), usePicture_ ? &picture_ : nullptr, settings_.frameless,
+              &manager_);
     if (host_)
         PrintChildren(host_, dc);
 }

@@ -4,6 +4,7 @@
 // it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
 #include "core/CProfile.h"
 #include "core/PageEditor.h"
+#include "core/PageProperties.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
 #include "win/GdiHandles.h"
@@ -26,7 +27,8 @@ public:
     // The page's size is the menu window's client size: its background picture's size when that
     // loads, else its WIDTH and HEIGHT. False when the page has no size or no window can be made.
     bool Attach(CMenuDoc& document, CMenuPage& page);
-    // Makes the objects again when the editor's page changed since they were last made.
+    // Makes the objects again when the editor's page changed since they were last made; the
+    // page's window settings (size, colour, background picture, frame) follow its text.
     void Sync(const CPageEditor& editor);
     // A drag shows the moving objects (those of the sections) over a picture of the page without
     // them, taken when it starts, so that a step draws those objects only. When it ends, Sync
@@ -44,14 +46,19 @@ public:
     void Paint(HDC dc);
 
 private:
+    // Takes the window settings the menu would show the page with.
+    void ApplySettings(const PageProperties& settings);
     // Makes the objects again from the page text (for CProfile::OpenText).
     void LoadObjects(const std::wstring& profileText);
     void PaintDrag(HDC dc);
 
+    CMenuDoc* document_ = nullptr;
     CMenuPage* page_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     HWND host_ = nullptr; // the hidden window the objects and their controls belong to
+    PageProperties settings_;
+    bool settingsTaken_ = false;
     CPicture picture_;
     bool usePicture_ = false;
     UniqueBrush background_;

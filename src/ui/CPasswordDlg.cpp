@@ -1,14 +1,8 @@
 #include "ui/CPasswordDlg.h"
 
+#include "core/CAccessControl.h"
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
-
-namespace {
-
-const size_t kMinimumLength = 5;
-const wchar_t kPadding[] = L"     ";
-
-} // namespace
 
 CPasswordDlg::CPasswordDlg() : CDialog(IDD_PASSWORD) {}
 
@@ -18,10 +12,9 @@ BOOL CPasswordDlg::OnInitDialog() {
 }
 
 void CPasswordDlg::OnOK() {
-    password_ = GetItemText(Hwnd(), IDC_PASSWORD);
-    if (password_.size() < kMinimumLength) {
-        password_ += kPadding;
+    const std::wstring typed = GetItemText(Hwnd(), IDC_PASSWORD);
+    password_ = CAccessControl::PaddedEntry(typed);
+    if (password_ != typed)
         SetItemText(Hwnd(), IDC_PASSWORD, password_);
-    }
     CDialog::OnOK();
 }

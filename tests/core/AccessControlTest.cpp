@@ -45,3 +45,27 @@ TEST(AccessControl, ReadsTheAccessSectionAndComparesCodes) {
     EXPECT_FALSE(access.PasswordMatches(L"a    "));
     EXPECT_TRUE(access.PasswordMatches(L"abc")); // the empty code, which the dialog never sends
 }
+
+// What a designer stores for a typed password must be what the menu compares for the same text
+// typed into its own dialog, which pads entries shorter than five characters.
+TEST(AccessControl, MenuPasswordCodeMatchesWhatTheMenuDialogHandsOver) {
+    EXPECT_EQ(CAccessControl::PaddedEntry(L""), L"     ");
+    EXPECT_EQ(CAccessControl::PaddedEntry(L"abc"), L"abc     ");
+    EXPECT_EQ(CAccessControl::PaddedEntry(L"abcde"), L"abcde");
+    EXPECT_EQ(CAccessControl::MenuPasswordCode(L"abc"), L"08-0000000454-0478059972");
+    EXPECT_EQ(CAccessControl::MenuPasswordCode(L"abcde"), L"05-0000000495-2240272485");
+
+    const std::wstring typed[] = {
+        L"a", L"abcd", L"abcde", L"secret1", L"\u00fc\u00df\u0165x", std::wstring(25, L'q')};
+    for (const std::wstring& text : typed) {
+        const std::wstring code = CAccessControl::MenuPasswordCode(text);
+        EXPECT_FALSE(code.empty()) << "every password the menu can take has a code";
+        CProfile profile;
+        ASSERT_TRUE(profile.OpenText(L"[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=" + code + L"\r\n"));
+        CAccessControl access;
+        access.Read(profile);
+        EXPECT_TRUE(access.PasswordMatches(CAccessControl::PaddedEntry(text))) << text.size();
+        EXPECT_FALSE(access.PasswordMatches(CAccessControl::PaddedEntry(L"!" + text)))
+            << text.size();
+    }
+}

@@ -391,3 +391,21 @@ TEST(PageEditor, HexadecimalPagesAreReadAndWrittenInTheirForm) {
 }
 
 } // namespace
+
+// A page that changes its size keeps its objects inside the new area, as the menu places them;
+// what is written stays.
+TEST(PageEditor, NewPageRectPlacesTheObjectsAgain) {
+    CPageEditor editor = Editor(Button(0, {500, 300, 600, 340}));
+    editor.Select(0);
+    const uint64_t revision = editor.Revision();
+    editor.SetPageRect({0, 0, 400, 285});
+    EXPECT_EQ(editor.PageRect(), (Rect{0, 0, 400, 285}));
+    EXPECT_EQ(editor.Objects()[0].position, (Rect{300, 245, 400, 285}));
+    EXPECT_EQ(editor.Objects()[0].written, (Rect{500, 300, 600, 340}));
+    EXPECT_TRUE(editor.Objects()[0].selected);
+    EXPECT_NE(editor.Revision(), revision) << "the canvas draws it anew";
+    EXPECT_FALSE(editor.CanUndo());
+    // Moves are kept inside the new area too.
+    ASSERT_TRUE(editor.MoveSelection(50, 50));
+    EXPECT_EQ(editor.Objects()[0].position, (Rect{300, 245, 400, 285}));
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The system dialogs the settings dialogs open: the open dialog for a file of the project and the
+// colour dialog.
+#include <windows.h>
+
+#include <string>
+
+// A file inside the project's folder is written "%CURRENTDIR%\..." so that the medium can move;
+// one outside it as it is.
+std::wstring ProjectRelativePath(const std::wstring& projectFolder, const std::wstring& file);
+// The open dialog, starting in the project's folder; filter is "Name|patterns|...|" as in the
+// string table. On OK, file is the chosen file as the project writes it.
+bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,
+                       const std::wstring& filter, std::wstring& file);
+// The colour dialog, opened at colour; false when it was cancelled.
+bool ChooseColour(HWND owner, COLORREF& colour);
