@@ -1,5 +1,6 @@
 #include "designer/ItemsDialog.h"
 
+#include "core/CLink.h"
 #include "designer/CListBoxItemsDlg.h"
 #include "designer/CPopupItemsDlg.h"
 #include "designer/resource.h"
@@ -40,12 +41,19 @@ bool EditButtonItems(HWND owner, CPageEditor& editor, int object) {
     bool popup = button->hasPopupMenu;
     bool give = false;
     if (!popup && button->listBoxId == CIDManager::kNoId && !button->listBoxRefused) {
-        CChooseItemsDlg choose;
-        const INT_PTR chosen = choose.DoModal(owner);
-        if (chosen != IDC_ITEMS_GIVE_POPUP && chosen != IDC_ITEMS_GIVE_LISTBOX)
-            return false;
-        popup = chosen == IDC_ITEMS_GIVE_POPUP;
+        // A button linked to one of them (the link editor's choice) gets that one.
+        CLink link;
+        link.ReadFromRecord(button->record);
         give = true;
+        if (link.Function().Value() == FunctionKind::PopupMenu) {
+            popup = true;
+        } else if (link.Function().Value() != FunctionKind::ListBox) {
+            CChooseItemsDlg choose;
+            const INT_PTR chosen = choose.DoModal(owner);
+            if (chosen != IDC_ITEMS_GIVE_POPUP && chosen != IDC_ITEMS_GIVE_LISTBOX)
+                return false;
+            popup = chosen == IDC_ITEMS_GIVE_POPUP;
+        }
     }
     if (popup) {
         CPopupItemsDlg dialog(editor, object, give);

@@ -21,7 +21,8 @@ namespace {
 const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 const std::wstring kP = L"\u00B6";
 
-// BUTTON-000 has an empty popup menu, BUTTON-001 a list box, BUTTON-002 neither.
+// BUTTON-000 has an empty popup menu, BUTTON-001 a list box, BUTTON-002 neither, BUTTON-003 is
+// linked to a popup menu but has no OPTION yet.
 std::wstring ItemsPage() {
     return ProjectText(
         L"Main", L"Items page", 400, 300, L"(255,255,255)",
@@ -33,7 +34,9 @@ std::wstring ItemsPage() {
         L"LISTBOX=POSITION=(200,70,380,200)\u00B6FOLDER=%CURRENTDIR%\\Old\u00B6FILETYPE="
         L"pdf\u00B6\r\n"
         L"[BUTTON-002]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\nPOSITION=(20,220,180,250)\r\n"
-        L"LINK=LINKTEXT=Plain\u00A6FUNC=MESSAGEBOX\u00A6PARAM_FILE=%LISTBOX%\u00A6\r\n");
+        L"LINK=LINKTEXT=Plain\u00A6FUNC=MESSAGEBOX\u00A6PARAM_FILE=%LISTBOX%\u00A6\r\n"
+        L"[BUTTON-003]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\nPOSITION=(200,220,380,250)\r\n"
+        L"LINK=LINKTEXT=Linked\u00A6FUNC=POPUPMENU\u00A6\r\n");
 }
 
 std::wstring FileText(const std::wstring& path) {
@@ -109,6 +112,13 @@ void WaitUntilGone(HWND window) {
         Sleep(50);
 }
 
+// Once the title shows the page changed, saves with Ctrl+S and waits until it shows it clean.
+void SaveChanged(HWND designerWindow) {
+    EXPECT_TRUE(WaitForTitle(designerWindow, L"START.MENU* - Designer")) << "the page changed";
+    Chord(VK_CONTROL, 'S');
+    EXPECT_TRUE(WaitForTitle(designerWindow, L"START.MENU - Designer"));
+}
+
 struct Designer {
     Process process;
     HWND window = nullptr;
@@ -174,13 +184,16 @@ void ClickControl(HWND dialog, int id) {
     Sleep(200);
 }
 
-// Replaces the text of an edit field of the dialog by typing.
+// Replaces the text of an edit field of the dialog by typing; the field shows it afterwards.
 void TypeInto(HWND dialog, int id, const std::wstring& text) {
     ClickControl(dialog, id);
     Chord(0, VK_END);
     Keys({{VK_SHIFT, 0}, {VK_HOME, 0}, {VK_HOME, KEYEVENTF_KEYUP}, {VK_SHIFT, KEYEVENTF_KEYUP}});
     Chord(0, VK_DELETE);
     Type(text);
+    for (int i = 0; i < 40 && driver::ControlText(dialog, id) != text; ++i)
+        Sleep(50);
+    EXPECT_EQ(driver::ControlText(dialog, id), text) << "typed into " << id;
 }
 
 // Selects a row of the popup table with the keyboard (Home, then Down).
@@ -259,9 +272,7 @@ TEST(DesignerItems, PopupItemsReachTheFileAndTheRunningMenu) {
     items::ClickControl(dialog, IDC_ITEMS_REMOVE); // Third, Second
     items::ClickControl(dialog, IDOK);
     WaitUntilGone(dialog);
-    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
 
     EXPECT_EQ(SectionLines(file, L"BUTTON-000"),
               L"TYPE=COLOR\nBKCOLOR=(200,200,200)\nPOSITION=(20,20,180,50)\n"
@@ -275,9 +286,7 @@ TEST(DesignerItems, PopupItemsReachTheFileAndTheRunningMenu) {
 
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'Z');
-    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
     EXPECT_EQ(fixture::ReadBytes(file), before) << "one undo step takes all of it back";
 }
 
@@ -309,8 +318,7 @@ TEST(DesignerItems, ListBoxFolderAndFileTypeAreSaved) {
     items::TypeInto(dialog, IDC_LISTBOX_POSITION, L"(200,70,380,220)");
     items::ClickControl(dialog, IDOK);
     WaitUntilGone(dialog);
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
     EXPECT_NE(SectionLines(file, L"BUTTON-001")
                   .find(L"\nLISTBOX=POSITION=(200,70,380,220)" + kP + L"FOLDER=%CURRENTDIR%\\Docs" +
                         kP + L"FILETYPE=*.txt" + kP + L"\n"),
@@ -351,15 +359,26 @@ TEST(DesignerItems, ButtonWithoutEitherIsAskedWhichItGets) {
     items::TypeInto(dialog, IDC_LISTBOX_FILETYPE, L"txt");
     items::ClickControl(dialog, IDOK);
     WaitUntilGone(dialog);
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
     EXPECT_EQ(SectionLines(file, L"BUTTON-002"), plain + L"LISTBOX=FOLDER=%CURRENTDIR%\\Docs" + kP +
                                                      L"FILETYPE=txt" + kP + L"\nOPTION=LISTBOX\n");
 
     Chord(VK_CONTROL, 'Z');
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
     EXPECT_EQ(SectionLines(file, L"BUTTON-002"), plain);
+
+    // A button linked to a popup menu gets one without being asked.
+    HWND table = items::OpenItemsDialog(designer, {290, 235});
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(GetDlgItem(table, IDC_ITEMS_TABLE), nullptr) << "the popup table opens at once";
+    items::AddItem(table, L"Only", 'E', L"");
+    items::ClickControl(table, IDOK);
+    WaitUntilGone(table);
+    SaveChanged(designer.window);
+    EXPECT_NE(SectionLines(file, L"BUTTON-003")
+                  .find(L"\nItem-00=TEXT=Only" + kP + L"FUNC=EMAIL" + kP + L"\nOPTION=POPUPMENU\n"),
+              std::wstring::npos)
+        << SectionLines(file, L"BUTTON-003");
 
     // Cancel at the question changes nothing either.
     choose = items::OpenItemsDialog(designer, {100, 235});
@@ -397,11 +416,41 @@ TEST(DesignerItems, GermanItemsTable) {
     items::ClickControl(dialog, IDC_ITEMS_REMOVE);
     items::ClickControl(dialog, IDOK);
     WaitUntilGone(dialog);
-    Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    SaveChanged(designer.window);
     EXPECT_NE(SectionLines(file, L"BUTTON-000")
                   .find(L"\nItem-00=TEXT=\u00DCber uns" + kP + L"FUNC=MESSAGEBOX" + kP +
                         L"PARAM_FILE=Gr\u00FC\u00DFe" + kP + L"\n"),
+              std::wstring::npos)
+        << SectionLines(file, L"BUTTON-000");
+}
+
+// The "..." beside an item's document opens the open dialog; a file inside the project's folder is
+// written as "%CURRENTDIR%\...", and the table's row takes it as its main file.
+TEST(DesignerItems, BrowseWritesProjectFilesRelative) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\guide.pdf", "not read here"));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = items::StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+
+    HWND dialog = items::OpenItemsDialog(designer, {100, 35});
+    ASSERT_NE(dialog, nullptr);
+    items::AddItem(dialog, L"Guide", 'O', L"");
+    items::ClickControl(dialog, IDC_ITEMS_DOC_BROWSE);
+    HWND open = items::WaitForDialog(designer.process.Id(), dialog);
+    ASSERT_NE(open, nullptr) << "the open dialog shows";
+    Sleep(500);
+    Type(medium.Path(L"Menu\\Docs\\guide.pdf"));
+    Chord(0, VK_RETURN);
+    WaitUntilGone(open);
+    EXPECT_EQ(driver::ControlText(dialog, IDC_ITEMS_DOC), L"%CURRENTDIR%\\Docs\\guide.pdf");
+    items::ClickControl(dialog, IDOK);
+    WaitUntilGone(dialog);
+    SaveChanged(designer.window);
+    EXPECT_NE(SectionLines(file, L"BUTTON-000")
+                  .find(L"\nItem-00=TEXT=Guide" + kP + L"FUNC=OPENDOC" + kP +
+                        L"DOC_FILE=%CURRENTDIR%\\Docs\\guide.pdf" + kP + L"\n"),
               std::wstring::npos)
         << SectionLines(file, L"BUTTON-000");
 }
