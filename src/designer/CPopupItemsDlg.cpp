@@ -19,6 +19,8 @@ namespace {
 
 enum Column { kNumber, kText, kFunction, kFile };
 
+constexpr UINT kKeepSelection = WM_APP + 1;
+
 // The file the item's function mainly works on, for the table.
 const std::wstring& MainFile(const PopupItem& item) {
     const std::wstring& f = item.function;
@@ -289,16 +291,27 @@ bool CPopupItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 bool CPopupItemsDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message == kKeepSelection) {
+        // A click beside the rows took the highlight away: the fields still edit this row.
+        if (selected_ >= 0 &&
+            SendMessageW(Table(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) < 0)
+            Select(selected_);
+        return true;
+    }
     if (message != WM_NOTIFY)
         return false;
     const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
     if (header.idFrom != IDC_ITEMS_TABLE || header.code != LVN_ITEMCHANGED)
         return false;
     const NMLISTVIEW& change = *reinterpret_cast<const NMLISTVIEW*>(lParam);
-    if ((change.uChanged & LVIF_STATE) && (change.uNewState & LVIS_SELECTED) &&
-        !(change.uOldState & LVIS_SELECTED) && change.iItem != selected_) {
-        selected_ = change.iItem;
-        ShowSelected();
+    if (change.uChanged & LVIF_STATE) {
+        if ((change.uNewState & LVIS_SELECTED) && !(change.uOldState & LVIS_SELECTED) &&
+            change.iItem != selected_) {
+            selected_ = change.iItem;
+            ShowSelected();
+        } else if (!(change.uNewState & LVIS_SELECTED) && (change.uOldState & LVIS_SELECTED)) {
+            PostMessageW(Hwnd(), kKeepSelection, 0, 0);
+        }
     }
     result = 0;
     return true;
