@@ -214,19 +214,27 @@ ItemTableError WritePopupItems(CPageEditor& editor, int index, const std::vector
     changed = false;
     if (items.size() > static_cast<size_t>(kPopupItemCount))
         return ItemTableError::kTooManyItems;
+    // Rows that still stand in the order of their numbers keep them; else all are numbered anew.
+    bool keepNumbers = true;
+    for (size_t row = 0; row < items.size(); ++row)
+        keepNumbers = keepNumbers && items[row].number >= 0 &&
+                      items[row].number < kPopupItemCount &&
+                      (row == 0 || items[row].number > items[row - 1].number);
+    std::vector<std::wstring> values(static_cast<size_t>(kPopupItemCount));
+    for (size_t row = 0; row < items.size(); ++row) {
+        const PopupItem& item = items[row];
+        const ItemTableError error = CheckPopupItem(item);
+        if (error != ItemTableError::kNone)
+            return error;
+        std::wstring value = PopupItemRecord(item);
+        if (StoredLength(editor, value) > kMaxValueLength)
+            return ItemTableError::kTooLong;
+        values[keepNumbers ? static_cast<size_t>(item.number) : row] = std::move(value);
+    }
     std::vector<std::pair<std::wstring, std::wstring>> changes;
     for (int number = 0; number < kPopupItemCount; ++number) {
         const std::wstring key = ItemKeyName(number);
-        std::wstring value;
-        if (static_cast<size_t>(number) < items.size()) {
-            const PopupItem& item = items[static_cast<size_t>(number)];
-            const ItemTableError error = CheckPopupItem(item);
-            if (error != ItemTableError::kNone)
-                return error;
-            value = PopupItemRecord(item);
-            if (StoredLength(editor, value) > kMaxValueLength)
-                return ItemTableError::kTooLong;
-        }
+        std::wstring& value = values[static_cast<size_t>(number)];
         if (editor.Property(index, key) != value)
             changes.emplace_back(key, std::move(value));
     }

@@ -3,8 +3,10 @@
 // button's section as the menu reads them, and written back as the records the menu reads. An
 // item that was not changed keeps its record byte for byte.
 //
-// Items are written as "Item-00", "Item-01", ... in table order: the menu shows the items with a
-// value in number order whatever their numbers, so closing up gaps shows the same menu.
+// The menu shows the items that have a value in number order, whatever the numbers: items that
+// still stand in the order of the numbers they were read from keep them (an edit or a removal
+// touches only its own key); after a move or an addition all are written as "Item-00",
+// "Item-01", ... in table order, which closes up the gaps and shows the same menu.
 #include <string>
 #include <vector>
 

@@ -25,6 +25,20 @@ std::wstring ButtonPage(const std::wstring& lines, const std::wstring& header = 
            L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(200,10,300,30)\r\n";
 }
 
+// The button's index among the editor's objects (the text comes first in the menu's order).
+int Button(const CPageEditor& editor) {
+    return editor.IndexOf(L"BUTTON-000");
+}
+
+const PlannedObject& PlannedButton(const CPageEditor& editor) {
+    for (const PlannedObject& object : editor.Plan().objects)
+        if (object.section == L"BUTTON-000")
+            return object;
+    static const PlannedObject none;
+    ADD_FAILURE() << "no button";
+    return none;
+}
+
 std::wstring TextOf(const CPageEditor& editor) {
     const std::vector<uint8_t> bytes = editor.Document().Serialize();
     return DecodeUtf16Le(bytes.data() + 2, bytes.size() - 2);
@@ -33,7 +47,7 @@ std::wstring TextOf(const CPageEditor& editor) {
 // What the menu shows of the popup: the planned items' texts and functions, in menu order.
 std::vector<std::wstring> MenuItems(const CPageEditor& editor) {
     std::vector<std::wstring> shown;
-    for (const PlannedPopupItem& item : editor.Plan().objects[0].popupItems) {
+    for (const PlannedPopupItem& item : PlannedButton(editor).popupItems) {
         const std::wstring text = GetString(item.value, L"TEXT", L"");
         if (!text.empty())
             shown.push_back(text + L"|" + GetString(item.value, L"FUNC", L""));
@@ -61,7 +75,7 @@ const std::wstring kGappedItems = L"OPTION=POPUPMENU\r\n"
 
 TEST(ItemTable, ReadsItemsAsTheMenuDoesAndWritesNothingWhenUntouched) {
     CPageEditor editor = Editor(ButtonPage(kGappedItems));
-    const std::vector<PopupItem> items = ReadPopupItems(editor, 0);
+    const std::vector<PopupItem> items = ReadPopupItems(editor, Button(editor));
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].number, 0);
     EXPECT_EQ(items[1].number, 5);
@@ -72,23 +86,25 @@ TEST(ItemTable, ReadsItemsAsTheMenuDoesAndWritesNothingWhenUntouched) {
 
     const std::vector<uint8_t> before = editor.Document().Serialize();
     bool changed = true;
-    EXPECT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kNone);
+    EXPECT_EQ(WritePopupItems(editor, Button(editor), items, changed), ItemTableError::kNone);
     EXPECT_FALSE(changed);
     EXPECT_FALSE(editor.CanUndo());
     EXPECT_EQ(editor.Document().Serialize(), before);
 }
 
-// Gaps are closed up: the menu shows the same items in the same order, an untouched item keeps
-// its record byte for byte under its new number, and one undo takes the whole table back.
+// After a move and an addition the gaps are closed up: the menu shows the items in table order,
+// an untouched item keeps its record byte for byte under its new number, and one undo takes the
+// whole table back.
 TEST(ItemTable, EditReorderAndRemoveAreOneStepAndCloseUpGaps) {
     CPageEditor editor = Editor(ButtonPage(kGappedItems));
     const std::vector<uint8_t> before = editor.Document().Serialize();
-    std::vector<PopupItem> items = ReadPopupItems(editor, 0);
+    std::vector<PopupItem> items = ReadPopupItems(editor, Button(editor));
+    ASSERT_EQ(items.size(), 3u);
     items[0].text = L"Erste Seite";             // edited
     std::swap(items[1], items[2]);              // Third before Second
     items.push_back(NewItem(L"Ende", L"EXIT")); // added
     bool changed = false;
-    ASSERT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kNone);
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), items, changed), ItemTableError::kNone);
     EXPECT_TRUE(changed);
 
     const std::wstring text = TextOf(editor);
@@ -116,11 +132,15 @@ TEST(ItemTable, EditReorderAndRemoveAreOneStepAndCloseUpGaps) {
     EXPECT_FALSE(editor.CanUndo());
 
     // Removing all but one leaves exactly one key.
-    items = ReadPopupItems(editor, 0);
+    items = ReadPopupItems(editor, Button(editor));
     items.erase(items.begin(), items.begin() + 2);
-    ASSERT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kNone);
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), items, changed), ItemTableError::kNone);
+    // Rows still in the order of their numbers keep them: only the removed keys go.
     EXPECT_EQ(MenuItems(editor), std::vector<std::wstring>{L"Third|EXIT"});
-    EXPECT_EQ(TextOf(editor).find(L"Item-01"), std::wstring::npos);
+    EXPECT_NE(TextOf(editor).find(L"Item-07=FUNC=EXIT" + kP + L"TEXT=Third" + kP),
+              std::wstring::npos);
+    EXPECT_EQ(TextOf(editor).find(L"Item-00"), std::wstring::npos);
+    EXPECT_EQ(TextOf(editor).find(L"Item-05"), std::wstring::npos);
 }
 
 // A changed item is written with TEXT first: in a record that has LINKTEXT ahead of TEXT, the
@@ -128,14 +148,14 @@ TEST(ItemTable, EditReorderAndRemoveAreOneStepAndCloseUpGaps) {
 TEST(ItemTable, ChangedItemIsWrittenSoTheMenuReadsWhatTheTableShows) {
     CPageEditor editor = Editor(ButtonPage(L"OPTION=POPUPMENU\r\nItem-00=LINKTEXT=note" + kP +
                                            L"TEXT=Old" + kP + L"FUNC=EXIT" + kP + L"\r\n"));
-    std::vector<PopupItem> items = ReadPopupItems(editor, 0);
+    std::vector<PopupItem> items = ReadPopupItems(editor, Button(editor));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].text, L"note") << "read as the menu reads it";
     items[0].text = L"New";
     bool changed = false;
-    ASSERT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kNone);
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), items, changed), ItemTableError::kNone);
     EXPECT_EQ(MenuItems(editor), std::vector<std::wstring>{L"New|EXIT"});
-    EXPECT_EQ(ReadPopupItems(editor, 0)[0].linkText, L"note");
+    EXPECT_EQ(ReadPopupItems(editor, Button(editor))[0].linkText, L"note");
 }
 
 // Values the menu would read otherwise are refused, and nothing at all is written.
@@ -158,11 +178,11 @@ TEST(ItemTable, RefusesValuesTheMenuWouldReadOtherwise) {
     for (const auto& test : cases) {
         CPageEditor editor = Editor(ButtonPage(kGappedItems));
         const std::vector<uint8_t> before = editor.Document().Serialize();
-        std::vector<PopupItem> items = ReadPopupItems(editor, 0);
+        std::vector<PopupItem> items = ReadPopupItems(editor, Button(editor));
         items[0].text = L"Changed"; // would be written, if the table could be
         items.push_back(test.item);
         bool changed = true;
-        EXPECT_EQ(WritePopupItems(editor, 0, items, changed), test.error) << test.name;
+        EXPECT_EQ(WritePopupItems(editor, Button(editor), items, changed), test.error) << test.name;
         EXPECT_FALSE(changed) << test.name;
         EXPECT_FALSE(editor.CanUndo()) << test.name;
         EXPECT_EQ(editor.Document().Serialize(), before) << test.name;
@@ -177,11 +197,12 @@ TEST(ItemTable, AtMostThirtyItems) {
     for (int i = 0; i < 30; ++i)
         items.push_back(NewItem(L"Item " + DecimalText(i), L"EXIT"));
     bool changed = false;
-    ASSERT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kNone);
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), items, changed), ItemTableError::kNone);
     EXPECT_EQ(MenuItems(editor).size(), 30u);
     EXPECT_EQ(MenuItems(editor).back(), L"Item 29|EXIT");
     items.push_back(NewItem(L"One more", L"EXIT"));
-    EXPECT_EQ(WritePopupItems(editor, 0, items, changed), ItemTableError::kTooManyItems);
+    EXPECT_EQ(WritePopupItems(editor, Button(editor), items, changed),
+              ItemTableError::kTooManyItems);
     EXPECT_FALSE(changed);
 }
 
@@ -192,15 +213,16 @@ TEST(ItemTable, HexadecimalPageStoresItemsEncoded) {
                                            L"504F5055504D454E55"
                                            L"\r\n",
                                            L"[APPLICATION]\r\nPW=1\r\n"));
-    ASSERT_TRUE(editor.Plan().objects[0].hasPopupMenu);
+    ASSERT_TRUE(PlannedButton(editor).hasPopupMenu);
     bool changed = false;
-    ASSERT_EQ(WritePopupItems(editor, 0, {NewItem(L"Hex", L"EXIT")}, changed),
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), {NewItem(L"Hex", L"EXIT")}, changed),
               ItemTableError::kNone);
     EXPECT_NE(TextOf(editor).find(L"Item-00=544558543D486578B646554E433D45584954B6"),
               std::wstring::npos)
         << TextOf(editor);
     EXPECT_EQ(MenuItems(editor), std::vector<std::wstring>{L"Hex|EXIT"});
-    EXPECT_EQ(WritePopupItems(editor, 0, {NewItem(std::wstring(2100, L'x'), L"EXIT")}, changed),
+    EXPECT_EQ(WritePopupItems(editor, Button(editor), {NewItem(std::wstring(2100, L'x'), L"EXIT")},
+                              changed),
               ItemTableError::kTooLong);
 }
 
@@ -208,25 +230,25 @@ TEST(ItemTable, ListBoxSettingsReadAndWritten) {
     CPageEditor editor =
         Editor(ButtonPage(L"OPTION=LISTBOX\r\nLISTBOX=POSITION=(10,50,210,250)" + kP +
                           L"FOLDER=%CURRENTDIR%\\Docs" + kP + L"FILETYPE=*.pdf" + kP + L"\r\n"));
-    ListBoxSettings settings = ReadListBox(editor, 0);
+    ListBoxSettings settings = ReadListBox(editor, Button(editor));
     EXPECT_EQ(settings.position, L"(10,50,210,250)");
     EXPECT_EQ(settings.folder, L"%CURRENTDIR%\\Docs");
     EXPECT_EQ(settings.fileType, L"*.pdf");
     bool changed = true;
-    ASSERT_EQ(WriteListBox(editor, 0, settings, changed), ItemTableError::kNone);
+    ASSERT_EQ(WriteListBox(editor, Button(editor), settings, changed), ItemTableError::kNone);
     EXPECT_FALSE(changed);
 
     settings.folder = L"%CURRENTDIR%\\Handb\u00FCcher";
     settings.fileType = L"txt";
-    ASSERT_EQ(WriteListBox(editor, 0, settings, changed), ItemTableError::kNone);
+    ASSERT_EQ(WriteListBox(editor, Button(editor), settings, changed), ItemTableError::kNone);
     EXPECT_TRUE(changed);
     EXPECT_NE(TextOf(editor).find(L"LISTBOX=POSITION=(10,50,210,250)" + kP +
                                   L"FOLDER=%CURRENTDIR%\\Handb\u00FCcher" + kP + L"FILETYPE=txt" +
                                   kP + L"\r\n"),
               std::wstring::npos);
-    const std::wstring planned = editor.Plan().objects[0].listBoxValue;
+    const std::wstring planned = PlannedButton(editor).listBoxValue;
     EXPECT_EQ(GetString(planned, L"FOLDER", L""), L"C:\\Medium\\Handb\u00FCcher");
-    EXPECT_EQ(editor.Plan().objects[0].listBoxId, 4910);
+    EXPECT_EQ(PlannedButton(editor).listBoxId, 4910);
 
     const struct {
         const wchar_t* position;
@@ -255,22 +277,22 @@ TEST(ItemTable, ListBoxSettingsReadAndWritten) {
 // A button without either gets one by its OPTION, which is what the menu decides by.
 TEST(ItemTable, GivingAPopupMenuOrListBox) {
     CPageEditor editor = Editor(ButtonPage(L"OPTION=COPYAPP\r\n"));
-    EXPECT_FALSE(editor.Plan().objects[0].hasPopupMenu);
+    EXPECT_FALSE(PlannedButton(editor).hasPopupMenu);
     editor.BeginGroup();
-    EXPECT_TRUE(GivePopupMenu(editor, 0));
+    EXPECT_TRUE(GivePopupMenu(editor, Button(editor)));
     bool changed = false;
-    ASSERT_EQ(WritePopupItems(editor, 0, {NewItem(L"Eins", L"EXIT")}, changed),
+    ASSERT_EQ(WritePopupItems(editor, Button(editor), {NewItem(L"Eins", L"EXIT")}, changed),
               ItemTableError::kNone);
     editor.EndGroup();
-    EXPECT_TRUE(editor.Plan().objects[0].hasPopupMenu);
+    EXPECT_TRUE(PlannedButton(editor).hasPopupMenu);
     EXPECT_EQ(MenuItems(editor), std::vector<std::wstring>{L"Eins|EXIT"});
     ASSERT_TRUE(editor.Undo());
     EXPECT_FALSE(editor.CanUndo()) << "one step";
-    EXPECT_EQ(editor.Property(0, L"OPTION"), L"COPYAPP");
+    EXPECT_EQ(editor.Property(Button(editor), L"OPTION"), L"COPYAPP");
 
-    EXPECT_TRUE(GiveListBox(editor, 0));
-    EXPECT_EQ(editor.Plan().objects[0].listBoxId, 4910);
-    EXPECT_FALSE(GiveListBox(editor, 0));
+    EXPECT_TRUE(GiveListBox(editor, Button(editor)));
+    EXPECT_EQ(PlannedButton(editor).listBoxId, 4910);
+    EXPECT_FALSE(GiveListBox(editor, Button(editor)));
 }
 
 TEST(ItemTable, ItemFunctionsLeaveOutWhatOnlyAButtonCarries) {
