@@ -45,6 +45,8 @@ public:
     CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder);
 
     const CKeyFileDocument& Document() const { return document_; }
+    // The folder "%CURRENTDIR%" stands for on this page.
+    const std::wstring& BaseFolder() const { return baseFolder_; }
     // The plan the menu would make of the page as it now stands (for the painter).
     const PagePlan& Plan() const { return plan_; }
     // The objects in the menu's order. The tooltip object is listed only when the page has its

@@ -1,2 +1,51 @@
 #pragma once
-// Resource ids of the popup menu and list box item tables: strings 400-449, controls and dialogs 1300-1399.
+// Resource ids of the popup menu and list box item tables: strings 400-449, controls and dialogs
+// 1300-1399.
+
+// Dialogs.
+#define IDD_ITEMS_POPUP 1300
+#define IDD_ITEMS_LISTBOX 1301
+#define IDD_ITEMS_CHOOSE 1302
+
+// Controls of the popup menu table.
+#define IDC_ITEMS_TABLE 1310
+#define IDC_ITEMS_ADD 1311
+#define IDC_ITEMS_REMOVE 1312
+#define IDC_ITEMS_UP 1313
+#define IDC_ITEMS_DOWN 1314
+#define IDC_ITEMS_TEXT 1315
+#define IDC_ITEMS_FUNCTION 1316
+#define IDC_ITEMS_DOC 1317
+#define IDC_ITEMS_DOC_BROWSE 1318
+#define IDC_ITEMS_EXE 1319
+#define IDC_ITEMS_EXE_BROWSE 1320
+#define IDC_ITEMS_PARAM 1321
+#define IDC_ITEMS_FOLDER 1322
+#define IDC_ITEMS_FOLDER_BROWSE 1323
+
+// Controls of the list box settings.
+#define IDC_LISTBOX_FOLDER 1330
+#define IDC_LISTBOX_FOLDER_BROWSE 1331
+#define IDC_LISTBOX_FILETYPE 1332
+#define IDC_LISTBOX_POSITION 1333
+
+// Buttons of the question which one a button gets.
+#define IDC_ITEMS_GIVE_POPUP 1340
+#define IDC_ITEMS_GIVE_LISTBOX 1341
+
+// Strings.
+#define IDS_ITEMS_COLUMN_NUMBER 400
+#define IDS_ITEMS_COLUMN_TEXT 401
+#define IDS_ITEMS_COLUMN_FUNCTION 402
+#define IDS_ITEMS_COLUMN_FILE 403
+#define IDS_ITEMS_SELECT_BUTTON 404
+#define IDS_ITEMS_TOO_MANY 405
+#define IDS_ITEMS_NO_TEXT 406
+#define IDS_ITEMS_RESERVED 407
+#define IDS_ITEMS_KEY_IN_VALUE 408
+#define IDS_ITEMS_TOO_LONG 409
+#define IDS_ITEMS_BAD_POSITION 410
+#define IDS_ITEMS_ITEM 411
+#define IDS_ITEMS_BROWSE_FOLDER 412
+#define IDS_ITEMS_OPEN_FILTER 413
+#define IDS_ITEMS_NEW_ITEM 414

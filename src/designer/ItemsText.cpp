@@ -1,0 +1,42 @@
+#include "designer/ItemsText.h"
+
+#include "designer/ResourceText.h"
+#include "designer/resource.h"
+
+void ShowItemTableError(HWND owner, ItemTableError error, const std::wstring& prefix) {
+    UINT id = 0;
+    switch (error) {
+    case ItemTableError::kNone:
+        return;
+    case ItemTableError::kTooManyItems:
+        id = IDS_ITEMS_TOO_MANY;
+        break;
+    case ItemTableError::kNoText:
+        id = IDS_ITEMS_NO_TEXT;
+        break;
+    case ItemTableError::kReservedCharacter:
+        id = IDS_ITEMS_RESERVED;
+        break;
+    case ItemTableError::kKeyInValue:
+        id = IDS_ITEMS_KEY_IN_VALUE;
+        break;
+    case ItemTableError::kTooLong:
+        id = IDS_ITEMS_TOO_LONG;
+        break;
+    case ItemTableError::kBadPosition:
+        id = IDS_ITEMS_BAD_POSITION;
+        break;
+    }
+    ShowMessage(owner, Format(id, prefix), MB_OK | MB_ICONWARNING);
+}
+
+std::wstring ProjectRelative(const std::wstring& projectFolder, const std::wstring& path) {
+    std::wstring base = projectFolder;
+    while (!base.empty() && (base.back() == L'\\' || base.back() == L'/'))
+        base.pop_back();
+    if (!base.empty() && path.size() > base.size() + 1 &&
+        _wcsnicmp(path.c_str(), base.c_str(), base.size()) == 0 &&
+        (path[base.size()] == L'\\' || path[base.size()] == L'/'))
+        return L"%CURRENTDIR%" + path.substr(base.size());
+    return path;
+}
