@@ -63,6 +63,17 @@ public:
         files_[Remember(to)] = std::move(bytes);
         return true;
     }
+    // Never replaces; a new letter case for the same name is allowed, as on Windows.
+    bool Rename(const std::wstring& from, const std::wstring& to) override {
+        auto it = files_.find(Key(from));
+        if (it == files_.end() || locked_.count(Key(from)) ||
+            (Key(from) != Key(to) && Exists(to)) || folders_.count(Key(Parent(to))) == 0)
+            return false;
+        std::vector<uint8_t> bytes = std::move(it->second);
+        files_.erase(it);
+        files_[Remember(to)] = std::move(bytes);
+        return true;
+    }
     bool Remove(const std::wstring& path) override {
         if (locked_.count(Key(path)))
             return false;
