@@ -98,7 +98,7 @@ TEST_F(ProjectPagesTest, ListsEveryPageTheListAndTheLinksReach) {
               (std::vector<PageReference>{{kMain, L"BUTTON-001", L"Item-00"},
                                           {In(L"Deep.MENU"), L"BUTTON-003", L"LINK"}}));
     EXPECT_EQ(pages.ReferencesTo(L"START.MENU"),
-              (std::vector<PageReference>{{In(L"DOCS.MENU"), L"BUTTON-000", L"LINK"}}));
+              (std::vector<PageReference>{{In(L"docs.MENU"), L"BUTTON-000", L"LINK"}}));
 }
 
 // A long chain of pages that ends where it began is read once each, without end or overflow.
@@ -298,7 +298,7 @@ TEST_F(ProjectPagesTest, RemoveTakesTheFileAndListEntryAndReportsTheLinks) {
     EXPECT_EQ(Text(L"START.MENU"), main);
     EXPECT_EQ(change.links,
               (std::vector<PageReference>{{kMain, L"BUTTON-000", L"LINK"},
-                                          {In(L"late.menu"), L"BUTTON-007", L"LINK"}}));
+                                          {In(L"late.MENU"), L"BUTTON-007", L"LINK"}}));
     // Linked still, so listed as missing.
     ASSERT_GE(pages.IndexOf(L"docs.menu"), 0);
     EXPECT_FALSE(pages.Pages()[static_cast<size_t>(pages.IndexOf(L"docs.menu"))].exists);

@@ -207,7 +207,8 @@ bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& ti
                  reinterpret_cast<LPARAM>(&item));
     Drag(designer.pages, (item.left + item.right) / 2, (item.top + item.bottom) / 2, 0, 0);
     const bool shown = WaitForTitle(designer.window, title);
-    EXPECT_TRUE(shown) << "the title is " << testing::PrintToString(driver::WindowText(designer.window));
+    EXPECT_TRUE(shown) << "the title is "
+                       << testing::PrintToString(driver::WindowText(designer.window));
     return shown;
 }
 
