@@ -172,11 +172,6 @@ bool CMainWindow::SaveAll() {
     for (const std::unique_ptr<OpenPage>& open : openPages_) {
         if (!open->editor->IsModified())
             continue;
-        if (open->editor.get() == editor_) {
-            if (!Save())
-                return false;
-            continue;
-        }
         const FileReplaceResult error = open->editor->Save(open->file);
         if (error != FileReplaceResult::kReplaced) {
             ShowMessage(hwnd_,
@@ -190,11 +185,7 @@ bool CMainWindow::SaveAll() {
             return false;
         }
     }
-    // Saved links may name other pages now.
-    if (pages_) {
-        pages_->Scan();
-        FillPagesList();
-    }
+    ShowFindings();
     Refresh();
     return true;
 }
