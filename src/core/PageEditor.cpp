@@ -121,6 +121,8 @@ void ReplaceRecordValue(std::wstring& record, const std::wstring& key, const std
     record.replace(start, end - start, value);
 }
 
+} // namespace
+
 // A page with "PW" set in its header stores every value as hexadecimal digit pairs, one pair per
 // character; characters above U+00FF have no such form.
 bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded) {
@@ -149,8 +151,6 @@ std::wstring DecodeHexPairs(const std::wstring& value) {
     }
     return decoded;
 }
-
-} // namespace
 
 CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder)
     : document_(std::move(document)), pageRect_(pageRect), baseFolder_(std::move(baseFolder)) {

@@ -15,6 +15,11 @@
 #include <utility>
 #include <vector>
 
+// A page with "PW" set in its header stores every value (outside that header) as hexadecimal digit
+// pairs, one pair per character. False for a character above U+00FF, which has no such form.
+bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded);
+std::wstring DecodeHexPairs(const std::wstring& value);
+
 // The eight grips of a selection frame.
 enum class Grip { kTopLeft, kTop, kTopRight, kRight, kBottomRight, kBottom, kBottomLeft, kLeft };
 

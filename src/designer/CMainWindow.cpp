@@ -3,6 +3,7 @@
 #include "core/PathUtil.h"
 #include "core/ProjectCheck.h"
 #include "core/SectionRecord.h"
+#include "core/Text.h"
 #include "designer/DesignerMessages.h"
 #include "designer/ProjectUnpack.h"
 #include "designer/ResourceText.h"
@@ -23,10 +24,8 @@ const wchar_t kMainClass[] = L"KestraneMenuDesigner";
 constexpr int kMargin = 8;
 constexpr int kPropertiesWidth = 330;
 constexpr int kFindingsHeight = 110;
+constexpr int kPagesHeight = 110;
 constexpr UINT kCommitProperty = WM_APP + 10;
-// Checking the whole project takes longer than opening the page (seconds on a large one), so the
-// findings are listed once the page has been shown.
-constexpr UINT kListFindings = WM_APP + 11;
 constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
 
 UINT SaveErrorText(FileReplaceResult error) {
@@ -98,9 +97,14 @@ bool CMainWindow::OnCreate() {
         WS_EX_CLIENTEDGE, L"LISTBOX", L"",
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
         10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS), instance, nullptr);
+    pagesList_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_PAGES), instance, nullptr);
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     SendMessageW(findings_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!status_ || !findings_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
+    SendMessageW(pagesList_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!status_ || !findings_ || !pagesList_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
         !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT))
         return false;
     // The canvas lies below the other children: a zoomed page never covers them.
@@ -135,40 +139,31 @@ bool CMainWindow::Open(const std::wstring& path) {
         }
         return Open(folder);
     }
-    // The old page goes before the new document registers itself as the process's.
+    // The old pages go before the new document registers itself as the process's.
     canvas_.SetPage(nullptr, nullptr);
     properties_.Clear();
-    editor_.reset();
-    renderer_.reset();
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    pageFile_.clear();
+    openPages_.clear();
+    pages_.reset();
     document_.reset();
     project_ = std::move(project);
-    pageFile_ = project_.pageFile;
     document_ = std::make_unique<CMenuDoc>();
-    CKeyFileDocument page;
-    auto renderer = std::make_unique<CPageRenderer>();
-    if (!LoadOpenedProject(project_, *document_) || !page.Load(pageFile_) ||
-        !renderer->Attach(*document_, document_->MainPage())) {
+    if (!LoadOpenedProject(project_, *document_) || !OpenPageFor(project_.pageFile)) {
         MessageBoxW(hwnd_, Format(IDS_CANNOT_OPEN, path, LoadResourceString(IDS_NO_PAGE)).c_str(),
                     LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        openPages_.clear();
         document_.reset();
-        pageFile_.clear();
+        FillPagesList();
         Refresh();
         return false;
     }
     StartupMark("designer: page loaded");
-    renderer_ = std::move(renderer);
-    editor_ = std::make_unique<CPageEditor>(std::move(page), renderer_->PageRect(),
-                                            document_->MainPage().Folder());
-    editor_->SetSnap(snap_);
-    properties_.SetProjectFolder(document_->MainPage().Folder());
-    renderer_->Sync(*editor_);
-    canvas_.SetPage(editor_.get(), renderer_.get());
-    FitToPage();
-    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
-    findingSections_.clear();
-    PostMessageW(hwnd_, kListFindings, 0, 0);
+    pages_ = std::make_unique<CProjectPages>(project_.pageFile, project_.resourceFolder);
+    pages_->Scan();
+    ShowPage(0);
     RememberRecent(project_.projectPath);
-    Refresh();
     return true;
 }
 
@@ -220,6 +215,11 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 OnFindingActivated();
             return 0;
         }
+        if (LOWORD(wParam) == IDC_PAGES) {
+            if (HIWORD(wParam) == LBN_SELCHANGE)
+                OnPagesListChanged();
+            return 0;
+        }
         if (LOWORD(wParam) == IDC_PROPERTY_EDIT) {
             if (properties_.OnCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
                 PostMessageW(hwnd_, kCommitProperty, 0, 0);
@@ -241,12 +241,15 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Refresh();
         }
         return 0;
-    case kListFindings:
+    case DesignerMessages::kListFindings:
         ShowFindings();
         StartupMark("designer: findings listed");
         return 0;
     case DesignerMessages::kCanvasChanged:
         Refresh();
+        return 0;
+    case DesignerMessages::kCanvasDoubleClick:
+        OnCanvasDoubleClick(static_cast<int>(wParam));
         return 0;
     case DesignerMessages::kCanvasPointer:
         pointer_ = {static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
@@ -267,8 +270,9 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CMainWindow::OnFinalMessage() {
     canvas_.SetPage(nullptr, nullptr);
-    editor_.reset();
-    renderer_.reset();
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    openPages_.clear();
 }
 
 void CMainWindow::OnCommand(int id) {
@@ -296,7 +300,7 @@ void CMainWindow::OnCommand(int id) {
         return;
     switch (id) {
     case IDM_FILE_SAVE:
-        Save();
+        SaveAll();
         break;
     case IDM_EDIT_UNDO:
         editor_->Undo();
@@ -480,11 +484,15 @@ void CMainWindow::ShowFindings() {
     findingSections_.clear();
     if (pageFile_.empty())
         return;
-    const ProjectCheckResult result = CheckProject(pageFile_);
-    if (result.readable && !result.pages.empty()) {
-        const std::wstring& file = result.pages.front().file;
+    const ProjectCheckResult result = CheckProject(project_.pageFile);
+    // The findings of the page shown, which the checker names as it reached it.
+    const CheckedPage* shown = nullptr;
+    for (const CheckedPage& page : result.pages)
+        if (EqualsNoCase(page.path, pageFile_))
+            shown = &page;
+    if (result.readable && shown) {
         for (const Finding& finding : result.findings) {
-            if (finding.file != file)
+            if (finding.file != shown->file)
                 continue;
             std::wstring line;
             if (!finding.section.empty())
@@ -529,13 +537,14 @@ bool CMainWindow::Save() {
 }
 
 bool CMainWindow::ConfirmDiscard() {
-    if (!editor_ || !editor_->IsModified())
+    const std::wstring changed = ChangedPageNames();
+    if (changed.empty())
         return true;
-    switch (MessageBoxW(hwnd_, Format(IDS_SAVE_CHANGES, GetFileName(pageFile_)).c_str(),
+    switch (MessageBoxW(hwnd_, Format(IDS_SAVE_CHANGES, changed).c_str(),
                         LoadResourceString(IDS_APP_NAME).c_str(),
                         MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        return Save();
+        return SaveAll();
     case IDNO:
         return true;
     default:
@@ -562,7 +571,10 @@ void CMainWindow::Layout() {
                TRUE);
     const int findingsTop = bottom - kMargin - kFindingsHeight;
     const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
-    properties_.Move({propertiesLeft, kMargin, client.right - kMargin, findingsTop - kMargin});
+    MoveWindow(pagesList_, propertiesLeft, kMargin, client.right - kMargin - propertiesLeft,
+               kPagesHeight, TRUE);
+    properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
+                      findingsTop - kMargin});
     MoveWindow(findings_, kMargin, findingsTop, std::max(1L, client.right - 2 * kMargin),
                kFindingsHeight, TRUE);
 }

@@ -5,6 +5,7 @@
 #include "core/CMenuDoc.h"
 #include "core/PageEditor.h"
 #include "core/ProjectOpen.h"
+#include "core/ProjectPages.h"
 #include "designer/CPageCanvas.h"
 #include "designer/CPageRenderer.h"
 #include "designer/CPropertyList.h"
@@ -25,6 +26,14 @@ public:
     // Opens the project a path names; shows why when it cannot (false).
     bool Open(const std::wstring& path);
     bool HasPage() const { return editor_ != nullptr; }
+    // One page opened in this session: its editor keeps its undo steps and its changes while
+    // another page is shown.
+    struct OpenPage {
+        std::wstring file;
+        std::unique_ptr<CMenuPage> page; // a sub page's settings (the main page is the document's)
+        std::unique_ptr<CPageRenderer> renderer;
+        std::unique_ptr<CPageEditor> editor;
+    };
     // The message loop asks first: the accelerators and the in-place editor's keys.
     bool PreTranslate(MSG& message);
     void Show(int showCommand);
@@ -60,6 +69,27 @@ private:
     std::vector<std::wstring> PageNames() const;
     // Saves every changed page; false (having said why) when one could not be saved.
     bool SaveAll();
+    // The pages list: filled from the project's pages, the shown one selected.
+    void FillPagesList();
+    void OnPagesListChanged();
+    // Shows a page of the list (index into pages_), opening its editor on first use; false when
+    // its file is missing or cannot be read.
+    bool ShowPage(size_t index);
+    OpenPage* OpenPageFor(const std::wstring& file);
+    // A double-click on the canvas: a SUBMENU button opens its page.
+    void OnCanvasDoubleClick(int object);
+    // Saves the changed pages (asking first) before a change of the project's files; false when
+    // the user or a save said no.
+    bool SaveBeforeProjectChange();
+    // Drops every open page and shows the one of that name (the main page when it is gone).
+    void ReloadPages(const std::wstring& show);
+    void AddPage();
+    void RenamePage();
+    void RemovePage();
+    void DuplicatePage();
+    void ReportPageError(const std::wstring& name, PageError error);
+    // The pages that have changes, as their file names joined for a question.
+    std::wstring ChangedPageNames() const;
     // The selected button's link (CMainWindowLinks.cpp).
     void EditLink();
     // The selected button's popup menu or list box items (CMainWindowItems.cpp).
@@ -80,15 +110,19 @@ private:
 
     HWND status_ = nullptr;
     HWND findings_ = nullptr;
+    HWND pagesList_ = nullptr;
     HACCEL accelerators_ = nullptr;
     CPageCanvas canvas_;
     CPropertyList properties_;
 
-    // The open page; the document is the process's (objects find their files through it).
+    // The project; the document is the process's (objects find their files through it).
     OpenedProject project_; // before the document, which reads its files
     std::unique_ptr<CMenuDoc> document_;
-    std::unique_ptr<CPageRenderer> renderer_;
-    std::unique_ptr<CPageEditor> editor_;
+    std::unique_ptr<CProjectPages> pages_;
+    std::vector<std::unique_ptr<OpenPage>> openPages_;
+    // The page shown: its editor and renderer belong to one of openPages_.
+    CPageRenderer* renderer_ = nullptr;
+    CPageEditor* editor_ = nullptr;
     std::wstring pageFile_;
     ObjectClipboard clipboard_;
     std::vector<std::wstring> findingSections_;

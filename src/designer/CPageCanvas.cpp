@@ -38,7 +38,11 @@ bool CPageCanvas::Create(HWND parent, int id) {
 void CPageCanvas::SetPage(CPageEditor* editor, CPageRenderer* renderer) {
     editor_ = editor;
     renderer_ = renderer;
+    // A drag of the page before goes with it (a double-click that opened another page).
+    const bool dragging = mode_ != Mode::None;
     mode_ = Mode::None;
+    if (dragging && GetCapture() == hwnd_)
+        ReleaseCapture();
     Redraw();
 }
 
@@ -92,8 +96,15 @@ LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnPaint();
         return 0;
     case WM_LBUTTONDOWN:
+        OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_LBUTTONDBLCLK:
         OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (editor_)
+            PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasDoubleClick,
+                         static_cast<WPARAM>(editor_->HitTest(ToPage(GET_X_LPARAM(lParam)),
+                                                              ToPage(GET_Y_LPARAM(lParam)))),
+                         0);
         return 0;
     case WM_MOUSEMOVE:
         OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});

@@ -9,5 +9,10 @@ namespace DesignerMessages {
 constexpr UINT kCanvasChanged = WM_APP + 1;
 // Canvas to its parent: the pointer is over the page at (wParam, lParam) in page pixels.
 constexpr UINT kCanvasPointer = WM_APP + 2;
+// Canvas to its parent: a double-click on the object of index wParam (-1: none).
+constexpr UINT kCanvasDoubleClick = WM_APP + 3;
+// The window to itself: list the checker's findings for the page shown. Checking the whole
+// project takes longer than opening a page (seconds on a large one), so it follows the showing.
+constexpr UINT kListFindings = WM_APP + 11;
 
 } // namespace DesignerMessages

@@ -63,11 +63,12 @@ public:
         files_[Remember(to)] = std::move(bytes);
         return true;
     }
-    // A file or a folder with everything below it; never over something that is there.
+    // A file or a folder with everything below it; never over something that is there, but a new
+    // letter case for the same name is allowed, as on Windows.
     bool Rename(const std::wstring& from, const std::wstring& to) override {
         const std::wstring source = Key(from), target = Key(to);
-        if (!Exists(from) || Exists(to) || folders_.count(Key(Parent(to))) == 0 ||
-            locked_.count(source))
+        if (!Exists(from) || (source != target && Exists(to)) ||
+            folders_.count(Key(Parent(to))) == 0 || locked_.count(source))
             return false;
         const auto moved = [&](const std::wstring& key) {
             return key == source || key.compare(0, source.size() + 1, source + L"\\") == 0;

@@ -1,0 +1,398 @@
+// The designer's pages under real input: the pages list, switching pages (each keeps its changes),
+// a double-click on a SUBMENU button, and adding, renaming and removing pages through the Page
+// menu and its dialogs, checked in the files' bytes, the title and the canvas's pixels.
+#include "Driver.h"
+#include "Fixture.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+using fixture::ProjectText;
+
+namespace {
+
+const wchar_t kMain[] = L"Menu\\RESOURCE\\START.MENU";
+const wchar_t kDocs[] = L"Menu\\RESOURCE\\DOCS.MENU";
+
+// A white main page whose grey button opens DOCS.MENU; the list names it too.
+std::wstring MainPage() {
+    return ProjectText(L"Main", L"Pages", 400, 300, L"(255,255,255)",
+                       L"[SUBMENUS]\r\nSUBMENU-000=DOCS.MENU\r\n"
+                       L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n"
+                       L"POSITION=(100,100,250,140)  /* to the documents */\r\n"
+                       L"LINK=LINKTEXT=Docs\u00A6FUNC=SUBMENU\u00A6DOC_FILE=DOCS.MENU\u00A6\r\n");
+}
+
+// A blue sub page with a yellow button that leads back.
+std::wstring DocsPage() {
+    std::wstring text = ProjectText(
+        L"Docs", L"Documents", 400, 300, L"(0,0,255)",
+        L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(255,255,0)\r\nPOSITION=(20,20,120,60)\r\n"
+        L"LINK=FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6\r\n");
+    text.replace(text.find(L"MAINPAGE"), 8, L"SUBPAGE");
+    return text;
+}
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+void PointerTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void LeftButton(DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+}
+
+// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
+void Drag(HWND window, int x, int y, int dx, int dy) {
+    POINT from{x, y};
+    ClientToScreen(window, &from);
+    PointerTo(from);
+    Sleep(100);
+    LeftButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(30);
+        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
+    }
+    Sleep(30);
+    LeftButton(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
+void DoubleClick(HWND window, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(window, &at);
+    PointerTo(at);
+    Sleep(100);
+    for (int i = 0; i < 2; ++i) {
+        LeftButton(MOUSEEVENTF_LEFTDOWN);
+        LeftButton(MOUSEEVENTF_LEFTUP);
+        Sleep(30);
+    }
+    Sleep(300);
+}
+
+// Keys pressed together (a modifier first), or one key alone.
+void Chord(UINT modifier, UINT key) {
+    std::vector<INPUT> inputs;
+    auto add = [&](UINT vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(vk);
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(20);
+    }
+    Sleep(100);
+}
+
+bool WaitForTitle(HWND window, const std::wstring& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// A dialog (not a message box) of the process, once it shows.
+HWND WaitForDialog(DWORD processId) {
+    for (int i = 0; i < 200; ++i) {
+        for (HWND window : driver::WindowsOf(processId)) {
+            wchar_t className[16] = L"";
+            GetClassNameW(window, className, 16);
+            if (wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
+                !driver::IsMessageBox(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+bool WaitUntilGone(HWND window) {
+    for (int i = 0; i < 100 && IsWindow(window); ++i)
+        Sleep(50);
+    return !IsWindow(window);
+}
+
+} // namespace
+
+// What the designer shows, and the steps a person takes with its pages; an end-to-end test across
+// the designer's parts can take these up.
+struct PagesDesigner {
+    Process process;
+    HWND window = nullptr;
+    HWND canvas = nullptr;
+    HWND pages = nullptr; // the pages list
+};
+
+PagesDesigner StartPagesDesigner(const std::wstring& path, const std::wstring& title) {
+    PagesDesigner designer;
+    EXPECT_TRUE(
+        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
+    designer.window = driver::WaitForWindow(designer.process.Id(), title);
+    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
+    if (!designer.window)
+        return designer;
+    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
+    designer.pages = GetDlgItem(designer.window, 1100); // IDC_PAGES
+    EXPECT_NE(designer.canvas, nullptr);
+    EXPECT_NE(designer.pages, nullptr);
+    EXPECT_TRUE(driver::BringToFront(designer.window));
+    Sleep(300);
+    return designer;
+}
+
+// The rows of the pages list, as shown.
+std::vector<std::wstring> PageRows(const PagesDesigner& designer) {
+    std::vector<std::wstring> rows;
+    const LRESULT count = SendMessageW(designer.pages, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t text[512] = L"";
+        if (SendMessageW(designer.pages, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 511)
+            SendMessageW(designer.pages, LB_GETTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(text));
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+// Clicks a row of the pages list (0 is the main page) and waits for the title of that page.
+bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& title) {
+    RECT item{};
+    SendMessageW(designer.pages, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    Drag(designer.pages, (item.left + item.right) / 2, (item.top + item.bottom) / 2, 0, 0);
+    const bool shown = WaitForTitle(designer.window, title);
+    EXPECT_TRUE(shown) << "the title is "
+                       << testing::PrintToString(driver::WindowText(designer.window));
+    return shown;
+}
+
+// A command of the Page menu through its keys: Alt+P, then the item's letter (A: add, R: rename,
+// U: duplicate, M: remove).
+void PageMenu(const PagesDesigner& designer, wchar_t letter) {
+    driver::BringToFront(designer.window);
+    Chord(VK_MENU, 'P');
+    Chord(0, letter);
+}
+
+// Page > Add page, the name typed into its dialog and OK; true when the new page is shown.
+bool AddPageThroughDialog(const PagesDesigner& designer, const std::wstring& name,
+                          const std::wstring& shownTitle) {
+    PageMenu(designer, 'A');
+    const HWND dialog = WaitForDialog(designer.process.Id());
+    if (!dialog)
+        return false;
+    Type(name);
+    Chord(0, VK_RETURN);
+    return WaitUntilGone(dialog) && WaitForTitle(designer.window, shownTitle);
+}
+
+// Page > Rename page on the page shown: its name replaced by the one typed.
+bool RenamePageThroughDialog(const PagesDesigner& designer, const std::wstring& name,
+                             const std::wstring& shownTitle) {
+    PageMenu(designer, 'R');
+    const HWND dialog = WaitForDialog(designer.process.Id());
+    if (!dialog)
+        return false;
+    Type(name); // the old name is selected: typing replaces it
+    Chord(0, VK_RETURN);
+    return WaitUntilGone(dialog) && WaitForTitle(designer.window, shownTitle);
+}
+
+// Adding a page writes a page file the menu opens and lists it in the main page, which changes by
+// that line only; the pages list shows it and the canvas shows it.
+TEST(DesignerPages, AddPageWritesItsFileAndListsIt) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+    EXPECT_EQ(PageRows(designer),
+              (std::vector<std::wstring>{L"START.MENU (main page)", L"DOCS.MENU"}));
+
+    ASSERT_TRUE(AddPageThroughDialog(designer, L"Prices", L"Prices.MENU - Designer"));
+    const std::wstring file = medium.Path(L"Menu\\RESOURCE\\Prices.MENU");
+    const std::string bytes = fixture::ReadBytes(file);
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[1]), 0xFE);
+    const std::wstring text = FileText(file);
+    EXPECT_NE(text.find(L"[MENU]\r\nNAME=Prices\r\nPAGETYPE=SUBPAGE\r\n"), std::wstring::npos);
+    EXPECT_NE(text.find(L"WIDTH=400\r\nHEIGHT=300\r\nTITLE=Pages\r\nBGCOLOR=(255,255,255)\r\n"),
+              std::wstring::npos);
+    EXPECT_EQ(text.find(L'\n'), text.find(L"\r\n") + 1) << "lines end in CR LF";
+
+    std::wstring main = MainPage();
+    main.insert(main.find(L"[BUTTON-000]"), L"SUBMENU-001=Prices.MENU\r\n");
+    EXPECT_EQ(FileText(medium.Path(kMain)), main);
+    EXPECT_EQ(PageRows(designer),
+              (std::vector<std::wstring>{L"START.MENU (main page)", L"DOCS.MENU", L"Prices.MENU"}));
+
+    // A name the menu could not open is refused, and why is said.
+    PageMenu(designer, 'A');
+    const HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr);
+    Type(L"..\\x");
+    Chord(0, VK_RETURN);
+    const HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(driver::ControlText(box, 0xFFFF).find(L"may not hold"), std::wstring::npos)
+        << "the reason is given";
+    driver::ClickControl(box, IDOK);
+}
+
+// Renaming renames the file and the link that opens it (the rest of the main page stays byte for
+// byte); removing asks, naming the file and the link that still opens it.
+TEST(DesignerPages, RenameFollowsTheLinksAndRemoveAsksNamingThem) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
+    const std::string docsBytes = fixture::ReadBytes(medium.Path(kDocs));
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
+
+    ASSERT_TRUE(RenamePageThroughDialog(designer, L"Manuals", L"Manuals.MENU - Designer"));
+    EXPECT_EQ(GetFileAttributesW(medium.Path(kDocs).c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(fixture::ReadBytes(medium.Path(L"Menu\\RESOURCE\\Manuals.MENU")), docsBytes);
+    std::wstring main = MainPage();
+    main.replace(main.find(L"SUBMENU-000=DOCS.MENU"), 21, L"SUBMENU-000=Manuals.MENU");
+    main.replace(main.find(L"DOC_FILE=DOCS.MENU"), 18, L"DOC_FILE=Manuals.MENU");
+    EXPECT_EQ(FileText(medium.Path(kMain)), main);
+    EXPECT_EQ(PageRows(designer),
+              (std::vector<std::wstring>{L"START.MENU (main page)", L"Manuals.MENU"}));
+
+    PageMenu(designer, 'M');
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring question = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(question.find(L"Remove the page Manuals.MENU?"), std::wstring::npos)
+        << question.c_str();
+    EXPECT_NE(question.find(medium.Path(L"Menu\\RESOURCE\\Manuals.MENU")), std::wstring::npos);
+    EXPECT_NE(question.find(L"START.MENU [BUTTON-000] LINK"), std::wstring::npos);
+    EXPECT_TRUE(driver::ClickControl(box, IDNO));
+    Sleep(300);
+    EXPECT_NE(GetFileAttributesW(medium.Path(L"Menu\\RESOURCE\\Manuals.MENU").c_str()),
+              INVALID_FILE_ATTRIBUTES)
+        << "No keeps the page";
+
+    PageMenu(designer, 'M');
+    box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(driver::ClickControl(box, IDYES));
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    EXPECT_EQ(GetFileAttributesW(medium.Path(L"Menu\\RESOURCE\\Manuals.MENU").c_str()),
+              INVALID_FILE_ATTRIBUTES);
+    main.replace(main.find(L"SUBMENU-000=Manuals.MENU\r\n"), 26, L"");
+    EXPECT_EQ(FileText(medium.Path(kMain)), main) << "the link stays";
+    EXPECT_EQ(PageRows(designer),
+              (std::vector<std::wstring>{L"START.MENU (main page)", L"Manuals.MENU (missing)"}));
+}
+
+// A click in the pages list shows that page on the canvas; a double-click on a SUBMENU button
+// opens the page it names.
+TEST(DesignerPages, ListClickAndSubmenuDoubleClickSwitchTheCanvas) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 10, 10, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 200, 200, RGB(0, 0, 255)),
+              RGB(0, 0, 255));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 60, 40, RGB(255, 255, 0)),
+              RGB(255, 255, 0));
+    ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU - Designer"));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 10, 10, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+
+    DoubleClick(designer.canvas, 170, 120);
+    EXPECT_TRUE(WaitForTitle(designer.window, L"DOCS.MENU - Designer"));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 200, 200, RGB(0, 0, 255)),
+              RGB(0, 0, 255));
+    EXPECT_EQ(SendMessageW(designer.pages, LB_GETCURSEL, 0, 0), 1) << "the list follows";
+    // Its Back button leads to the main page.
+    DoubleClick(designer.canvas, 60, 40);
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+}
+
+// Each page keeps its unsaved change while another is shown; Ctrl+S saves both.
+TEST(DesignerPages, ChangesSurviveSwitchingAndCtrlSSavesEveryPage) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+
+    Drag(designer.canvas, 150, 120, 40, 30);
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
+    Drag(designer.canvas, 60, 40, 100, 100);
+    ASSERT_TRUE(WaitForTitle(designer.window, L"DOCS.MENU* - Designer"));
+    ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU* - Designer"));
+    // The button is where it was dragged to.
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 280, 160, RGB(200, 200, 200)),
+              RGB(200, 200, 200));
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 110, 110, RGB(255, 255, 255)),
+              RGB(255, 255, 255));
+
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'S');
+    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    EXPECT_NE(
+        FileText(medium.Path(kMain)).find(L"POSITION=(140,130,290,170)  /* to the documents */"),
+        std::wstring::npos);
+    EXPECT_NE(FileText(medium.Path(kDocs)).find(L"POSITION=(120,120,220,160)\r\n"),
+              std::wstring::npos);
+    // Nothing is left to save: closing asks nothing.
+    PostMessageW(designer.window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(designer.process.WaitForExit(10000));
+}
