@@ -3,6 +3,7 @@
 #include "core/CAccessControl.h"
 #include "core/CProfile.h"
 #include "core/PageProperties.h"
+#include "core/Text.h"
 #include "designer/CAccessDlg.h"
 #include "designer/CPagePropertiesDlg.h"
 #include "designer/ResourceText.h"
@@ -83,9 +84,12 @@ void CMainWindow::EditPageProperties() {
     Refresh();
 }
 
-// The menu applies the access settings of the main page only.
+// The menu applies the access settings of the main page only: the main page is shown for them,
+// so that the change, its undo step and its save belong to that page.
 void CMainWindow::EditAccess() {
     if (!editor_ || !document_)
+        return;
+    if (!EqualsNoCase(pageFile_, project_.pageFile) && !ShowPage(0))
         return;
     const AccessSettings current = ReadAccess(*editor_);
     CAccessDlg dialog(current, document_->MainPage().Folder());
