@@ -51,10 +51,15 @@ void CMainWindow::EditLink() {
     const bool taken = dialog.DoModal(hwnd_) == IDOK;
     if (taken) {
         const LinkWriteResult written = dialog.Link().Write();
-        if (written.problem == LinkValueProblem::None) {
+        // The option only goes with its link: a link the page cannot hold (a character that a
+        // hexadecimal page has no pair for) leaves both as they were.
+        if (written.problem == LinkValueProblem::None)
             editor_->SetProperty(object, kLinkKey, written.value);
+        if (written.problem == LinkValueProblem::None &&
+            editor_->Property(object, kLinkKey) == written.value)
             editor_->SetProperty(object, kOptionKey, dialog.Link().Option());
-        }
+        else
+            MessageBeep(MB_ICONWARNING);
     }
     editor_->EndGroup();
     if (!taken && editor_->Revision() != before)

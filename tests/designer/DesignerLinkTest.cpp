@@ -130,6 +130,22 @@ std::wstring TextOf(HWND control) {
     return text;
 }
 
+// The control's text once it is the expected one (typed keys may still be on their way), or as
+// it is after a while.
+std::wstring WaitForText(HWND control, const std::wstring& expected) {
+    std::wstring text = TextOf(control);
+    for (int i = 0; i < 60 && text != expected; ++i) {
+        Sleep(50);
+        text = TextOf(control);
+    }
+    return text;
+}
+
+// Expects a control of the dialog to show the text (once the keys typed have arrived).
+void ExpectText(HWND dialog, int id, const std::wstring& expected) {
+    EXPECT_EQ(WaitForText(GetDlgItem(dialog, id), expected), expected) << "control " << id;
+}
+
 // A dialog (not a message box) of the process other than except, once it shows.
 HWND WaitForDialog(DWORD processId, HWND except = nullptr) {
     for (int i = 0; i < 200; ++i) {
@@ -192,7 +208,11 @@ Designer StartDesigner(const std::wstring& path) {
     return designer;
 }
 
-void Save(const Designer& designer) {
+// Saves with Ctrl+S; changed: the page has an edit that is still on its way, so the title says
+// it is modified before the save makes it clean again.
+void Save(const Designer& designer, bool changed = true) {
+    if (changed)
+        EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'S');
     EXPECT_TRUE(WaitForTitle(designer.window, kTitle));
@@ -211,13 +231,25 @@ HWND OpenLinkEditor(HWND window, HWND canvas, DWORD processId, int x, int y) {
     return WaitForDialog(processId);
 }
 
+// Picks an item of a combo box with the arrow keys, the list dropped down by a click on its
+// arrow, and takes it with Return; true once the combo box has it chosen.
+bool PickFromCombo(HWND combo, LRESULT index) {
+    RECT box{};
+    GetClientRect(combo, &box);
+    driver::SendClick(combo, box.right - 8, box.bottom / 2);
+    Sleep(300);
+    // Down from no selection reaches the first item.
+    for (int i = 0; i < 40 && SendMessageW(combo, CB_GETCURSEL, 0, 0) != index; ++i)
+        Chord(0, SendMessageW(combo, CB_GETCURSEL, 0, 0) > index ? VK_UP : VK_DOWN);
+    Chord(0, VK_RETURN);
+    for (int i = 0; i < 60 && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0); ++i)
+        Sleep(50);
+    return SendMessageW(combo, CB_GETCURSEL, 0, 0) == index;
+}
+
 // Chooses a function (its number in the chooser) with the mouse and the arrow keys.
 void ChooseLinkFunction(HWND dialog, int function) {
-    ClickItem(dialog, IDC_LINK_FUNCTION); // drops the list down
-    Chord(0, VK_HOME);
-    for (int i = 0; i < function; ++i)
-        Chord(0, VK_DOWN);
-    Chord(0, VK_RETURN);
+    EXPECT_TRUE(PickFromCombo(GetDlgItem(dialog, IDC_LINK_FUNCTION), function)) << function;
 }
 
 // Links the selected button of the designer to a sub page chosen from the editor's list of
@@ -238,14 +270,7 @@ bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& 
         ADD_FAILURE() << "the pages do not list " << std::string(page.begin(), page.end());
         return false;
     }
-    RECT box{};
-    GetClientRect(pages, &box);
-    driver::SendClick(pages, box.right - 8, box.bottom / 2); // the arrow drops the list down
-    Sleep(300);
-    // Down from no selection reaches the first item.
-    for (int i = 0; i < 40 && SendMessageW(pages, CB_GETCURSEL, 0, 0) != index; ++i)
-        Chord(0, SendMessageW(pages, CB_GETCURSEL, 0, 0) > index ? VK_UP : VK_DOWN);
-    Chord(0, VK_RETURN);
+    PickFromCombo(pages, index);
     const std::wstring chosen = TextOf(pages);
     if (chosen != page) {
         ADD_FAILURE() << "the page is not chosen: " << std::string(chosen.begin(), chosen.end());
@@ -268,23 +293,22 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
     ASSERT_NE(dialog, nullptr) << "Ctrl+L opens the link editor";
     EXPECT_EQ(driver::WindowText(dialog), L"Link");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a document");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)), L"Opens the document a.pdf.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document a.pdf.");
 
     ChooseLinkFunction(dialog, kStartExe);
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Start a program");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
-              L"Does nothing as long as \"Program\" is empty.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Does nothing as long as \"Program\" is empty.");
     TypeInto(dialog, IDC_LINK_EDIT0, L"MIRO-FILECOPY.EXE");
     TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"/SRC=<%CURRENTDIR%\\Tool>");
-    EXPECT_EQ(
-        TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
+    ExpectText(
+        dialog, IDC_LINK_DESCRIPTION,
         L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>.");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"&Copy the application before starting it");
     ClickItem(dialog, IDC_LINK_COPYAPP);
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
-              L"Asks where to copy the application, then starts the copy program "
-              L"MIRO-FILECOPY.EXE.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION,
+               L"Asks where to copy the application, then starts the copy program "
+               L"MIRO-FILECOPY.EXE.");
     ClickItem(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
     EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
@@ -364,8 +388,7 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     Chord(VK_SHIFT, VK_HOME);
     Type(L"%CURRENTDIR%\\b.pdf");
     TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"viewer.exe");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
-              L"Opens the document %CURRENTDIR%\\b.pdf.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document %CURRENTDIR%\\b.pdf.");
     ChooseLinkFunction(dialog, kMessage);
     TypeInto(dialog, IDC_LINK_MESSAGE, L"Line 1\nLine 2 /* not a comment");
     ClickItem(dialog, IDOK);
@@ -379,9 +402,8 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     ASSERT_TRUE(IsWindowVisible(dialog)) << "the dialog stays for the value to be mended";
     for (int i = 0; i < 17; ++i)
         Chord(0, VK_BACK);
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_MESSAGE)), L"Line 1\r\nLine 2");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
-              L"Shows the message \"Line 1 Line 2\".");
+    ExpectText(dialog, IDC_LINK_MESSAGE, L"Line 1\r\nLine 2");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Shows the message \"Line 1 Line 2\".");
     ClickItem(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
     Save(designer);
@@ -397,7 +419,7 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     ClickItem(dialog, IDCANCEL);
     ASSERT_TRUE(WaitGone(dialog));
     EXPECT_EQ(driver::WindowText(designer.window), kTitle);
-    Save(designer);
+    Save(designer, false);
     EXPECT_EQ(FileText(file), saved);
 }
 
@@ -427,7 +449,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "Return on the LINK row opens the link editor";
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)), L"Goes to the page HELP.MENU.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes to the page HELP.MENU.");
     ChooseLinkFunction(dialog, kSound);
     ClickItem(dialog, IDC_LINK_BROWSE0);
     HWND open = WaitForDialog(designer.process.Id(), dialog);
@@ -436,7 +458,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     Type(medium.Path(L"Menu\\Docs\\c.pdf"));
     Chord(0, VK_RETURN);
     ASSERT_TRUE(WaitGone(open));
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_EDIT0)), L"%CURRENTDIR%\\Docs\\c.pdf");
+    ExpectText(dialog, IDC_LINK_EDIT0, L"%CURRENTDIR%\\Docs\\c.pdf");
     ClickItem(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
     Save(designer);
@@ -456,11 +478,10 @@ TEST(DesignerLink, GermanDialogTexts) {
     EXPECT_EQ(driver::WindowText(dialog), L"Verkn\u00FCpfung");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Dokument \u00F6ffnen");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"&Dokument:");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)), L"\u00D6ffnet das Dokument a.pdf.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"\u00D6ffnet das Dokument a.pdf.");
     ChooseLinkFunction(dialog, kStartExe);
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)), L"Anwendung vor dem Start &kopieren");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_DESCRIPTION)),
-              L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
     ClickItem(dialog, IDCANCEL);
     EXPECT_TRUE(WaitGone(dialog));
