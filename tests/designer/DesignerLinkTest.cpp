@@ -1,6 +1,7 @@
 // The link editor of Designer.exe under real input: a button's function is chosen, its fields are
 // typed, and the saved page file holds the link and the button's option; one Ctrl+Z takes the
 // whole edit back.
+#include "DesignerLinkSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "designer/LinkResource.h"
@@ -218,19 +219,6 @@ void Save(const Designer& designer, bool changed = true) {
     EXPECT_TRUE(WaitForTitle(designer.window, kTitle));
 }
 
-} // namespace
-
-// Helpers that drive the link editor; an end-to-end test across the designer's parts uses them.
-
-// Selects the object at a canvas point and opens the link editor with Ctrl+L; the dialog or null.
-HWND OpenLinkEditor(HWND window, HWND canvas, DWORD processId, int x, int y) {
-    driver::BringToFront(window);
-    driver::SendClick(canvas, x, y);
-    Sleep(300);
-    Chord(VK_CONTROL, 'L');
-    return WaitForDialog(processId);
-}
-
 // Picks an item of a combo box with the arrow keys, the list dropped down by a click on its
 // arrow, and takes it with Return; true once the combo box has it chosen.
 bool PickFromCombo(HWND combo, LRESULT index) {
@@ -245,6 +233,19 @@ bool PickFromCombo(HWND combo, LRESULT index) {
     for (int i = 0; i < 60 && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0); ++i)
         Sleep(50);
     return SendMessageW(combo, CB_GETCURSEL, 0, 0) == index;
+}
+
+} // namespace
+
+// Helpers that drive the link editor; an end-to-end test across the designer's parts uses them.
+
+// Selects the object at a canvas point and opens the link editor with Ctrl+L; the dialog or null.
+HWND OpenLinkEditor(HWND window, HWND canvas, DWORD processId, int x, int y) {
+    driver::BringToFront(window);
+    driver::SendClick(canvas, x, y);
+    Sleep(300);
+    Chord(VK_CONTROL, 'L');
+    return WaitForDialog(processId);
 }
 
 // Chooses a function (its number in the chooser) with the mouse and the arrow keys.
