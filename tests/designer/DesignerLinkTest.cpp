@@ -148,8 +148,8 @@ void ExpectText(HWND dialog, int id, const std::wstring& expected) {
 }
 
 // A dialog (not a message box) of the process other than except, once it shows.
-HWND WaitForDialog(DWORD processId, HWND except = nullptr) {
-    for (int i = 0; i < 200; ++i) {
+HWND WaitForDialog(DWORD processId, HWND except = nullptr, int milliseconds = 10000) {
+    for (int i = 0; i < milliseconds / 50; ++i) {
         for (HWND window : driver::WindowsOf(processId)) {
             wchar_t className[16] = L"";
             GetClassNameW(window, className, 16);
@@ -453,7 +453,8 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes to the page HELP.MENU.");
     ChooseLinkFunction(dialog, kSound);
     ClickItem(dialog, IDC_LINK_BROWSE0);
-    HWND open = WaitForDialog(designer.process.Id(), dialog);
+    // The system's open dialog can take a while to come up the first time.
+    HWND open = WaitForDialog(designer.process.Id(), dialog, 30000);
     ASSERT_NE(open, nullptr) << "Browse shows the open dialog";
     Sleep(500);
     Type(medium.Path(L"Menu\\Docs\\c.pdf"));
