@@ -3,6 +3,7 @@
 #include "core/CMIRO_LogFont.h"
 #include "core/KnownKeys.h"
 #include "core/ObjectSpecs.h"
+#include "designer/ProjectPath.h"
 #include "designer/PropertyKeys.h"
 #include "designer/resource.h"
 #include "win/Resources.h"
@@ -126,18 +127,6 @@ CMIRO_LogFont FromLogFont(const LOGFONTW& log) {
     face.erase(std::remove(face.begin(), face.end(), L','), face.end());
     font.lfFaceName = face.substr(0, CMIRO_LogFont::kMaxFaceLength);
     return font;
-}
-
-// A file inside the project folder is written relative to it, so that the medium can move.
-std::wstring ProjectPath(const std::wstring& folder, const std::wstring& file) {
-    std::wstring base = folder;
-    while (!base.empty() && (base.back() == L'\\' || base.back() == L'/'))
-        base.pop_back();
-    if (!base.empty() && file.size() > base.size() + 1 &&
-        _wcsnicmp(file.c_str(), base.c_str(), base.size()) == 0 &&
-        (file[base.size()] == L'\\' || file[base.size()] == L'/'))
-        return L"%CURRENTDIR%" + file.substr(base.size());
-    return file;
 }
 
 void AddColumn(HWND list, int index, UINT textId, int width) {
@@ -309,6 +298,11 @@ void CPropertyList::Activate(int row) {
         return;
     const Row& entry = rows_[static_cast<size_t>(row)];
     const HWND owner = GetParent(list_);
+    // A link has a dialog of its own, which the window opens for its selected button.
+    if (entry.key == L"LINK") {
+        PostMessageW(owner, WM_COMMAND, IDM_EDIT_LINK, 0);
+        return;
+    }
     switch (entry.editor) {
     case Editor::Text:
         BeginEdit(row, edit_, entry.value, 1);

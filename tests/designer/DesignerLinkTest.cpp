@@ -1,0 +1,490 @@
+// The link editor of Designer.exe under real input: a button's function is chosen, its fields are
+// typed, and the saved page file holds the link and the button's option; one Ctrl+Z takes the
+// whole edit back.
+#include "DesignerLinkSteps.h"
+#include "Driver.h"
+#include "Fixture.h"
+#include "designer/LinkResource.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+
+namespace {
+
+const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
+const wchar_t kTitle[] = L"START.MENU - Designer";
+const wchar_t kModifiedTitle[] = L"START.MENU* - Designer";
+const wchar_t kLink[] =
+    L"LINKTEXT=First\u00A6FUNC=OPENDOC\u00A6DOC_FILE=a.pdf\u00A6TOOLTIP=Tip\u00A6"
+    L" /* keep */";
+
+// One button (its link with a comment) on a page that registers two sub pages.
+std::wstring LinkPage() {
+    return fixture::ProjectText(L"Main", L"Link page", 400, 300, L"(255,255,255)",
+                                L"[SUBMENUS]\r\nSUBMENU-000=SUB1.MENU\r\nSUBMENU-001=HELP.MENU\r\n"
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n"
+                                L"POSITION=(100,100,250,140)\r\nLINK=" +
+                                    std::wstring(kLink) + L"\r\n");
+}
+
+// The functions in the chooser, by their number.
+enum Function {
+    kUndef,
+    kOpenDoc,
+    kStartExe,
+    kImage,
+    kSubMenu,
+    kEmail,
+    kFind,
+    kExplore,
+    kExit,
+    kUnpack,
+    kSound,
+    kMessage,
+    kPopup,
+    kListBox
+};
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+// The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing.
+std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
+                          const std::wstring& key) {
+    const std::wstring text = FileText(path);
+    const size_t start = text.find(L"[" + section + L"]");
+    if (start == std::wstring::npos)
+        return L"(no section)";
+    const size_t end = text.find(L"\r\n[", start + 1);
+    const size_t at = text.find(L"\r\n" + key + L"=", start);
+    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
+        return L"(none)";
+    const size_t from = at + key.size() + 3;
+    return text.substr(from, text.find(L"\r\n", from) - from);
+}
+
+void Chord(UINT modifier, UINT key) {
+    std::vector<INPUT> inputs;
+    auto add = [&](UINT vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(vk);
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+// Types text as characters; a line break is the Return key.
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            Chord(0, VK_RETURN);
+            continue;
+        }
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(20);
+    }
+    Sleep(100);
+}
+
+bool WaitForTitle(HWND window, const std::wstring& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+std::wstring TextOf(HWND control) {
+    wchar_t text[1024] = L"";
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        2000, &result);
+    return text;
+}
+
+// The control's text once it is the expected one (typed keys may still be on their way), or as
+// it is after a while.
+std::wstring WaitForText(HWND control, const std::wstring& expected) {
+    std::wstring text = TextOf(control);
+    for (int i = 0; i < 60 && text != expected; ++i) {
+        Sleep(50);
+        text = TextOf(control);
+    }
+    return text;
+}
+
+// Expects a control of the dialog to show the text (once the keys typed have arrived).
+void ExpectText(HWND dialog, int id, const std::wstring& expected) {
+    EXPECT_EQ(WaitForText(GetDlgItem(dialog, id), expected), expected) << "control " << id;
+}
+
+// A dialog (not a message box) of the process other than except, once it shows.
+HWND WaitForDialog(DWORD processId, HWND except = nullptr, int milliseconds = 10000) {
+    for (int i = 0; i < milliseconds / 50; ++i) {
+        for (HWND window : driver::WindowsOf(processId)) {
+            wchar_t className[16] = L"";
+            GetClassNameW(window, className, 16);
+            if (window != except && wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
+                !driver::IsMessageBox(window))
+                return window;
+        }
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+bool WaitGone(HWND window) {
+    for (int i = 0; i < 100 && IsWindow(window) && IsWindowVisible(window); ++i)
+        Sleep(50);
+    return !IsWindow(window) || !IsWindowVisible(window);
+}
+
+// Clicks the middle of a control of the dialog.
+void ClickItem(HWND dialog, int id) {
+    HWND control = GetDlgItem(dialog, id);
+    EXPECT_NE(control, nullptr) << id;
+    RECT rect{};
+    GetClientRect(control, &rect);
+    driver::SendClick(control, rect.right / 2, rect.bottom / 2);
+    Sleep(300);
+}
+
+// Clicks into an edit of the dialog and types at its end.
+void TypeInto(HWND dialog, int id, const std::wstring& text) {
+    HWND control = GetDlgItem(dialog, id);
+    EXPECT_TRUE(IsWindowVisible(control)) << id;
+    driver::SendClick(control, 5, 5);
+    Sleep(200);
+    Chord(VK_CONTROL, VK_END);
+    Type(text);
+}
+
+struct Designer {
+    Process process;
+    HWND window = nullptr;
+    HWND canvas = nullptr;
+};
+
+Designer StartDesigner(const std::wstring& path) {
+    Designer designer;
+    EXPECT_TRUE(
+        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
+    designer.window = driver::WaitForWindow(designer.process.Id(), kTitle);
+    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
+    if (!designer.window)
+        return designer;
+    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
+    EXPECT_NE(designer.canvas, nullptr);
+    EXPECT_TRUE(driver::BringToFront(designer.window));
+    Sleep(300);
+    return designer;
+}
+
+// Saves with Ctrl+S; changed: the page has an edit that is still on its way, so the title says
+// it is modified before the save makes it clean again.
+void Save(const Designer& designer, bool changed = true) {
+    if (changed)
+        EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'S');
+    EXPECT_TRUE(WaitForTitle(designer.window, kTitle));
+}
+
+// Picks an item of a combo box with the arrow keys, the list dropped down by a click on its
+// arrow, and takes it with Return; true once the combo box has it chosen.
+bool PickFromCombo(HWND combo, LRESULT index) {
+    RECT box{};
+    GetClientRect(combo, &box);
+    driver::SendClick(combo, box.right - 8, box.bottom / 2);
+    Sleep(300);
+    // Down from no selection reaches the first item.
+    for (int i = 0; i < 40 && SendMessageW(combo, CB_GETCURSEL, 0, 0) != index; ++i)
+        Chord(0, SendMessageW(combo, CB_GETCURSEL, 0, 0) > index ? VK_UP : VK_DOWN);
+    Chord(0, VK_RETURN);
+    for (int i = 0; i < 60 && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0); ++i)
+        Sleep(50);
+    return SendMessageW(combo, CB_GETCURSEL, 0, 0) == index;
+}
+
+} // namespace
+
+// Helpers that drive the link editor; an end-to-end test across the designer's parts uses them.
+
+// Selects the object at a canvas point and opens the link editor with Ctrl+L; the dialog or null.
+HWND OpenLinkEditor(HWND window, HWND canvas, DWORD processId, int x, int y) {
+    driver::BringToFront(window);
+    driver::SendClick(canvas, x, y);
+    Sleep(300);
+    Chord(VK_CONTROL, 'L');
+    return WaitForDialog(processId);
+}
+
+// Chooses a function (its number in the chooser) with the mouse and the arrow keys.
+void ChooseLinkFunction(HWND dialog, int function) {
+    EXPECT_TRUE(PickFromCombo(GetDlgItem(dialog, IDC_LINK_FUNCTION), function)) << function;
+}
+
+// Links the selected button of the designer to a sub page chosen from the editor's list of
+// pages, and takes it with OK. False when a step did not come about.
+bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& page) {
+    driver::BringToFront(window);
+    Chord(VK_CONTROL, 'L');
+    HWND dialog = WaitForDialog(processId);
+    if (!dialog) {
+        ADD_FAILURE() << "Ctrl+L shows no link editor";
+        return false;
+    }
+    ChooseLinkFunction(dialog, kSubMenu);
+    HWND pages = GetDlgItem(dialog, IDC_LINK_PAGE);
+    const LRESULT index = SendMessageW(pages, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(page.c_str()));
+    if (!IsWindowVisible(pages) || index < 0) {
+        ADD_FAILURE() << "the pages do not list " << std::string(page.begin(), page.end());
+        return false;
+    }
+    PickFromCombo(pages, index);
+    const std::wstring chosen = TextOf(pages);
+    if (chosen != page) {
+        ADD_FAILURE() << "the page is not chosen: " << std::string(chosen.begin(), chosen.end());
+        return false;
+    }
+    ClickItem(dialog, IDOK);
+    return WaitGone(dialog);
+}
+
+// STARTEXE with program, parameters and the copy ticked: the link keeps its text, tooltip and
+// comment, drops the document, and the copy is the button's own OPTION. One Ctrl+Z undoes it all.
+TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+
+    HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr) << "Ctrl+L opens the link editor";
+    EXPECT_EQ(driver::WindowText(dialog), L"Link");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a document");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document a.pdf.");
+
+    ChooseLinkFunction(dialog, kStartExe);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Start a program");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Does nothing as long as \"Program\" is empty.");
+    TypeInto(dialog, IDC_LINK_EDIT0, L"MIRO-FILECOPY.EXE");
+    TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"/SRC=<%CURRENTDIR%\\Tool>");
+    ExpectText(
+        dialog, IDC_LINK_DESCRIPTION,
+        L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>.");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
+              L"&Copy the application before starting it");
+    ClickItem(dialog, IDC_LINK_COPYAPP);
+    ExpectText(dialog, IDC_LINK_DESCRIPTION,
+               L"Asks where to copy the application, then starts the copy program "
+               L"MIRO-FILECOPY.EXE.");
+    ClickItem(dialog, IDOK);
+    ASSERT_TRUE(WaitGone(dialog));
+    EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=First\u00A6FUNC=STARTEXE\u00A6EXE_FILE=MIRO-FILECOPY.EXE\u00A6"
+              L"PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>\u00A6TOOLTIP=Tip\u00A6 /* keep */");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"OPTION"), L"COPYAPP");
+
+    // The dialog opens on what was written; unticking the copy removes the option again.
+    dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_LINK_COPYAPP), BST_CHECKED);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_EDIT0 + 1)), L"/SRC=<%CURRENTDIR%\\Tool>");
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitGone(dialog));
+
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'Z');
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"), kLink);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"OPTION"), L"(none)");
+}
+
+// Each function shows exactly its fields; what the others held is not written. Cancel writes
+// nothing; a value the menu would read otherwise is refused with a message and the dialog stays.
+TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+
+    const int edit = IDC_LINK_EDIT0, browse = IDC_LINK_BROWSE0;
+    const struct {
+        int function;
+        std::vector<int> shown; // besides the labels of the rows
+    } cases[] = {
+        {kUndef, {}},
+        {kOpenDoc, {edit, browse, edit + 1, browse + 1, edit + 2, edit + 3, browse + 3}},
+        {kStartExe, {edit, browse, edit + 1, edit + 2, browse + 2, IDC_LINK_COPYAPP}},
+        {kImage, {edit, browse, edit + 1}},
+        {kSubMenu, {IDC_LINK_PAGE}},
+        {kEmail, {edit, IDC_LINK_MESSAGE}},
+        {kFind, {edit, browse}},
+        {kUnpack,
+         {edit, browse, IDC_LINK_TARGET, edit + 2, edit + 3, browse + 3, edit + 4, browse + 4}},
+        {kSound, {edit, browse}},
+        {kMessage, {IDC_LINK_MESSAGE}},
+        {kPopup, {IDC_LINK_ITEMS}},
+        {kListBox, {edit, browse, edit + 1, browse + 1, IDC_LINK_ITEMS}},
+    };
+    for (const auto& test : cases) {
+        ChooseLinkFunction(dialog, test.function);
+        std::vector<int> shown;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            const int id = GetDlgCtrlID(child);
+            const bool label = id >= IDC_LINK_LABEL0 && id < IDC_LINK_LABEL0 + LINK_FIELD_ROWS;
+            if (IsWindowVisible(child) && id >= IDC_LINK_PAGE && id <= IDC_LINK_BROWSE0 + 4 &&
+                id != IDC_LINK_DESCRIPTION && id != IDC_LINK_FUNCTION_LABEL && !label)
+                shown.push_back(id);
+        }
+        std::vector<int> expected = test.shown;
+        std::sort(expected.begin(), expected.end());
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, expected) << "function " << test.function;
+    }
+
+    // Typed into one function, then another chosen: only the last one's fields are written.
+    ChooseLinkFunction(dialog, kOpenDoc);
+    HWND document = GetDlgItem(dialog, IDC_LINK_EDIT0);
+    driver::SendClick(document, 5, 5);
+    Chord(VK_CONTROL, VK_END);
+    Chord(VK_SHIFT, VK_HOME);
+    Type(L"%CURRENTDIR%\\b.pdf");
+    TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"viewer.exe");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document %CURRENTDIR%\\b.pdf.");
+    ChooseLinkFunction(dialog, kMessage);
+    TypeInto(dialog, IDC_LINK_MESSAGE, L"Line 1\nLine 2 /* not a comment");
+    ClickItem(dialog, IDOK);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr) << "a comment in the message is refused";
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"\"Message\" cannot be written so: /* starts a comment, which the menu leaves "
+              L"out.");
+    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    Sleep(300);
+    ASSERT_TRUE(IsWindowVisible(dialog)) << "the dialog stays for the value to be mended";
+    for (int i = 0; i < 17; ++i)
+        Chord(0, VK_BACK);
+    ExpectText(dialog, IDC_LINK_MESSAGE, L"Line 1\r\nLine 2");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Shows the message \"Line 1 Line 2\".");
+    ClickItem(dialog, IDOK);
+    ASSERT_TRUE(WaitGone(dialog));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=First\u00A6FUNC=MESSAGEBOX\u00A6PARAM_FILE=Line 1<BR>Line 2\u00A6"
+              L"TOOLTIP=Tip\u00A6 /* keep */");
+
+    // Cancel: nothing changes.
+    const std::wstring saved = FileText(file);
+    dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+    ChooseLinkFunction(dialog, kExit);
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitGone(dialog));
+    EXPECT_EQ(driver::WindowText(designer.window), kTitle);
+    Save(designer, false);
+    EXPECT_EQ(FileText(file), saved);
+}
+
+// Return on the LINK row of the properties opens the editor; SUBMENU takes a page from the list
+// of pages; Browse writes a file of the project with "%CURRENTDIR%".
+TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\c.pdf", "not read here"));
+    const std::wstring file = medium.Path(kPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+    driver::SendClick(designer.canvas, 150, 120);
+    Sleep(300);
+    ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"HELP.MENU"));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=First\u00A6FUNC=SUBMENU\u00A6DOC_FILE=HELP.MENU\u00A6TOOLTIP=Tip\u00A6"
+              L" /* keep */");
+
+    HWND list = FindWindowExW(designer.window, nullptr, L"SysListView32", nullptr);
+    ASSERT_NE(list, nullptr);
+    driver::SendClick(list, 30, 30);
+    Sleep(200);
+    Chord(0, VK_END); // LINK is the button's last key
+    Chord(0, VK_RETURN);
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "Return on the LINK row opens the link editor";
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes to the page HELP.MENU.");
+    ChooseLinkFunction(dialog, kSound);
+    ClickItem(dialog, IDC_LINK_BROWSE0);
+    // The system's open dialog can take a while to come up the first time.
+    HWND open = WaitForDialog(designer.process.Id(), dialog, 30000);
+    ASSERT_NE(open, nullptr) << "Browse shows the open dialog";
+    Sleep(500);
+    Type(medium.Path(L"Menu\\Docs\\c.pdf"));
+    Chord(0, VK_RETURN);
+    ASSERT_TRUE(WaitGone(open));
+    ExpectText(dialog, IDC_LINK_EDIT0, L"%CURRENTDIR%\\Docs\\c.pdf");
+    ClickItem(dialog, IDOK);
+    ASSERT_TRUE(WaitGone(dialog));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=First\u00A6FUNC=PLAYSOUND\u00A6DOC_FILE=%CURRENTDIR%\\Docs\\c.pdf\u00A6"
+              L"TOOLTIP=Tip\u00A6 /* keep */");
+}
+
+// Under a German user interface the editor speaks German: caption, functions, fields, sentence.
+TEST(DesignerLink, GermanDialogTexts) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
+    Designer designer = StartDesigner(medium.Path(kPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::WindowText(dialog), L"Verkn\u00FCpfung");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Dokument \u00F6ffnen");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"&Dokument:");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"\u00D6ffnet das Dokument a.pdf.");
+    ChooseLinkFunction(dialog, kStartExe);
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)), L"Anwendung vor dem Start &kopieren");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
+    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
+    ClickItem(dialog, IDCANCEL);
+    EXPECT_TRUE(WaitGone(dialog));
+}
