@@ -2,6 +2,7 @@
 
 #include "core/PageEditor.h"
 #include "designer/ItemsText.h"
+#include "designer/ProjectPath.h"
 #include "designer/resource.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/DialogText.h"
@@ -30,7 +31,7 @@ bool CListBoxItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_LISTBOX_FOLDER_BROWSE && code == BN_CLICKED) {
         std::wstring folder;
         if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_ITEMS_BROWSE_FOLDER), folder))
-            SetItemText(Hwnd(), IDC_LISTBOX_FOLDER, ProjectRelative(editor_.BaseFolder(), folder));
+            SetItemText(Hwnd(), IDC_LISTBOX_FOLDER, ProjectPath(editor_.BaseFolder(), folder));
         return true;
     }
     return CDialog::OnCommand(id, code, control);

@@ -4,6 +4,7 @@
 #include "core/PagePlan.h"
 #include "core/Text.h"
 #include "designer/ItemsText.h"
+#include "designer/ProjectPath.h"
 #include "designer/ResourceText.h"
 #include "designer/resource.h"
 #include "ui/BrowseForFolder.h"
@@ -243,13 +244,13 @@ void CPopupItemsDlg::BrowseFile(UINT field) {
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (GetOpenFileNameW(&dialog))
-        SetItemText(Hwnd(), static_cast<int>(field), ProjectRelative(folder, file));
+        SetItemText(Hwnd(), static_cast<int>(field), ProjectPath(folder, file));
 }
 
 void CPopupItemsDlg::BrowseFolder() {
     std::wstring folder;
     if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_ITEMS_BROWSE_FOLDER), folder))
-        SetItemText(Hwnd(), IDC_ITEMS_FOLDER, ProjectRelative(editor_.BaseFolder(), folder));
+        SetItemText(Hwnd(), IDC_ITEMS_FOLDER, ProjectPath(editor_.BaseFolder(), folder));
 }
 
 bool CPopupItemsDlg::OnCommand(UINT id, UINT code, HWND control) {

@@ -29,14 +29,3 @@ void ShowItemTableError(HWND owner, ItemTableError error, const std::wstring& pr
     }
     ShowMessage(owner, Format(id, prefix), MB_OK | MB_ICONWARNING);
 }
-
-std::wstring ProjectRelative(const std::wstring& projectFolder, const std::wstring& path) {
-    std::wstring base = projectFolder;
-    while (!base.empty() && (base.back() == L'\\' || base.back() == L'/'))
-        base.pop_back();
-    if (!base.empty() && path.size() > base.size() + 1 &&
-        _wcsnicmp(path.c_str(), base.c_str(), base.size()) == 0 &&
-        (path[base.size()] == L'\\' || path[base.size()] == L'/'))
-        return L"%CURRENTDIR%" + path.substr(base.size());
-    return path;
-}

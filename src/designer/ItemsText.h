@@ -1,5 +1,5 @@
 #pragma once
-// What the item dialogs share: the message for a table that cannot be written, and project paths.
+// What the item dialogs share: the message for a table that cannot be written.
 #include "core/ItemTable.h"
 
 #include <windows.h>
@@ -8,5 +8,3 @@
 
 // Says why (prefix names the item, or is empty) in a box owned by owner.
 void ShowItemTableError(HWND owner, ItemTableError error, const std::wstring& prefix);
-// A path inside the project's folder is written as "%CURRENTDIR%\...", so that the medium can move.
-std::wstring ProjectRelative(const std::wstring& projectFolder, const std::wstring& path);

@@ -1,20 +1,11 @@
 #include "designer/ProjectFileChooser.h"
 
+#include "designer/ProjectPath.h"
+
 #include <commdlg.h>
 
 #include <algorithm>
 #include <cwchar>
-
-std::wstring ProjectRelativePath(const std::wstring& projectFolder, const std::wstring& file) {
-    std::wstring base = projectFolder;
-    while (!base.empty() && (base.back() == L'\\' || base.back() == L'/'))
-        base.pop_back();
-    if (!base.empty() && file.size() > base.size() + 1 &&
-        _wcsnicmp(file.c_str(), base.c_str(), base.size()) == 0 &&
-        (file[base.size()] == L'\\' || file[base.size()] == L'/'))
-        return L"%CURRENTDIR%" + file.substr(base.size());
-    return file;
-}
 
 bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,
                        const std::wstring& filter, std::wstring& file) {
@@ -32,7 +23,7 @@ bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std:
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&dialog))
         return false;
-    file = ProjectRelativePath(projectFolder, chosen);
+    file = ProjectPath(projectFolder, chosen);
     return true;
 }
 

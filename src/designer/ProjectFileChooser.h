@@ -5,9 +5,6 @@
 
 #include <string>
 
-// A file inside the project's folder is written "%CURRENTDIR%\..." so that the medium can move;
-// one outside it as it is.
-std::wstring ProjectRelativePath(const std::wstring& projectFolder, const std::wstring& file);
 // The open dialog, starting in the project's folder; filter is "Name|patterns|...|" as in the
 // string table. On OK, file is the chosen file as the project writes it.
 bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,

@@ -1,5 +1,6 @@
 #pragma once
-// Resource ids of new project, recent projects, test run and help: strings 500-549, controls and dialogs 1500-1599.
+// Resource ids of new project, recent projects, test run and help: strings 500-549, controls and
+// dialogs 1500-1599.
 
 // Strings.
 #define IDS_NEW_TITLE_DEFAULT 500

@@ -1,4 +1,5 @@
-// Resource ids of the page properties and access dialogs: strings 450-499, controls and dialogs 1400-1499.
+// Resource ids of the page properties and access dialogs: strings 450-499, controls and dialogs
+// 1400-1499.
 #pragma once
 
 #define IDS_PAGE_DEFAULTS 450

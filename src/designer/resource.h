@@ -74,9 +74,9 @@
 // in its own range of ids: pages 300-349 (controls 1100-1199), links 350-399 (1200-1299),
 // popup and list box items 400-449 (1300-1399), page settings and access 450-499 (1400-1499),
 // new project, recent projects, test run and help 500-549 (1500-1599), medium 550-599 (1600-1699).
-#include "PagesResource.h"
-#include "LinkResource.h"
 #include "ItemsResource.h"
-#include "SettingsResource.h"
-#include "ProjectResource.h"
+#include "LinkResource.h"
 #include "MediumResource.h"
+#include "PagesResource.h"
+#include "ProjectResource.h"
+#include "SettingsResource.h"
