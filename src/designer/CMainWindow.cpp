@@ -520,16 +520,18 @@ void CMainWindow::OnFindingActivated() {
     Refresh();
 }
 
-bool CMainWindow::Save() {
-    if (!editor_)
-        return false;
-    const FileReplaceResult error = editor_->Save(pageFile_);
-    if (error != FileReplaceResult::kReplaced) {
-        MessageBoxW(
-            hwnd_,
-            Format(IDS_SAVE_FAILED, pageFile_, LoadResourceString(SaveErrorText(error))).c_str(),
-            LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
-        return false;
+bool CMainWindow::SaveAll() {
+    for (const std::unique_ptr<OpenPage>& open : openPages_) {
+        if (!open->editor->IsModified())
+            continue;
+        const FileReplaceResult error = open->editor->Save(open->file);
+        if (error != FileReplaceResult::kReplaced) {
+            ShowMessage(
+                hwnd_,
+                Format(IDS_SAVE_FAILED, open->file, LoadResourceString(SaveErrorText(error))),
+                MB_OK | MB_ICONERROR);
+            return false;
+        }
     }
     ShowFindings();
     Refresh();

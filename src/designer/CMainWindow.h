@@ -56,7 +56,6 @@ private:
     void UpdateTitle();
     void UpdateStatus();
     void ShowFindings();
-    bool Save();
     // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
     bool ConfirmDiscard();
     void AddObject(ObjectKind kind);
@@ -83,6 +82,8 @@ private:
     bool SaveBeforeProjectChange();
     // Drops every open page and shows the one of that name (the main page when it is gone).
     void ReloadPages(const std::wstring& show);
+    // The page shown, when it is a sub page; the main page is said to stay as it is.
+    bool ShownSubPage(ProjectPage& page);
     void AddPage();
     void RenamePage();
     void RemovePage();

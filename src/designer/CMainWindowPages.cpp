@@ -168,28 +168,6 @@ std::wstring CMainWindow::ChangedPageNames() const {
     return names;
 }
 
-bool CMainWindow::SaveAll() {
-    for (const std::unique_ptr<OpenPage>& open : openPages_) {
-        if (!open->editor->IsModified())
-            continue;
-        const FileReplaceResult error = open->editor->Save(open->file);
-        if (error != FileReplaceResult::kReplaced) {
-            ShowMessage(hwnd_,
-                        Format(IDS_SAVE_FAILED, open->file,
-                               LoadResourceString(error == FileReplaceResult::kCannotCreate
-                                                      ? IDS_SAVE_CANNOT_CREATE
-                                                  : error == FileReplaceResult::kCannotReplace
-                                                      ? IDS_SAVE_CANNOT_REPLACE
-                                                      : IDS_SAVE_CANNOT_WRITE)),
-                        MB_OK | MB_ICONERROR);
-            return false;
-        }
-    }
-    ShowFindings();
-    Refresh();
-    return true;
-}
-
 bool CMainWindow::SaveBeforeProjectChange() {
     const std::wstring changed = ChangedPageNames();
     if (changed.empty())
@@ -251,15 +229,22 @@ void CMainWindow::AddPage() {
     ReloadPages(change.file);
 }
 
-void CMainWindow::RenamePage() {
+bool CMainWindow::ShownSubPage(ProjectPage& page) {
     const int index = pages_->IndexOf(pageFile_);
     if (index < 0)
-        return;
-    const ProjectPage page = pages_->Pages()[static_cast<size_t>(index)];
+        return false;
+    page = pages_->Pages()[static_cast<size_t>(index)];
     if (page.main) {
         ShowMessage(hwnd_, LoadResourceString(IDS_PAGE_NOT_MAIN), MB_OK | MB_ICONINFORMATION);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CMainWindow::RenamePage() {
+    ProjectPage page;
+    if (!ShownSubPage(page))
+        return;
     CPageNameDialog dialog(LoadResourceString(IDS_PAGE_RENAME_TITLE), GetFileName(page.name));
     if (dialog.DoModal(hwnd_) != IDOK || !SaveBeforeProjectChange())
         return;
@@ -272,14 +257,9 @@ void CMainWindow::RenamePage() {
 }
 
 void CMainWindow::RemovePage() {
-    const int index = pages_->IndexOf(pageFile_);
-    if (index < 0)
+    ProjectPage page;
+    if (!ShownSubPage(page))
         return;
-    const ProjectPage page = pages_->Pages()[static_cast<size_t>(index)];
-    if (page.main) {
-        ShowMessage(hwnd_, LoadResourceString(IDS_PAGE_NOT_MAIN), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
     std::wstring question = Format(IDS_PAGE_REMOVE_ASK, page.name, page.file);
     std::wstring links;
     for (const PageReference& link : pages_->ReferencesTo(page.name)) {
