@@ -52,6 +52,15 @@ bool WaitForTitle(HWND window, const std::wstring& title) {
     return false;
 }
 
+// Ends the programs the designer started, also when a step fails halfway.
+struct EndStartedMenus {
+    const PagesDesigner& designer;
+    ~EndStartedMenus() {
+        if (designer.process.Id())
+            project_steps::EndStartedPrograms(designer.process.Id());
+    }
+};
+
 } // namespace
 
 TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun) {
@@ -59,6 +68,7 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     fixture::Medium medium;
     PagesDesigner designer;
     ASSERT_TRUE(designer.process.Start(fixture::BinFolder() + L"\\Designer.exe"));
+    const EndStartedMenus endMenus{designer};
     designer.window = driver::WaitForWindow(designer.process.Id(), L"Designer");
     ASSERT_NE(designer.window, nullptr);
     // Without a project the designer asks for one; the designer makes a new one instead.
@@ -85,9 +95,9 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
 
     const std::wstring main = folder + L"\\RESOURCE\\START.MENU";
     EXPECT_EQ(WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"Prices.MENU");
-    // The template's page has four buttons; the inserted one comes after them.
+    // The template's page has four buttons; the inserted one comes after them, its text kept.
     EXPECT_EQ(WrittenValue(main, L"BUTTON-004", L"LINK"),
-              L"FUNC=SUBMENU\u00A6DOC_FILE=Prices.MENU\u00A6");
+              L"LINKTEXT=Button\u00A6FUNC=SUBMENU\u00A6DOC_FILE=Prices.MENU\u00A6");
     const std::wstring subPage = folder + L"\\RESOURCE\\Prices.MENU";
     EXPECT_EQ(WrittenValue(subPage, L"MENU", L"PAGETYPE"), L"SUBPAGE");
     int red = -1, green = -1, blue = -1;
@@ -95,17 +105,17 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
                       &green, &blue),
               3);
     const COLORREF subBackground = RGB(red, green, blue);
+    const COLORREF panel = RGB(240, 244, 248); // the template's "Start here" panel
+    ASSERT_NE(subBackground, panel);
 
     const project_steps::StartedMenu menu =
         project_steps::PressF5(designer.process.Id(), designer.window);
     ASSERT_NE(menu.window, nullptr) << "F5 started no menu";
     EXPECT_TRUE(WaitForTitle(menu.window, L"Journey"));
-    // Inside the template's "Start here" panel, below its buttons: the main page is shown.
-    const COLORREF panel = RGB(240, 244, 248);
+    // Inside the panel, below its buttons: the main page is shown.
     EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, panel), panel);
     driver::SendClick(menu.window, 80, 35);
     EXPECT_TRUE(WaitForTitle(menu.window, L"Journey - Prices.MENU"));
     EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, subBackground), subBackground)
         << "the sub page is drawn";
-    project_steps::EndStartedPrograms(designer.process.Id());
 }
