@@ -3,6 +3,7 @@
 // menu and its dialogs, checked in the files' bytes, the title and the canvas's pixels.
 #include "Driver.h"
 #include "Fixture.h"
+#include "PagesSteps.h"
 
 #include <windows.h>
 
@@ -160,15 +161,6 @@ bool WaitUntilGone(HWND window) {
 
 } // namespace
 
-// What the designer shows, and the steps a person takes with its pages; an end-to-end test across
-// the designer's parts can take these up.
-struct PagesDesigner {
-    Process process;
-    HWND window = nullptr;
-    HWND canvas = nullptr;
-    HWND pages = nullptr; // the pages list
-};
-
 PagesDesigner StartPagesDesigner(const std::wstring& path, const std::wstring& title) {
     PagesDesigner designer;
     EXPECT_TRUE(
@@ -200,7 +192,6 @@ std::vector<std::wstring> PageRows(const PagesDesigner& designer) {
     return rows;
 }
 
-// Clicks a row of the pages list (0 is the main page) and waits for the title of that page.
 bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& title) {
     RECT item{};
     SendMessageW(designer.pages, LB_GETITEMRECT, static_cast<WPARAM>(row),
@@ -212,15 +203,12 @@ bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& ti
     return shown;
 }
 
-// A command of the Page menu through its keys: Alt+P, then the item's letter (A: add, R: rename,
-// U: duplicate, M: remove).
 void PageMenu(const PagesDesigner& designer, wchar_t letter) {
     driver::BringToFront(designer.window);
     Chord(VK_MENU, 'P');
     Chord(0, letter);
 }
 
-// Page > Add page, the name typed into its dialog and OK; true when the new page is shown.
 bool AddPageThroughDialog(const PagesDesigner& designer, const std::wstring& name,
                           const std::wstring& shownTitle) {
     PageMenu(designer, 'A');

@@ -1,0 +1,121 @@
+// One designer's whole way through, under real input: a new project from a template, a sub page
+// added, a button on the main page linked to it, saved, and the test run's menu switching to the
+// sub page when that button is clicked.
+#include "DesignerLinkSteps.h"
+#include "Driver.h"
+#include "Fixture.h"
+#include "PagesSteps.h"
+#include "ProjectSteps.h"
+#include "designer/PagesResource.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = fixture::ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+// A key's value as written in a section of a page file; "(none)" when it is not there.
+std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
+                          const std::wstring& key) {
+    const std::wstring text = FileText(path);
+    const size_t start = text.find(L"[" + section + L"]");
+    if (start == std::wstring::npos)
+        return L"(no section)";
+    const size_t end = text.find(L"\r\n[", start + 1);
+    const size_t at = text.find(L"\r\n" + key + L"=", start);
+    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
+        return L"(none)";
+    const size_t from = at + key.size() + 3;
+    return text.substr(from, text.find(L"\r\n", from) - from);
+}
+
+bool WaitForTitle(HWND window, const std::wstring& title) {
+    for (int i = 0; i < 200; ++i) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    ADD_FAILURE() << "the title is " << testing::PrintToString(driver::WindowText(window))
+                  << ", not " << testing::PrintToString(title);
+    return false;
+}
+
+// Ends the programs the designer started, also when a step fails halfway.
+struct EndStartedMenus {
+    const PagesDesigner& designer;
+    ~EndStartedMenus() {
+        if (designer.process.Id())
+            project_steps::EndStartedPrograms(designer.process.Id());
+    }
+};
+
+} // namespace
+
+TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun) {
+    using project_steps::Chord;
+    fixture::Medium medium;
+    PagesDesigner designer;
+    ASSERT_TRUE(designer.process.Start(fixture::BinFolder() + L"\\Designer.exe"));
+    const EndStartedMenus endMenus{designer};
+    designer.window = driver::WaitForWindow(designer.process.Id(), L"Designer");
+    ASSERT_NE(designer.window, nullptr);
+    // Without a project the designer asks for one; the designer makes a new one instead.
+    ASSERT_NE(project_steps::WaitForDialog(designer.process.Id(), 30000), nullptr);
+    Sleep(500);
+    Chord(0, VK_ESCAPE);
+    const std::wstring folder = medium.Path(L"Journey");
+    ASSERT_TRUE(project_steps::NewProjectThroughDialog(designer.process.Id(), designer.window, 0,
+                                                       L"Journey", folder));
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
+    designer.pages = GetDlgItem(designer.window, IDC_PAGES);
+
+    ASSERT_TRUE(AddPageThroughDialog(designer, L"Prices", L"Prices.MENU - Designer"));
+    ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU - Designer"));
+    driver::BringToFront(designer.window);
+    Chord(VK_MENU, 'I');
+    Chord(0, 'B'); // Insert > Button: a new button at (20,20,140,50), selected
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"Prices.MENU"));
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'S');
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+
+    const std::wstring main = folder + L"\\RESOURCE\\START.MENU";
+    EXPECT_EQ(WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"Prices.MENU");
+    // The template's page has four buttons; the inserted one comes after them, its text kept.
+    EXPECT_EQ(WrittenValue(main, L"BUTTON-004", L"LINK"),
+              L"LINKTEXT=Button\u00A6FUNC=SUBMENU\u00A6DOC_FILE=Prices.MENU\u00A6");
+    const std::wstring subPage = folder + L"\\RESOURCE\\Prices.MENU";
+    EXPECT_EQ(WrittenValue(subPage, L"MENU", L"PAGETYPE"), L"SUBPAGE");
+    int red = -1, green = -1, blue = -1;
+    ASSERT_EQ(swscanf(WrittenValue(subPage, L"WINDOW", L"BGCOLOR").c_str(), L"(%d,%d,%d)", &red,
+                      &green, &blue),
+              3);
+    const COLORREF subBackground = RGB(red, green, blue);
+    const COLORREF panel = RGB(240, 244, 248); // the template's "Start here" panel
+    ASSERT_NE(subBackground, panel);
+
+    const project_steps::StartedMenu menu =
+        project_steps::PressF5(designer.process.Id(), designer.window);
+    ASSERT_NE(menu.window, nullptr) << "F5 started no menu";
+    EXPECT_TRUE(WaitForTitle(menu.window, L"Journey"));
+    // Inside the panel, below its buttons: the main page is shown.
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, panel), panel);
+    driver::SendClick(menu.window, 80, 35);
+    EXPECT_TRUE(WaitForTitle(menu.window, L"Journey - Prices.MENU"));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, subBackground), subBackground)
+        << "the sub page is drawn";
+}
