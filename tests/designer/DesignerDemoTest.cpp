@@ -1,5 +1,6 @@
 // The designer on the demo medium: its canvas shows each page as the running menu's window does,
 // pixel for pixel, and a move there and back leaves every page file byte for byte as it was.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "ScreenImage.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 using driver::Process;
+using driver::WaitForTitle;
 using screen::CaptureClient;
 using screen::Image;
 
@@ -89,15 +91,6 @@ void CtrlS() {
     input[3].ki.wVk = VK_CONTROL;
     input[3].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(4, input, sizeof(INPUT));
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The popup menu and list box tables of Designer.exe under real input: items added, moved and
 // removed in the dialog reach the saved file and the running menu's popup; a list box's folder and
 // file type are saved; a button without either is asked which it gets; every OK is one undo step.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "designer/ItemsResource.h"
@@ -12,9 +13,17 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
 using driver::Process;
+using driver::Type;
+using driver::WaitForTitle;
+using driver::WaitUntilGone;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::Designer;
+using steps::FileText;
+using steps::PressUntilTitle;
+using steps::WaitForDialog;
 
 namespace {
 
@@ -39,15 +48,6 @@ std::wstring ItemsPage() {
         L"LINK=LINKTEXT=Linked\u00A6FUNC=POPUPMENU\u00A6\r\n");
 }
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
 // The lines of a section as written, joined by "\n"; "(no section)" when it is missing.
 std::wstring SectionLines(const std::wstring& path, const std::wstring& section) {
     const std::wstring text = FileText(path);
@@ -64,102 +64,20 @@ std::wstring SectionLines(const std::wstring& path, const std::wstring& section)
     return lines;
 }
 
-void Keys(std::initializer_list<std::pair<UINT, DWORD>> keys) {
-    std::vector<INPUT> inputs;
-    for (const auto& key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(key.first);
-        input.ki.dwFlags = key.second;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(200);
-}
-
-// A key pressed together with a modifier (VK_CONTROL, VK_MENU), or alone for 0.
-void Chord(UINT modifier, UINT key) {
-    if (modifier)
-        Keys({{modifier, 0}, {key, 0}, {key, KEYEVENTF_KEYUP}, {modifier, KEYEVENTF_KEYUP}});
-    else
-        Keys({{key, 0}, {key, KEYEVENTF_KEYUP}});
-}
-
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-void WaitUntilGone(HWND window) {
-    for (int i = 0; i < 100 && IsWindow(window); ++i)
-        Sleep(50);
-}
-
 // Once the title shows the page changed, saves with Ctrl+S and waits until it shows it clean.
 void SaveChanged(HWND designerWindow) {
     EXPECT_TRUE(WaitForTitle(designerWindow, L"START.MENU* - Designer")) << "the page changed";
-    Chord(VK_CONTROL, 'S');
-    EXPECT_TRUE(WaitForTitle(designerWindow, L"START.MENU - Designer"));
+    EXPECT_TRUE(PressUntilTitle(designerWindow, VK_CONTROL, 'S', L"START.MENU - Designer"));
 }
-
-struct Designer {
-    Process process;
-    HWND window = nullptr;
-    HWND canvas = nullptr;
-};
 
 } // namespace
 
 // Helpers that drive the item dialogs, for tests across the designer's parts.
 namespace items {
 
-// Starts Designer.exe on a page file and waits for its window (titled "START.MENU - Designer").
-Designer StartDesigner(const std::wstring& pageFile) {
-    Designer designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + pageFile + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), L"START.MENU - Designer");
-    EXPECT_NE(designer.window, nullptr);
-    if (!designer.window)
-        return designer;
-    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
-    EXPECT_NE(designer.canvas, nullptr);
-    EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
-    return designer;
-}
-
-// A dialog (not a message box) of the process other than `except`, once it shows.
-HWND WaitForDialog(DWORD processId, HWND except = nullptr) {
-    for (int i = 0; i < 200; ++i) {
-        for (HWND window : driver::WindowsOf(processId)) {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (window != except && wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
-                !driver::IsMessageBox(window))
-                return window;
-        }
-        Sleep(50);
-    }
-    return nullptr;
-}
+using steps::ClickControl;
+using steps::StartDesigner;
+using steps::TypeInto;
 
 // Clicks a page point on the canvas (100 %: page pixels) to select the button there, then opens
 // Edit > "Popup or list items..." with the keyboard (Alt+E, I; German Alt+B, E) and returns the
@@ -171,29 +89,6 @@ HWND OpenItemsDialog(const Designer& designer, POINT button, bool german = false
     Chord(VK_MENU, german ? 'B' : 'E');
     Chord(0, german ? 'E' : 'I');
     return WaitForDialog(designer.process.Id());
-}
-
-// Clicks a control of a dialog in its middle, with the mouse.
-void ClickControl(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    EXPECT_NE(control, nullptr) << id;
-    if (!control)
-        return;
-    const SIZE size = driver::ClientSize(control);
-    driver::SendClick(control, size.cx / 2, size.cy / 2);
-    Sleep(200);
-}
-
-// Replaces the text of an edit field of the dialog by typing; the field shows it afterwards.
-void TypeInto(HWND dialog, int id, const std::wstring& text) {
-    ClickControl(dialog, id);
-    Chord(0, VK_END);
-    Keys({{VK_SHIFT, 0}, {VK_HOME, 0}, {VK_HOME, KEYEVENTF_KEYUP}, {VK_SHIFT, KEYEVENTF_KEYUP}});
-    Chord(0, VK_DELETE);
-    Type(text);
-    for (int i = 0; i < 40 && driver::ControlText(dialog, id) != text; ++i)
-        Sleep(50);
-    EXPECT_EQ(driver::ControlText(dialog, id), text) << "typed into " << id;
 }
 
 // Selects a row of the popup table with the keyboard (Home, then Down).
@@ -352,7 +247,7 @@ TEST(DesignerItems, ButtonWithoutEitherIsAskedWhichItGets) {
     ASSERT_NE(GetDlgItem(choose, IDC_ITEMS_GIVE_LISTBOX), nullptr) << "the question is asked";
     items::ClickControl(choose, IDC_ITEMS_GIVE_LISTBOX);
     WaitUntilGone(choose);
-    HWND dialog = items::WaitForDialog(designer.process.Id());
+    HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(GetDlgItem(dialog, IDC_LISTBOX_FOLDER), nullptr) << "the list box settings";
     items::TypeInto(dialog, IDC_LISTBOX_FOLDER, L"%CURRENTDIR%\\Docs");
@@ -438,7 +333,7 @@ TEST(DesignerItems, BrowseWritesProjectFilesRelative) {
     ASSERT_NE(dialog, nullptr);
     items::AddItem(dialog, L"Guide", 'O', L"");
     items::ClickControl(dialog, IDC_ITEMS_DOC_BROWSE);
-    HWND open = items::WaitForDialog(designer.process.Id(), dialog);
+    HWND open = WaitForDialog(designer.process.Id(), dialog);
     ASSERT_NE(open, nullptr) << "the open dialog shows";
     Sleep(500);
     Type(medium.Path(L"Menu\\Docs\\guide.pdf"));

@@ -2,6 +2,7 @@
 // typed, and the saved page file holds the link and the button's option; one Ctrl+Z takes the
 // whole edit back.
 #include "DesignerLinkSteps.h"
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "designer/LinkResource.h"
@@ -14,8 +15,18 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
 using driver::Process;
+using driver::Type;
+using driver::WaitForTitle;
 using fixture::Medium;
+using steps::ClickControl;
+using steps::Designer;
+using steps::FileText;
+using steps::StartDesigner;
+using steps::TextOf;
+using steps::WaitForDialog;
+using steps::WrittenValue;
 
 namespace {
 
@@ -53,84 +64,6 @@ enum Function {
     kListBox
 };
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
-// The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing.
-std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
-                          const std::wstring& key) {
-    const std::wstring text = FileText(path);
-    const size_t start = text.find(L"[" + section + L"]");
-    if (start == std::wstring::npos)
-        return L"(no section)";
-    const size_t end = text.find(L"\r\n[", start + 1);
-    const size_t at = text.find(L"\r\n" + key + L"=", start);
-    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
-        return L"(none)";
-    const size_t from = at + key.size() + 3;
-    return text.substr(from, text.find(L"\r\n", from) - from);
-}
-
-void Chord(UINT modifier, UINT key) {
-    std::vector<INPUT> inputs;
-    auto add = [&](UINT vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(vk);
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
-    };
-    if (modifier)
-        add(modifier, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (modifier)
-        add(modifier, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(200);
-}
-
-// Types text as characters; a line break is the Return key.
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            Chord(0, VK_RETURN);
-            continue;
-        }
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-std::wstring TextOf(HWND control) {
-    wchar_t text[1024] = L"";
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &result);
-    return text;
-}
-
 // The control's text once it is the expected one (typed keys may still be on their way), or as
 // it is after a while.
 std::wstring WaitForText(HWND control, const std::wstring& expected) {
@@ -147,35 +80,10 @@ void ExpectText(HWND dialog, int id, const std::wstring& expected) {
     EXPECT_EQ(WaitForText(GetDlgItem(dialog, id), expected), expected) << "control " << id;
 }
 
-// A dialog (not a message box) of the process other than except, once it shows.
-HWND WaitForDialog(DWORD processId, HWND except = nullptr, int milliseconds = 10000) {
-    for (int i = 0; i < milliseconds / 50; ++i) {
-        for (HWND window : driver::WindowsOf(processId)) {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (window != except && wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
-                !driver::IsMessageBox(window))
-                return window;
-        }
-        Sleep(50);
-    }
-    return nullptr;
-}
-
 bool WaitGone(HWND window) {
     for (int i = 0; i < 100 && IsWindow(window) && IsWindowVisible(window); ++i)
         Sleep(50);
     return !IsWindow(window) || !IsWindowVisible(window);
-}
-
-// Clicks the middle of a control of the dialog.
-void ClickItem(HWND dialog, int id) {
-    HWND control = GetDlgItem(dialog, id);
-    EXPECT_NE(control, nullptr) << id;
-    RECT rect{};
-    GetClientRect(control, &rect);
-    driver::SendClick(control, rect.right / 2, rect.bottom / 2);
-    Sleep(300);
 }
 
 // Clicks into an edit of the dialog and types at its end.
@@ -188,35 +96,12 @@ void TypeInto(HWND dialog, int id, const std::wstring& text) {
     Type(text);
 }
 
-struct Designer {
-    Process process;
-    HWND window = nullptr;
-    HWND canvas = nullptr;
-};
-
-Designer StartDesigner(const std::wstring& path) {
-    Designer designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), kTitle);
-    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
-    if (!designer.window)
-        return designer;
-    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
-    EXPECT_NE(designer.canvas, nullptr);
-    EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
-    return designer;
-}
-
 // Saves with Ctrl+S; changed: the page has an edit that is still on its way, so the title says
 // it is modified before the save makes it clean again.
-void Save(const Designer& designer, bool changed = true) {
+void SaveLinks(const Designer& designer, bool changed = true) {
     if (changed)
         EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
-    driver::BringToFront(designer.window);
-    Chord(VK_CONTROL, 'S');
-    EXPECT_TRUE(WaitForTitle(designer.window, kTitle));
+    steps::Save(designer, kTitle);
 }
 
 // Picks an item of a combo box with the arrow keys, the list dropped down by a click on its
@@ -277,7 +162,7 @@ bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& 
         ADD_FAILURE() << "the page is not chosen: " << std::string(chosen.begin(), chosen.end());
         return false;
     }
-    ClickItem(dialog, IDOK);
+    ClickControl(dialog, IDOK);
     return WaitGone(dialog);
 }
 
@@ -306,14 +191,14 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
         L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>.");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"&Copy the application before starting it");
-    ClickItem(dialog, IDC_LINK_COPYAPP);
+    ClickControl(dialog, IDC_LINK_COPYAPP);
     ExpectText(dialog, IDC_LINK_DESCRIPTION,
                L"Asks where to copy the application, then starts the copy program "
                L"MIRO-FILECOPY.EXE.");
-    ClickItem(dialog, IDOK);
+    ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
     EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
-    Save(designer);
+    SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
               L"LINKTEXT=First\u00A6FUNC=STARTEXE\u00A6EXE_FILE=MIRO-FILECOPY.EXE\u00A6"
               L"PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>\u00A6TOOLTIP=Tip\u00A6 /* keep */");
@@ -324,12 +209,12 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_LINK_COPYAPP), BST_CHECKED);
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_EDIT0 + 1)), L"/SRC=<%CURRENTDIR%\\Tool>");
-    ClickItem(dialog, IDCANCEL);
+    ClickControl(dialog, IDCANCEL);
     ASSERT_TRUE(WaitGone(dialog));
 
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'Z');
-    Save(designer);
+    SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"), kLink);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"OPTION"), L"(none)");
 }
@@ -392,7 +277,7 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document %CURRENTDIR%\\b.pdf.");
     ChooseLinkFunction(dialog, kMessage);
     TypeInto(dialog, IDC_LINK_MESSAGE, L"Line 1\nLine 2 /* not a comment");
-    ClickItem(dialog, IDOK);
+    ClickControl(dialog, IDOK);
     HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
     ASSERT_NE(box, nullptr) << "a comment in the message is refused";
     EXPECT_EQ(driver::ControlText(box, 0xFFFF),
@@ -405,9 +290,9 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
         Chord(0, VK_BACK);
     ExpectText(dialog, IDC_LINK_MESSAGE, L"Line 1\r\nLine 2");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Shows the message \"Line 1 Line 2\".");
-    ClickItem(dialog, IDOK);
+    ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
-    Save(designer);
+    SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
               L"LINKTEXT=First\u00A6FUNC=MESSAGEBOX\u00A6PARAM_FILE=Line 1<BR>Line 2\u00A6"
               L"TOOLTIP=Tip\u00A6 /* keep */");
@@ -417,10 +302,10 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
     ASSERT_NE(dialog, nullptr);
     ChooseLinkFunction(dialog, kExit);
-    ClickItem(dialog, IDCANCEL);
+    ClickControl(dialog, IDCANCEL);
     ASSERT_TRUE(WaitGone(dialog));
     EXPECT_EQ(driver::WindowText(designer.window), kTitle);
-    Save(designer, false);
+    SaveLinks(designer, false);
     EXPECT_EQ(FileText(file), saved);
 }
 
@@ -436,7 +321,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     driver::SendClick(designer.canvas, 150, 120);
     Sleep(300);
     ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"HELP.MENU"));
-    Save(designer);
+    SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
               L"LINKTEXT=First\u00A6FUNC=SUBMENU\u00A6DOC_FILE=HELP.MENU\u00A6TOOLTIP=Tip\u00A6"
               L" /* keep */");
@@ -452,7 +337,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes to the page HELP.MENU.");
     ChooseLinkFunction(dialog, kSound);
-    ClickItem(dialog, IDC_LINK_BROWSE0);
+    ClickControl(dialog, IDC_LINK_BROWSE0);
     // The system's open dialog can take a while to come up the first time.
     HWND open = WaitForDialog(designer.process.Id(), dialog, 30000);
     ASSERT_NE(open, nullptr) << "Browse shows the open dialog";
@@ -461,9 +346,9 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     Chord(0, VK_RETURN);
     ASSERT_TRUE(WaitGone(open));
     ExpectText(dialog, IDC_LINK_EDIT0, L"%CURRENTDIR%\\Docs\\c.pdf");
-    ClickItem(dialog, IDOK);
+    ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
-    Save(designer);
+    SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
               L"LINKTEXT=First\u00A6FUNC=PLAYSOUND\u00A6DOC_FILE=%CURRENTDIR%\\Docs\\c.pdf\u00A6"
               L"TOOLTIP=Tip\u00A6 /* keep */");
@@ -485,6 +370,6 @@ TEST(DesignerLink, GermanDialogTexts) {
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)), L"Anwendung vor dem Start &kopieren");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
     EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
-    ClickItem(dialog, IDCANCEL);
+    ClickControl(dialog, IDCANCEL);
     EXPECT_TRUE(WaitGone(dialog));
 }

@@ -1,6 +1,7 @@
 // File > Build medium under real input: a project made from a template is laid out through the
 // dialog, the medium's Start.exe and Menu.exe are started and their menu found; a password chosen
 // there is asked for by the built menu while the project keeps its own page.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 
@@ -12,8 +13,13 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
 using driver::Process;
+using driver::Type;
+using driver::WaitUntilGone;
 using fixture::Medium;
+using steps::ListLines;
+using steps::TypeInto;
 
 namespace {
 
@@ -23,38 +29,6 @@ constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kPr
               kOpenFolder = 1612;
 // The menu's password dialog: its edit field.
 constexpr int kMenuPasswordEdit = 1006;
-
-void Key(UINT key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = static_cast<WORD>(key);
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
-
-// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT), or alone for 0.
-void Chord(UINT modifier, UINT key) {
-    if (modifier)
-        Key(modifier, 0);
-    Key(key, 0);
-    Key(key, KEYEVENTF_KEYUP);
-    if (modifier)
-        Key(modifier, KEYEVENTF_KEYUP);
-    Sleep(200);
-}
-
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
 
 std::wstring Quoted(const std::wstring& text) {
     return L"\"" + text + L"\"";
@@ -82,42 +56,12 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
     return names;
 }
 
-bool WaitUntilGone(HWND window, int milliseconds = 10000) {
-    for (int i = 0; i < milliseconds / 50 && IsWindow(window); ++i)
-        Sleep(50);
-    return !IsWindow(window);
-}
-
 // Clicks the middle of a dialog's control, as a user would.
 void ClickItem(HWND dialog, int id) {
     const HWND control = GetDlgItem(dialog, id);
     const SIZE size = driver::ClientSize(control);
     driver::SendClick(control, std::min<LONG>(size.cx / 2, 6), size.cy / 2);
     Sleep(200);
-}
-
-// Replaces the text of an edit field by typing.
-void TypeInto(HWND dialog, int id, const std::wstring& text) {
-    const HWND control = GetDlgItem(dialog, id);
-    const SIZE size = driver::ClientSize(control);
-    driver::SendClick(control, size.cx / 2, size.cy / 2);
-    Sleep(150);
-    Chord(0, VK_END);
-    Chord(VK_SHIFT, VK_HOME);
-    Chord(0, VK_DELETE);
-    Type(text);
-}
-
-std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        std::wstring line(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-        line.resize(static_cast<size_t>(
-            SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line.data()))));
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {

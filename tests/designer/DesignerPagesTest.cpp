@@ -1,6 +1,7 @@
 // The designer's pages under real input: the pages list, switching pages (each keeps its changes),
 // a double-click on a SUBMENU button, and adding, renaming and removing pages through the Page
 // menu and its dialogs, checked in the files' bytes, the title and the canvas's pixels.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "PagesSteps.h"
@@ -12,9 +13,18 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
+using driver::LeftButton;
+using driver::PointerTo;
 using driver::Process;
+using driver::Type;
+using driver::WaitForTitle;
+using driver::WaitUntilGone;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::Drag;
+using steps::FileText;
+using steps::WaitForDialog;
 
 namespace {
 
@@ -40,49 +50,6 @@ std::wstring DocsPage() {
     return text;
 }
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
-void PointerTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void LeftButton(DWORD flag) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    SendInput(1, &input, sizeof input);
-}
-
-// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
-void Drag(HWND window, int x, int y, int dx, int dy) {
-    POINT from{x, y};
-    ClientToScreen(window, &from);
-    PointerTo(from);
-    Sleep(100);
-    LeftButton(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 8; ++step) {
-        Sleep(30);
-        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
-    }
-    Sleep(30);
-    LeftButton(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
-}
-
 void DoubleClick(HWND window, int x, int y) {
     POINT at{x, y};
     ClientToScreen(window, &at);
@@ -94,69 +61,6 @@ void DoubleClick(HWND window, int x, int y) {
         Sleep(30);
     }
     Sleep(300);
-}
-
-// Keys pressed together (a modifier first), or one key alone.
-void Chord(UINT modifier, UINT key) {
-    std::vector<INPUT> inputs;
-    auto add = [&](UINT vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(vk);
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
-    };
-    if (modifier)
-        add(modifier, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (modifier)
-        add(modifier, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(200);
-}
-
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-// A dialog (not a message box) of the process, once it shows.
-HWND WaitForDialog(DWORD processId) {
-    for (int i = 0; i < 200; ++i) {
-        for (HWND window : driver::WindowsOf(processId)) {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
-                !driver::IsMessageBox(window))
-                return window;
-        }
-        Sleep(50);
-    }
-    return nullptr;
-}
-
-bool WaitUntilGone(HWND window) {
-    for (int i = 0; i < 100 && IsWindow(window); ++i)
-        Sleep(50);
-    return !IsWindow(window);
 }
 
 } // namespace

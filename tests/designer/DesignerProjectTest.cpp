@@ -1,6 +1,7 @@
 // Designer.exe's project commands under real input: a new project from each template, the recent
 // projects, the test run with F5 (Menu.exe started on the saved project, the checker's errors
 // first) and the format reference on F1.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "ProjectSteps.h"
@@ -15,12 +16,17 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
 using driver::Process;
+using driver::Type;
 using fixture::Medium;
 using fixture::ProjectText;
-using project_steps::Chord;
 using project_steps::StartedMenu;
-using project_steps::Type;
+using steps::Click;
+using steps::Drag;
+using steps::FileText;
+using steps::ListLines;
+using steps::WaitForDialog;
 
 namespace {
 
@@ -33,53 +39,6 @@ std::wstring ButtonPage(const std::wstring& title, const std::wstring& link = L"
                        L"POSITION=(100,100,250,140)\r\n"
                        L"LINK=LINKTEXT=First\u00A6" +
                            link + L"\u00A6PARAM_FILE=Hello\u00A6\r\n");
-}
-
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
-void PointerTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void LeftButton(DWORD flag) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    SendInput(1, &input, sizeof input);
-}
-
-// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
-void Drag(HWND window, int x, int y, int dx, int dy) {
-    POINT from{x, y};
-    ClientToScreen(window, &from);
-    PointerTo(from);
-    Sleep(100);
-    LeftButton(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 8; ++step) {
-        Sleep(30);
-        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
-    }
-    Sleep(30);
-    LeftButton(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
-}
-
-void Click(HWND window, int x, int y) {
-    Drag(window, x, y, 0, 0);
 }
 
 bool WaitFor(const std::function<bool()>& condition, DWORD milliseconds = 10000) {
@@ -148,19 +107,6 @@ COLORREF BmpPixel(const std::wstring& path, int x, int y) {
         return CLR_INVALID;
     return RGB(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),
                static_cast<uint8_t>(bytes[at]));
-}
-
-std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        wchar_t text[1024] = L"";
-        DWORD_PTR result = 0;
-        SendMessageTimeoutW(list, LB_GETTEXT, static_cast<WPARAM>(i),
-                            reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &result);
-        lines.push_back(text);
-    }
-    return lines;
 }
 
 // Opens File > Open recent with the keys and picks its entry number (1 the newest).
@@ -246,7 +192,7 @@ TEST(DesignerProject, NewProjectFromEachTemplate) {
         // Back to the small page, so that the next template shows as a change.
         driver::BringToFront(designer.window);
         Chord(VK_CONTROL, 'O');
-        ASSERT_NE(project_steps::WaitForDialog(designer.process.Id()), nullptr);
+        ASSERT_NE(WaitForDialog(designer.process.Id()), nullptr);
         Sleep(500);
         Type(start);
         Chord(0, VK_RETURN);
@@ -257,7 +203,7 @@ TEST(DesignerProject, NewProjectFromEachTemplate) {
     const std::string before = fixture::ReadBytes(start);
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'N');
-    HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+    HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
     Sleep(300);
     Chord(0, VK_TAB);
@@ -292,7 +238,7 @@ TEST(DesignerProject, RecentProjectsReopenAndForgetTheMissing) {
     StartDesigner(designer, first);
     ASSERT_NE(designer.canvas, nullptr);
     Chord(VK_CONTROL, 'O');
-    ASSERT_NE(project_steps::WaitForDialog(designer.process.Id()), nullptr);
+    ASSERT_NE(WaitForDialog(designer.process.Id()), nullptr);
     Sleep(500);
     Type(second);
     Chord(0, VK_RETURN);
@@ -366,7 +312,7 @@ TEST(DesignerProject, F5WithAnErrorListsItFirst) {
         SCOPED_TRACE(run ? "run anyway" : "cancel");
         driver::BringToFront(designer.window);
         Chord(0, VK_F5);
-        HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+        HWND dialog = WaitForDialog(designer.process.Id());
         ASSERT_NE(dialog, nullptr) << "the errors are listed";
         const std::vector<std::wstring> lines =
             ListLines(FindWindowExW(dialog, nullptr, L"ListBox", nullptr));
@@ -444,7 +390,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
                 Chord(0, VK_DOWN);
         }
         Chord(0, VK_F1);
-        HWND help = project_steps::WaitForDialog(designer.process.Id());
+        HWND help = WaitForDialog(designer.process.Id());
         ASSERT_NE(help, nullptr) << "the help window shows";
         HWND text = FindWindowExW(help, nullptr, L"Edit", nullptr);
         ASSERT_NE(text, nullptr);
@@ -491,7 +437,7 @@ TEST(DesignerProject, GermanNewProjectDialog) {
     StartDesigner(designer, medium.Path(L"Menu\\RESOURCE\\START.MENU"));
     ASSERT_NE(designer.canvas, nullptr);
     Chord(VK_CONTROL, 'N');
-    HWND dialog = project_steps::WaitForDialog(designer.process.Id());
+    HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::WindowText(dialog), L"Neues Men\u00FCprojekt");
     const std::vector<std::wstring> lines =

@@ -1,6 +1,7 @@
 // The page properties and access dialogs of Designer.exe under real input: what they write into
 // the saved page, what the canvas shows afterwards, and a password set there opening the real
 // menu.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 
@@ -11,9 +12,22 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
 using driver::Process;
+using driver::Type;
+using driver::WaitForTitle;
+using driver::WaitUntilGone;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::ClickAt;
+using steps::Designer;
+using steps::FileText;
+using steps::PressUntilTitle;
+using steps::Save;
+using steps::StartDesigner;
+using steps::TextOf;
+using steps::WaitForDialog;
+using steps::WrittenValue;
 
 namespace {
 
@@ -39,126 +53,6 @@ std::wstring SettingsPage(const std::wstring& extra = L"") {
                            extra);
 }
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
-// The value of a key in a section of a UTF-16 page file; "(none)" when missing.
-std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
-                          const std::wstring& key) {
-    const std::wstring text = FileText(path);
-    const size_t start = text.find(L"[" + section + L"]");
-    if (start == std::wstring::npos)
-        return L"(no section)";
-    const size_t end = text.find(L"\r\n[", start + 1);
-    const size_t at = text.find(L"\r\n" + key + L"=", start);
-    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
-        return L"(none)";
-    const size_t from = at + key.size() + 3;
-    return text.substr(from, text.find(L"\r\n", from) - from);
-}
-
-void PointerTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-// A left click at a point of the screen.
-void ClickAt(POINT screen) {
-    PointerTo(screen);
-    Sleep(100);
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
-    Sleep(300);
-}
-
-// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT, VK_MENU), or alone for 0.
-void Chord(UINT modifier, UINT key) {
-    std::vector<INPUT> inputs;
-    auto add = [&](UINT vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(vk);
-        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
-    };
-    if (modifier)
-        add(modifier, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (modifier)
-        add(modifier, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(200);
-}
-
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-bool WaitUntilGone(HWND window) {
-    for (int i = 0; i < 100 && IsWindow(window); ++i)
-        Sleep(50);
-    return !IsWindow(window);
-}
-
-// A dialog of the process (not a message box) other than except, once it shows.
-HWND WaitForDialog(DWORD processId, HWND except = nullptr, int milliseconds = 10000) {
-    for (int i = 0; i < milliseconds / 50; ++i) {
-        for (HWND window : driver::WindowsOf(processId)) {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (window != except && wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
-                !driver::IsMessageBox(window))
-                return window;
-        }
-        Sleep(50);
-    }
-    return nullptr;
-}
-
-// The text of a control of another process (not of a password field: Windows keeps those).
-std::wstring TextOf(HWND control) {
-    wchar_t text[512] = L"";
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &result);
-    return text;
-}
-
 // Closes the process's message box with OK and gives its text.
 std::wstring AnswerMessageBox(DWORD processId) {
     HWND box = driver::WaitForMessageBox(processId, 10000);
@@ -175,12 +69,6 @@ std::wstring AnswerMessageBox(DWORD processId) {
     return text;
 }
 
-struct Designer {
-    Process process;
-    HWND window = nullptr;
-    HWND canvas = nullptr;
-};
-
 // The Page menu's keys: the menu, then its "Page properties..." and "Access..." items.
 struct PageMenuKeys {
     UINT menu;
@@ -189,22 +77,6 @@ struct PageMenuKeys {
 };
 const PageMenuKeys kEnglishKeys{'P', 'P', 'C'};
 const PageMenuKeys kGermanKeys{'S', 'S', 'Z'};
-
-// Starts the designer on a page file and waits until it shows the page, in front.
-Designer StartDesigner(const std::wstring& file) {
-    Designer designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + file + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), kClean);
-    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
-    if (!designer.window)
-        return designer;
-    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
-    EXPECT_NE(designer.canvas, nullptr);
-    EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
-    return designer;
-}
 
 bool PopupMenuShown(DWORD processId) {
     for (HWND window : driver::WindowsOf(processId)) {
@@ -306,23 +178,6 @@ void SetPasswordTwice(HWND accessDialog, const std::wstring& first, const std::w
     ClickControl(accessDialog, IDOK);
 }
 
-// Presses a key chord in the designer until its title reads as given (keys can be lost on a
-// busy machine); false when it never does.
-bool PressUntilTitle(const Designer& designer, UINT modifier, UINT key, const std::wstring& title) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        driver::BringToFront(designer.window);
-        Chord(modifier, key);
-        if (WaitForTitle(designer.window, title))
-            return true;
-    }
-    return false;
-}
-
-// Saves with Ctrl+S and waits until the title says the page is clean.
-void Save(const Designer& designer) {
-    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'S', kClean));
-}
-
 } // namespace
 
 // Size, title and colour: the dialog shows the page's values, refuses a size the menu cannot
@@ -388,7 +243,7 @@ TEST(DesignerSettings, PagePropertiesReachTheFileAndTheCanvas) {
     EXPECT_EQ(FileText(file), expected) << "only the changed keys, each in its place";
 
     // One undo step takes all of it back, the canvas's size too.
-    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Z', kChanged));
+    EXPECT_TRUE(PressUntilTitle(designer.window, VK_CONTROL, 'Z', kChanged));
     EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 400);
     EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 300);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 350, 250, RGB(255, 255, 255)),
@@ -509,8 +364,8 @@ TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
     ASSERT_TRUE(WaitUntilGone(dialog));
     EXPECT_TRUE(WaitForTitle(designer.window, kChanged));
     // One undo step, then made again.
-    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Z', kClean));
-    EXPECT_TRUE(PressUntilTitle(designer, VK_CONTROL, 'Y', kChanged));
+    EXPECT_TRUE(PressUntilTitle(designer.window, VK_CONTROL, 'Z', kClean));
+    EXPECT_TRUE(PressUntilTitle(designer.window, VK_CONTROL, 'Y', kChanged));
     Save(designer);
 
     EXPECT_EQ(WrittenValue(file, L"ACCESS", L"PASSWORD_EN"), L"1");

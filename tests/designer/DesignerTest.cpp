@@ -1,6 +1,7 @@
 // Designer.exe under real input (SendInput): a page opened from a fixture medium is edited with
 // the mouse and the keys, saved, and its file read back; its canvas is compared with the menu's
 // window.
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "core/CMIRO_LogFont.h"
@@ -13,9 +14,22 @@
 #include <string>
 #include <vector>
 
+using driver::Chord;
+using driver::PointerTo;
 using driver::Process;
+using driver::Type;
+using driver::WaitForTitle;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::Click;
+using steps::Designer;
+using steps::Drag;
+using steps::FileText;
+using steps::Save;
+using steps::StartDesigner;
+using steps::TextOf;
+using steps::WaitForDialog;
+using steps::WrittenValue;
 
 namespace {
 
@@ -34,144 +48,14 @@ std::wstring EditPage() {
         L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nTEXT=Hello\r\nPOSITION=(300,20,380,40)\r\n");
 }
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
-// The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing.
-std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
-                          const std::wstring& key) {
-    const std::wstring text = FileText(path);
-    const size_t start = text.find(L"[" + section + L"]");
-    if (start == std::wstring::npos)
-        return L"(no section)";
-    const size_t end = text.find(L"\r\n[", start + 1);
-    const size_t at = text.find(L"\r\n" + key + L"=", start);
-    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
-        return L"(none)";
-    const size_t from = at + key.size() + 3;
-    return text.substr(from, text.find(L"\r\n", from) - from);
-}
-
-void PointerTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void LeftButton(DWORD flag) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    SendInput(1, &input, sizeof input);
-}
-
 POINT OnScreen(HWND window, int x, int y) {
     POINT point{x, y};
     ClientToScreen(window, &point);
     return point;
 }
 
-// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
-void Drag(HWND window, int x, int y, int dx, int dy) {
-    const POINT from = OnScreen(window, x, y);
-    PointerTo(from);
-    Sleep(100);
-    LeftButton(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 8; ++step) {
-        Sleep(30);
-        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
-    }
-    Sleep(30);
-    LeftButton(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
-}
-
-void Click(HWND window, int x, int y) {
-    Drag(window, x, y, 0, 0);
-}
-
-// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT), or alone for 0.
-void Chord(UINT modifier, UINT key) {
-    std::vector<INPUT> inputs;
-    auto add = [&](UINT vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(vk);
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
-    };
-    if (modifier)
-        add(modifier, 0);
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (modifier)
-        add(modifier, KEYEVENTF_KEYUP);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Sleep(200);
-}
-
-void Type(const std::wstring& text) {
-    for (const wchar_t c : text) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wScan = input[1].ki.wScan = c;
-        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
-        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Sleep(20);
-    }
-    Sleep(100);
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
 HWND ChildOfClass(HWND window, const wchar_t* className) {
     return FindWindowExW(window, nullptr, className, nullptr);
-}
-
-struct Designer {
-    Process process;
-    HWND window = nullptr;
-    HWND canvas = nullptr;
-};
-
-Designer StartDesigner(const std::wstring& path, const std::wstring& title) {
-    Designer designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), title);
-    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
-    if (!designer.window)
-        return designer;
-    designer.canvas = ChildOfClass(designer.window, L"DesignerCanvas");
-    EXPECT_NE(designer.canvas, nullptr);
-    EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
-    return designer;
-}
-
-// Saves with Ctrl+S and waits until the title says the page is clean.
-void Save(const Designer& designer) {
-    Chord(VK_CONTROL, 'S');
-    EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
 }
 
 // Selects the row of the properties list (from the top) and presses Return on it: its editor opens.
@@ -186,29 +70,6 @@ HWND OpenRow(const Designer& designer, int row, UINT key = VK_RETURN) {
         Chord(0, VK_DOWN);
     Chord(0, key);
     return list;
-}
-
-// A dialog (not a message box) of the process, once it shows.
-HWND WaitForDialog(DWORD processId) {
-    for (int i = 0; i < 200; ++i) {
-        for (HWND window : driver::WindowsOf(processId)) {
-            wchar_t className[16] = L"";
-            GetClassNameW(window, className, 16);
-            if (wcscmp(className, L"#32770") == 0 && IsWindowVisible(window) &&
-                !driver::IsMessageBox(window))
-                return window;
-        }
-        Sleep(50);
-    }
-    return nullptr;
-}
-
-std::wstring TextOf(HWND control) {
-    wchar_t text[512] = L"";
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &result);
-    return text;
 }
 
 } // namespace

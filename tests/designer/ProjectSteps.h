@@ -1,18 +1,19 @@
 #pragma once
 // Steps of the designer's project commands under real input, for any end-to-end test: a new
 // project through File > New, a test run with F5 and the menu it starts.
+#include "DesignerSteps.h"
+
 #include <windows.h>
 
 #include <string>
 
 namespace project_steps {
 
-// Presses a key, alone (modifier 0) or together with VK_CONTROL, VK_SHIFT or VK_MENU.
-void Chord(UINT modifier, UINT key);
-// Types text as Unicode key presses into the window that has the focus.
-void Type(const std::wstring& text);
-// A dialog (not a message box) of the process, once one shows; null after the time.
-HWND WaitForDialog(DWORD processId, DWORD milliseconds = 10000);
+// The shared input steps, under the names these steps were first declared with.
+using driver::Chord;
+using driver::Type;
+using steps::WaitForDialog;
+
 // A control's text, read across processes.
 std::wstring LongText(HWND control);
 

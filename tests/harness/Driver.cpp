@@ -290,4 +290,77 @@ HWND VisibleChild(HWND window, const wchar_t* className) {
     return nullptr;
 }
 
+void PointerTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    // Absolute coordinates run from 0 to 65535 over the screen; rounded up so that they land on
+    // the pixel itself.
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void LeftButton(DWORD flag) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flag;
+    SendInput(1, &input, sizeof input);
+}
+
+void Chord(UINT modifier, UINT key) {
+    std::vector<INPUT> inputs;
+    auto add = [&](UINT vk, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = static_cast<WORD>(vk);
+        // The scan code goes along, as a real keyboard sends it.
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    if (modifier)
+        add(modifier, 0);
+    add(key, 0);
+    add(key, KEYEVENTF_KEYUP);
+    if (modifier)
+        add(modifier, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(200);
+}
+
+void Type(const std::wstring& text) {
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            Chord(0, VK_RETURN);
+            continue;
+        }
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        Sleep(20);
+    }
+    Sleep(100);
+}
+
+bool WaitForTitle(HWND window, const std::wstring& title) {
+    for (int i = 0; i < 100; ++i) {
+        if (driver::WindowText(window) == title)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+bool WaitUntilGone(HWND window, DWORD milliseconds) {
+    for (DWORD waited = 0; waited < milliseconds && IsWindow(window); waited += 50)
+        Sleep(50);
+    return !IsWindow(window);
+}
+
 } // namespace driver

@@ -43,6 +43,11 @@ HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD millisecond
 HWND WaitForMessageBox(DWORD processId, DWORD milliseconds = 20000);
 bool IsMessageBox(HWND window);
 
+// True once the window's title reads as given (within five seconds).
+bool WaitForTitle(HWND window, const std::wstring& title);
+// True once the window is gone.
+bool WaitUntilGone(HWND window, DWORD milliseconds = 10000);
+
 std::wstring WindowText(HWND window);
 std::wstring ControlText(HWND window, int id);
 SIZE ClientSize(HWND window);
@@ -69,6 +74,15 @@ bool BringToFront(HWND window);
 void SendClick(HWND window, int x, int y);
 // Presses and releases a key; it goes to the window that has the keyboard focus.
 void SendKey(UINT virtualKey);
+// Moves the mouse pointer to a point of the screen.
+void PointerTo(POINT screen);
+// Presses or lets go of the left button (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP).
+void LeftButton(DWORD flag);
+// A key pressed together with a modifier (VK_CONTROL, VK_SHIFT, VK_MENU), or alone for 0.
+void Chord(UINT modifier, UINT key);
+// Types text as Unicode key presses into the window that has the focus; a line break is the
+// Return key.
+void Type(const std::wstring& text);
 // Puts the pointer in the screen's top left corner, away from every button. Wine moves the real
 // pointer only for a process with a window in front, so a small one is shown meanwhile.
 void ParkPointer();

@@ -1,0 +1,58 @@
+#pragma once
+// Steps that the designer's end-to-end tests share: the designer started on a page file, clicks
+// and drags on it, saving, a dialog waited for and typed into, and a saved page file read back.
+// Plain key and mouse input and waiting for a title are the harness's (Driver.h).
+#include "Driver.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace steps {
+
+// A designer started on a page file: its process, main window and canvas.
+struct Designer {
+    driver::Process process;
+    HWND window = nullptr;
+    HWND canvas = nullptr;
+};
+// Starts Designer.exe on a page file and waits until its window shows the title, then brings it
+// to the front.
+Designer StartDesigner(const std::wstring& path,
+                       const std::wstring& title = L"START.MENU - Designer");
+
+// The text of a UTF-16 file with a byte order mark, as written.
+std::wstring FileText(const std::wstring& path);
+// The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing,
+// "(no section)" when the section is.
+std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
+                          const std::wstring& key);
+
+// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
+void Drag(HWND window, int x, int y, int dx, int dy);
+// A left click at a client point of the window.
+void Click(HWND window, int x, int y);
+// A left click at a point of the screen.
+void ClickAt(POINT screen);
+
+// Brings the window to the front and presses a key chord until its title reads as given (keys
+// can be lost on a busy machine); false when it never does.
+bool PressUntilTitle(HWND window, UINT modifier, UINT key, const std::wstring& title);
+// Saves with Ctrl+S and expects the title to say the page is clean.
+void Save(const Designer& designer, const std::wstring& clean = L"START.MENU - Designer");
+// A dialog of the process (not a message box) other than except, once it shows; null after the
+// time.
+HWND WaitForDialog(DWORD processId, HWND except = nullptr, DWORD milliseconds = 10000);
+// The text of a control of another process (not of a password field: Windows keeps those).
+std::wstring TextOf(HWND control);
+// Clicks a control of a dialog in its middle (a click sent to the control).
+void ClickControl(HWND dialog, int id);
+// Replaces the text of an edit field of a dialog by typing, and expects the field to show it;
+// typed again when keys were lost on the way (a busy machine). A password field is checked by its
+// length only.
+void TypeInto(HWND dialog, int id, const std::wstring& text);
+// The lines of a list box of another process.
+std::vector<std::wstring> ListLines(HWND list);
+
+} // namespace steps
