@@ -72,7 +72,7 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     designer.window = driver::WaitForWindow(designer.process.Id(), L"Designer");
     ASSERT_NE(designer.window, nullptr);
     // Without a project the designer asks for one; the designer makes a new one instead.
-    ASSERT_NE(project_steps::WaitForDialog(designer.process.Id(), 30000), nullptr);
+    ASSERT_NE(project_steps::WaitForDialog(designer.process.Id(), nullptr, 30000), nullptr);
     Sleep(500);
     Chord(0, VK_ESCAPE);
     const std::wstring folder = medium.Path(L"Journey");
