@@ -5,6 +5,7 @@
 #include "tools/menupack/ProjectTemplates.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/DialogText.h"
+#include "win/FullPath.h"
 #include "win/Resources.h"
 
 #include <cwchar>
@@ -26,18 +27,6 @@ std::wstring DescriptionOf(const ProjectTemplateInfo& info) {
                 return text;
         }
     return info.description;
-}
-
-std::wstring FullPath(const std::wstring& path) {
-    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    size = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    full.resize(size);
-    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/'))
-        full.pop_back();
-    return full;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // START.MENU, or a .MENU file); without it the designer asks for one.
 #include "designer/CMainWindow.h"
 #include "designer/resource.h"
+#include "win/FullPath.h"
 #include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
@@ -21,17 +22,7 @@ std::wstring PathArgument() {
     if (arguments && count > 1)
         path = arguments[1];
     LocalFree(arguments);
-    if (path.empty())
-        return path;
-    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    size = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    full.resize(size);
-    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/'))
-        full.pop_back();
-    return full;
+    return path.empty() ? path : FullPath(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // added, a button on the main page linked to it, saved, and the test run's menu switching to the
 // sub page when that button is clicked.
 #include "DesignerLinkSteps.h"
+#include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
 #include "PagesSteps.h"
@@ -17,30 +18,9 @@
 
 namespace {
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
+using steps::WrittenValue;
 
-// A key's value as written in a section of a page file; "(none)" when it is not there.
-std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
-                          const std::wstring& key) {
-    const std::wstring text = FileText(path);
-    const size_t start = text.find(L"[" + section + L"]");
-    if (start == std::wstring::npos)
-        return L"(no section)";
-    const size_t end = text.find(L"\r\n[", start + 1);
-    const size_t at = text.find(L"\r\n" + key + L"=", start);
-    if (at == std::wstring::npos || (end != std::wstring::npos && at > end))
-        return L"(none)";
-    const size_t from = at + key.size() + 3;
-    return text.substr(from, text.find(L"\r\n", from) - from);
-}
-
+// More patient than the harness's wait: the title follows a save on a busy machine too.
 bool WaitForTitle(HWND window, const std::wstring& title) {
     for (int i = 0; i < 200; ++i) {
         if (driver::WindowText(window) == title)

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "tools/menupreview/CPagePreviewer.h"
 #include "tools/menupreview/CPreviewProject.h"
+#include "win/FullPath.h"
 #include "win/PngWriter.h"
 #include "win/WinPlatform.h"
 
@@ -72,18 +73,6 @@ bool ParseOptions(int argc, wchar_t** argv, Options& options) {
     options.project = plain[0];
     options.outFolder = plain[1];
     return true;
-}
-
-std::wstring FullPath(const std::wstring& path) {
-    DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    size = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    full.resize(size);
-    while (full.size() > 3 && (full.back() == L'\\' || full.back() == L'/'))
-        full.pop_back();
-    return full;
 }
 
 // Page names become file names: characters Windows refuses in them become "_".
