@@ -1,11 +1,11 @@
 // Opening a resource archive of about 64 MB against the floor of reading its bytes from the file,
 // and the descrambling loop against memcpy of the same bytes. Best of several runs each.
 // Targets: the open within 1.5x the plain read; descrambling at least half as fast as memcpy.
-#include "core/ArchiveFormat.h"
-#include "core/CArchiveWriter.h"
-#include "core/CFileArchive.h"
-#include "core/Platform.h"
-#include "core/Text.h"
+#include "archive/ArchiveFormat.h"
+#include "archive/CArchiveWriter.h"
+#include "archive/CFileArchive.h"
+#include "base/Platform.h"
+#include "base/Text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,10 +2,10 @@
 // of them at once), a key set through the property editor with its undo (the page planned anew
 // each time), against the floor of parsing the page's bytes once. Best of several runs each.
 // Target: a drag frame well inside 8 ms, so that the canvas can repaint 60 times a second.
-#include "core/KeyFileDocument.h"
-#include "core/PageEditor.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "model/KeyFileDocument.h"
+#include "edit/PageEditor.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <chrono>

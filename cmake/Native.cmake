@@ -1,16 +1,15 @@
-# Native build: core library, unit tests, fuzzers.
-file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
+# Native build: the portable layers, their unit tests, fuzzers, the Linux tools.
+include(cmake/Layers.cmake)
 
 if(MENU_FUZZ)
   # libFuzzer targets: clang only, no unit tests in this build.
-  add_library(core_fuzz STATIC ${CORE_SOURCES})
-  target_include_directories(core_fuzz PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_compile_options(core_fuzz PUBLIC -fsanitize=fuzzer-no-link,address,undefined -g)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -g)
+  add_portable_layers()
   file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   foreach(src ${FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE core_fuzz)
+    target_link_libraries(${name} PRIVATE ${MENU_PORTABLE_LAYERS})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -g)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   endforeach()
@@ -22,22 +21,19 @@ if(MENU_SANITIZE)
   set(SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endif()
 
-add_library(core STATIC ${CORE_SOURCES})
-target_include_directories(core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_options(core PUBLIC ${SANITIZE_FLAGS})
-target_link_options(core PUBLIC ${SANITIZE_FLAGS})
-target_link_libraries(core PRIVATE project_warnings)
+add_compile_options(${SANITIZE_FLAGS})
+add_link_options(${SANITIZE_FLAGS})
+add_portable_layers()
 
 include(cmake/GTest.cmake)
 include(GoogleTest)
-file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
-add_executable(core_tests ${CORE_TEST_SOURCES})
-target_link_libraries(core_tests PRIVATE core gtest_main project_warnings)
+add_unit_tests(unit_tests)
+target_link_libraries(unit_tests PRIVATE project_warnings)
 # The designer's format reference, held against the key tables the readers use.
-target_compile_definitions(core_tests PRIVATE MENU_FORMAT_DOC="${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(unit_tests PRIVATE MENU_FORMAT_DOC="${CMAKE_SOURCE_DIR}/docs/format.md")
 # The demo media, for tests that take every file there.
-target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
-gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
+target_compile_definitions(unit_tests PRIVATE UNIT_TEST_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
+gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 
 # Benchmarks: bench/*_bench.cpp, each its own program that prints ratios against a floor it
 # measures in the same run. Meaningful in a build without sanitizers (make bench).
@@ -45,16 +41,19 @@ file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
 foreach(src ${BENCH_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE core)
+  target_link_libraries(${name} PRIVATE ${MENU_PORTABLE_LAYERS})
 endforeach()
 
 # POSIX platform for the native tools, and menupack (the archive tool) as a Linux command. The
-# command logic is a library of its own so the core tests can drive it on the in-memory platform.
+# command logic is a library of its own so the unit tests can drive it on the in-memory platform.
 file(GLOB POSIX_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/posix/*.cpp)
 add_library(posix STATIC ${POSIX_SOURCES})
-target_link_libraries(posix PUBLIC core PRIVATE project_warnings)
+target_include_directories(posix PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(posix PUBLIC base PRIVATE project_warnings)
 
 add_menu_tool(menupack posix)
+# Until the medium takes pack and embed from the command line tool.
+target_link_libraries(medium PUBLIC menupack_commands)
 add_test(NAME menupack_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_test.sh $<TARGET_FILE:menupack>)
 

@@ -6,65 +6,61 @@ add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMIN
 # Statically linked: the programs need no DLL that Windows does not ship.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/core/*.cpp)
-add_library(core STATIC ${CORE_SOURCES})
-target_include_directories(core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(core PRIVATE project_warnings)
+include(cmake/Layers.cmake)
+add_portable_layers()
 
 file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/win/*.cpp)
-add_library(winlayer STATIC ${WIN_SOURCES})
-target_link_libraries(winlayer PUBLIC core comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
+add_library(win STATIC ${WIN_SOURCES})
+target_link_libraries(win PUBLIC actions model archive base comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
                       PRIVATE project_warnings)
 if(MENU_STARTUP_TRACE)
-  target_compile_definitions(winlayer PUBLIC MENU_STARTUP_TRACE)
+  target_compile_definitions(win PUBLIC MENU_STARTUP_TRACE)
 endif()
 
 # Page objects, fonts, pictures and drawing (GDI).
 file(GLOB UI_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/ui/*.cpp)
 if(UI_SOURCES)
   add_library(ui STATIC ${UI_SOURCES})
-  target_link_libraries(ui PUBLIC winlayer windowscodecs PRIVATE project_warnings)
+  target_link_libraries(ui PUBLIC win windowscodecs PRIVATE project_warnings)
 else()
   add_library(ui INTERFACE)
-  target_link_libraries(ui INTERFACE winlayer)
+  target_link_libraries(ui INTERFACE win)
 endif()
 
 # Menu.exe
-file(GLOB MENU_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/menu/*.cpp)
-add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/menu/Menu.rc)
+file(GLOB MENU_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/menu/*.cpp)
+add_executable(Menu WIN32 ${MENU_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/menu/Menu.rc)
 target_link_libraries(Menu PRIVATE ui project_warnings)
 target_link_options(Menu PRIVATE -municode -s)
 
 # Designer.exe, the menu designer: the menu's own page objects and painter in an editor window.
-file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/designer/*.cpp)
-add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/designer/Designer.rc)
+file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/designer/*.cpp)
+add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc)
 target_link_libraries(Designer PRIVATE ui menupack_commands comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
 # The format reference is built into Designer.exe (F1), so its resources follow docs/format.md.
-set_source_files_properties(${CMAKE_SOURCE_DIR}/src/designer/Designer.rc PROPERTIES
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc PROPERTIES
                             OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/docs/format.md)
 
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.
-file(GLOB START_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/start/*.cpp)
-add_executable(Start WIN32 ${START_SOURCES} ${CMAKE_SOURCE_DIR}/src/start/Start.rc)
+file(GLOB START_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/start/*.cpp)
+add_executable(Start WIN32 ${START_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/start/Start.rc)
 target_link_libraries(Start PRIVATE ui project_warnings)
 target_link_options(Start PRIVATE -municode -s)
 
 # Tests: GoogleTest programs run through Wine by ctest.
 include(cmake/GTest.cmake)
 
-file(GLOB CORE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/core/*.cpp)
-add_executable(core_tests ${CORE_TEST_SOURCES})
-target_link_libraries(core_tests PRIVATE core gtest_main)
-target_compile_definitions(core_tests PRIVATE MENU_FORMAT_DOC="Z:${CMAKE_SOURCE_DIR}/docs/format.md")
-target_compile_definitions(core_tests PRIVATE CORE_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
-add_test(NAME core_tests_windows COMMAND core_tests)
+add_unit_tests(unit_tests)
+target_compile_definitions(unit_tests PRIVATE MENU_FORMAT_DOC="Z:${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(unit_tests PRIVATE UNIT_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
+add_test(NAME unit_tests_windows COMMAND unit_tests)
 
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
 if(WIN_TEST_SOURCES)
   add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/win/win_tests.rc)
-  target_link_libraries(win_tests PRIVATE ui gtest_main)
+  target_link_libraries(win_tests PRIVATE ui check gtest_main)
   # The demo medium, through Wine's drive for the root folder.
   target_compile_definitions(win_tests PRIVATE MENU_EXAMPLES_DIR=L"Z:${CMAKE_SOURCE_DIR}/examples")
   add_test(NAME win_tests COMMAND win_tests)
@@ -75,7 +71,7 @@ add_library(harness STATIC ${CMAKE_SOURCE_DIR}/tests/harness/Driver.cpp
                            ${CMAKE_SOURCE_DIR}/tests/harness/Fixture.cpp
                            ${CMAKE_SOURCE_DIR}/tests/harness/ScreenImage.cpp)
 target_include_directories(harness PUBLIC ${CMAKE_SOURCE_DIR}/tests/harness)
-target_link_libraries(harness PUBLIC winlayer)
+target_link_libraries(harness PUBLIC win)
 add_executable(driver ${CMAKE_SOURCE_DIR}/tests/harness/driver_main.cpp)
 target_link_libraries(driver PRIVATE harness)
 target_link_options(driver PRIVATE -municode)
@@ -105,8 +101,10 @@ set_tests_properties(designer_tests designer_tests_german PROPERTIES RESOURCE_LO
                      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
                      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 
-# menupack.exe, the archive tool as a Windows console program; the core tests drive its commands.
-add_menu_tool(menupack winlayer)
+# menupack.exe, the archive tool as a Windows console program; the unit tests drive its commands.
+add_menu_tool(menupack win)
+# Until the medium takes pack and embed from the command line tool.
+target_link_libraries(medium PUBLIC menupack_commands)
 target_link_options(menupack PRIVATE -municode -s)
 # Packs a small project from the source tree, reads it back and builds a single-file menu, under
 # Wine (Z: is the Unix root there).
@@ -125,7 +123,7 @@ set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
 
 # menucheck.exe, the project checker as a Windows console program; the demo medium checks clean.
-add_menu_tool(menucheck winlayer menupack_commands)
+add_menu_tool(menucheck win menupack_commands)
 target_link_options(menucheck PRIVATE -municode -s)
 add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 # A single-file menu, named itself or by its folder, is checked through its built-in project: the
@@ -154,14 +152,14 @@ set_tests_properties(menucheck_windows_converted PROPERTIES DEPENDS menupack_win
                      PASS_REGULAR_EXPRESSION ": no findings")
 
 # menupreview.exe: draws every page of a project into PNG files with the menu window's code.
-file(GLOB MENUPREVIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/tools/menupreview/*.cpp)
+file(GLOB MENUPREVIEW_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/menupreview/*.cpp)
 add_executable(menupreview ${MENUPREVIEW_SOURCES})
 target_link_libraries(menupreview PRIVATE ui project_warnings)
 target_link_options(menupreview PRIVATE -municode -s)
 
 # A Windows program that dies under Wine can end with exit code 0 and no output: a GoogleTest
 # program passes only when it printed its final verdict and no failure.
-set_tests_properties(core_tests_windows e2e_tests e2e_tests_german PROPERTIES
+set_tests_properties(unit_tests_windows e2e_tests e2e_tests_german PROPERTIES
                      PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
                      FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
 if(WIN_TEST_SOURCES)
@@ -192,7 +190,7 @@ target_link_libraries(paint_bench PRIVATE ui psapi ntdll project_warnings)
 target_link_options(paint_bench PRIVATE -municode)
 # A drag on a busy page in the designer: the editor's step and the repaint, per mouse move.
 add_executable(designer_drag_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/designer_drag_bench.cpp
-               ${CMAKE_SOURCE_DIR}/src/designer/CPageRenderer.cpp)
+               ${CMAKE_SOURCE_DIR}/src/programs/designer/CPageRenderer.cpp)
 target_link_libraries(designer_drag_bench PRIVATE ui project_warnings)
 target_link_options(designer_drag_bench PRIVATE -municode)
 # They carry the start-up marks of a traced build (scripts/startpaint-phases).

@@ -2,9 +2,9 @@
 // and as a file (stored sizes honoured), then uses every entry operation on what was read and
 // unpacks it into an in-memory folder. Sanitizers catch memory faults; the checks below catch
 // an entry that reads beyond its buffer or a file written outside the target folder.
-#include "core/CFileArchive.h"
-#include "core/Platform.h"
-#include "core/Text.h"
+#include "archive/CFileArchive.h"
+#include "base/Platform.h"
+#include "base/Text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Reads the input as the medium's Autorun.inf, through the platform as the launcher does (so the
 // size cap is on the way), and resolves what the launcher would start from it. Checks what every
 // result must satisfy: values end at a line end, delays stay in their range.
-#include "core/AutorunInf.h"
-#include "core/AutorunLaunch.h"
-#include "core/Platform.h"
+#include "actions/AutorunInf.h"
+#include "actions/AutorunLaunch.h"
+#include "base/Platform.h"
 
 #include <cstdint>
 #include <cstdlib>

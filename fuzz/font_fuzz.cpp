@@ -1,9 +1,9 @@
 // Reads one "FONT" value (the input as project text) into a font description, and checks what
 // every description must satisfy: the face fits the system's field, and a description written
 // out reads back the same whenever its written value is one the reader takes.
-#include "core/CMIRO_LogFont.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "model/CMIRO_LogFont.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Feeds one input to the icon file reader, then checks every usable image against the file's
 // bytes and makes the choice at a few screen depths. Sanitizers catch memory faults; the checks
 // below catch addresses that would send the icon maker past an image.
-#include "core/IconFile.h"
+#include "model/IconFile.h"
 
 #include <cstdint>
 #include <cstdlib>

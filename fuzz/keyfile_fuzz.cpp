@@ -1,8 +1,8 @@
 // Feeds one page file to the designer's key-file document: the bytes must come back unchanged, an
 // edit and its undo must give them back again, and the text it plans from must stay readable.
 // Sanitizers catch memory faults; the checks below catch broken invariants.
-#include "core/CProfile.h"
-#include "core/KeyFileDocument.h"
+#include "model/CProfile.h"
+#include "model/KeyFileDocument.h"
 
 #include <cstdint>
 #include <cstdlib>

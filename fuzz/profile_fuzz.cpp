@@ -1,12 +1,12 @@
 // Feeds one project text to both readers: as an archive text through CProfile::OpenText and as a
 // disk file through PortableProfileStore, then reads every section and key it names with every
 // typed getter. Sanitizers catch memory faults; the checks below catch broken invariants.
-#include "core/CEnumValue.h"
-#include "core/CProfile.h"
-#include "core/Platform.h"
-#include "core/PortableProfileStore.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "base/CEnumValue.h"
+#include "model/CProfile.h"
+#include "base/Platform.h"
+#include "base/PortableProfileStore.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,11 +4,11 @@
 // 8 ms a frame may take (60 frames a second with room to spare).
 //
 //   designer_drag_bench [STEPS]
-#include "core/CMenuDoc.h"
-#include "core/KeyFileDocument.h"
-#include "core/PageEditor.h"
-#include "core/ProjectOpen.h"
-#include "designer/CPageRenderer.h"
+#include "model/CMenuDoc.h"
+#include "model/KeyFileDocument.h"
+#include "edit/PageEditor.h"
+#include "model/ProjectOpen.h"
+#include "programs/designer/CPageRenderer.h"
 #include "win/GdiHandles.h"
 #include "win/WinPlatform.h"
 

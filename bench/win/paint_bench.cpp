@@ -7,7 +7,7 @@
 // GDI objects and private bytes are read before and after the paints: flat means no leak.
 //
 //   paint_bench [PAINTS]
-#include "core/CProfile.h"
+#include "model/CProfile.h"
 #include "ui/CObjManager.h"
 #include "win/GdiHandles.h"
 

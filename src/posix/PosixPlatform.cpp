@@ -1,6 +1,6 @@
 #include "posix/PosixPlatform.h"
 
-#include "core/Text.h"
+#include "base/Text.h"
 
 #include <cerrno>
 #include <cstdio>

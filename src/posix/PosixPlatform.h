@@ -3,7 +3,7 @@
 // "\" into "/" (a "/" passes as it is), and hands back names as they are on disk. Text crosses
 // as UTF-8. Only the file system is installed: the ANSI code page stays core's Windows-1252, so
 // archives made here read the same on Windows.
-#include "core/Platform.h"
+#include "base/Platform.h"
 
 #include <string>
 

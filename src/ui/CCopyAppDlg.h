@@ -2,7 +2,7 @@
 // Asks where an application folder is copied to before the copy program is started: shows the
 // source and the destination (proposed, or empty when the user must choose) and lets the user pick
 // another destination in the folder browser. OK needs a destination.
-#include "core/CopyAppParameters.h"
+#include "actions/CopyAppParameters.h"
 #include "ui/BrowseForFolder.h"
 #include "win/CDialog.h"
 

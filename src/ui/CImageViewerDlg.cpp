@@ -1,6 +1,6 @@
 #include "ui/CImageViewerDlg.h"
 
-#include "core/CMenuDoc.h"
+#include "model/CMenuDoc.h"
 #include "ui/DialogIds.h"
 
 CImageViewerDlg::CImageViewerDlg() : CDialog(IDD_IMAGE_VIEWER) {}

@@ -2,7 +2,7 @@
 // Shows one picture in a modal window of its own: sized to the picture (at most the work area),
 // to a fixed size or to the whole work area, filled with a background colour, the picture fitted
 // into it. The user closes it with its close box or Escape.
-#include "core/ImageViewerLayout.h"
+#include "actions/ImageViewerLayout.h"
 #include "ui/CPicture.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"

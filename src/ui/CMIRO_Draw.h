@@ -3,7 +3,7 @@
 // translucent fills, plus a few shared pens and brushes. Rectangles are client pixels with right
 // and bottom exclusive; colours are COLORREF values (red in the low byte). The colour shades
 // (Lighter, Darker) live in core/ColorShade.h.
-#include "core/Geometry.h"
+#include "base/Geometry.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 // The font of one drawing object: its description and the system font made from it on first use.
 // Usage while drawing: Select(dc), draw, Deselect(dc). The system font is deleted with the object,
 // so a CMIRO_Font must not be destroyed while its font is still selected into a context.
-#include "core/CMIRO_LogFont.h"
+#include "model/CMIRO_LogFont.h"
 #include "win/GdiHandles.h"
 
 #include <windows.h>

@@ -2,8 +2,8 @@
 // A read-only rich edit control that the reader can scroll but not click into: left clicks are
 // swallowed, so no caret is placed and nothing is selected. Its contents come in as a stream of
 // plain text (ANSI or UTF-16) or RTF bytes.
-#include "core/CByteBuffer2.h"
-#include "core/Geometry.h"
+#include "base/CByteBuffer2.h"
+#include "base/Geometry.h"
 
 #include <windows.h>
 

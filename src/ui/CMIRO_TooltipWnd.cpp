@@ -1,6 +1,6 @@
 #include "ui/CMIRO_TooltipWnd.h"
 
-#include "core/PathUtil.h"
+#include "base/PathUtil.h"
 #include "win/GdiHandles.h"
 
 #include <algorithm>

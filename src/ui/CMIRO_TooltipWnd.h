@@ -3,8 +3,8 @@
 // appears below the hovered button one second after Show and hides itself two seconds later.
 // It never takes the focus. The object must stay in place while its window exists (the window
 // procedure finds it through the window), so it can be neither copied nor moved.
-#include "core/Geometry.h"
-#include "core/MenuMessages.h"
+#include "base/Geometry.h"
+#include "model/MenuMessages.h"
 #include "ui/CMIRO_Font.h"
 #include "win/CWindowBase.h"
 

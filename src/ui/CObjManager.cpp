@@ -1,8 +1,8 @@
 #include "ui/CObjManager.h"
 
-#include "core/CMenuPage.h"
-#include "core/CProfile.h"
-#include "core/MenuMessages.h"
+#include "model/CMenuPage.h"
+#include "model/CProfile.h"
+#include "model/MenuMessages.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The objects of one menu page: made from the page's numbered sections in a fixed order, placed
 // inside the page, given command ids, drawn in kind order and fed with the window's mouse events.
-#include "core/CAccessControl.h"
-#include "core/CGrid.h"
-#include "core/CIDManager.h"
-#include "core/IPageObjects.h"
-#include "core/PagePlan.h"
+#include "model/CAccessControl.h"
+#include "model/CGrid.h"
+#include "model/CIDManager.h"
+#include "model/IPageObjects.h"
+#include "model/PagePlan.h"
 #include "ui/CMIRO_TooltipWnd.h"
 #include "ui/CUIBasisObj.h"
 

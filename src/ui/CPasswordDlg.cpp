@@ -1,6 +1,6 @@
 #include "ui/CPasswordDlg.h"
 
-#include "core/CAccessControl.h"
+#include "model/CAccessControl.h"
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
 

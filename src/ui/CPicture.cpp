@@ -1,8 +1,8 @@
 #include "ui/CPicture.h"
 
-#include "core/BitmapFileCheck.h"
-#include "core/PictureLayout.h"
-#include "core/Platform.h"
+#include "model/BitmapFileCheck.h"
+#include "model/PictureLayout.h"
+#include "base/Platform.h"
 #include "ui/ComApartment.h"
 
 #include <ole2.h>

@@ -3,7 +3,7 @@
 // the formats the OLE picture loader takes (bitmap, JPEG, GIF, icon, metafiles) and, where it
 // refuses, those of the Windows imaging codecs (PNG on Windows). Reports its size in screen
 // pixels and draws itself stretched into a rectangle or fitted into an area.
-#include "core/IPictureTarget.h"
+#include "model/IPictureTarget.h"
 #include "ui/PicturePixels.h"
 #include "ui/WicBitmap.h"
 #include "win/GdiHandles.h"

@@ -1,6 +1,6 @@
 #include "ui/CTextFileDlg.h"
 
-#include "core/SectionRecord.h"
+#include "model/SectionRecord.h"
 #include "ui/DialogIds.h"
 
 BOOL CTextFileDlg::OnInitDialog() {

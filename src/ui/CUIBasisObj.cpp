@@ -1,7 +1,7 @@
 #include "ui/CUIBasisObj.h"
 
-#include "core/PathUtil.h"
-#include "core/SectionRecord.h"
+#include "base/PathUtil.h"
+#include "model/SectionRecord.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The clickable object of a menu page: runs its function link when released over, draws itself in
 // one of eight styles with one of four frames, and shows pressed, hovered and focused states.
-#include "core/CLink.h"
-#include "core/Kinds.h"
-#include "core/MenuMessages.h"
-#include "core/ObjectSpecs.h"
+#include "model/CLink.h"
+#include "model/Kinds.h"
+#include "model/MenuMessages.h"
+#include "model/ObjectSpecs.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"

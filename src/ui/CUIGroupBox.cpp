@@ -1,10 +1,10 @@
 #include "ui/CUIGroupBox.h"
 
-#include "core/CGrid.h"
-#include "core/ColorShade.h"
-#include "core/ObjectSpecs.h"
-#include "core/PagePlan.h"
-#include "core/SectionRecord.h"
+#include "model/CGrid.h"
+#include "model/ColorShade.h"
+#include "model/ObjectSpecs.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "win/GdiHandles.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A group box: a framed panel with a title bar across its top, filled solid, flat with an inner
 // margin (WIN8) or with a vertical gradient. Its position, for hit testing, is the bar.
-#include "core/Kinds.h"
-#include "core/ObjectSpecs.h"
+#include "model/Kinds.h"
+#include "model/ObjectSpecs.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CUIImage.h"
 
-#include "core/CMenuDoc.h"
-#include "core/PagePlan.h"
-#include "core/SectionRecord.h"
+#include "model/CMenuDoc.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
 
 std::unique_ptr<CUIBasisObj> CUIImage::FromPlan(const PlannedObject& planned, const Rect& pageRect,

@@ -1,6 +1,6 @@
 #include "ui/CUIListbox.h"
 
-#include "core/SectionRecord.h"
+#include "model/SectionRecord.h"
 
 namespace {
 const wchar_t kPlaceholder[] = L"%LISTBOX%";

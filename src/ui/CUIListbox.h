@@ -2,7 +2,7 @@
 // The list box a button can carry: the files of one folder with one extension in a system list
 // box on the page. The button's function then works on the chosen file: "%LISTBOX%" in its link
 // becomes the file's path.
-#include "core/CLink.h"
+#include "model/CLink.h"
 #include "ui/CUIBasisObj.h"
 
 #include <string>

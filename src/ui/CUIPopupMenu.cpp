@@ -1,8 +1,8 @@
 #include "ui/CUIPopupMenu.h"
 
-#include "core/PagePlan.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 
 CUIPopupMenu::~CUIPopupMenu() {
     if (menu_)

@@ -2,8 +2,8 @@
 // The popup menu a button can carry: up to 30 items from the button's "Item-00" .. "Item-29"
 // keys, each with its own text and function link. The system menu is made on first use and
 // kept, so its items and command ids never change.
-#include "core/CLink.h"
-#include "core/MenuMessages.h"
+#include "model/CLink.h"
+#include "model/MenuMessages.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #include "ui/CUIStatic.h"
 
-#include "core/PagePlan.h"
-#include "core/SectionRecord.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #include "ui/CUITextViewer.h"
 
-#include "core/CByteBuffer2.h"
-#include "core/CMenuDoc.h"
-#include "core/PagePlan.h"
-#include "core/PathUtil.h"
-#include "core/SectionRecord.h"
+#include "base/CByteBuffer2.h"
+#include "model/CMenuDoc.h"
+#include "model/PagePlan.h"
+#include "base/PathUtil.h"
+#include "model/SectionRecord.h"
 
 #include <richedit.h>
 

@@ -1,8 +1,8 @@
 #include "ui/CUITooltip.h"
 
-#include "core/PagePlan.h"
-#include "core/PathUtil.h"
-#include "core/SectionRecord.h"
+#include "model/PagePlan.h"
+#include "base/PathUtil.h"
+#include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The page's tooltip area: a designer-placed text area that shows the hovered button's tooltip
 // text and otherwise its default text. Shows nothing unless "TOOLTIPEN" is on.
-#include "core/CGrid.h"
+#include "model/CGrid.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 

@@ -1,6 +1,6 @@
 #include "ui/DialogText.h"
 
-#include "core/MessageCaption.h"
+#include "model/MessageCaption.h"
 #include "win/Resources.h"
 
 std::wstring GetItemText(HWND dialog, int id) {

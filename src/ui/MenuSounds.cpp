@@ -1,8 +1,8 @@
 #include "ui/MenuSounds.h"
 
-#include "core/CMenuDoc.h"
-#include "core/CMenuPage.h"
-#include "core/PathUtil.h"
+#include "model/CMenuDoc.h"
+#include "model/CMenuPage.h"
+#include "base/PathUtil.h"
 #include "win/PostedText.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The menu window's sounds: the background sound of the page shown and the button sounds of the
 // PLAYSOUND function. A button sound pauses the background sound, which resumes when the button
 // sound ends. The window hands its sound messages to OnMessage.
-#include "core/MenuMessages.h"
+#include "model/MenuMessages.h"
 #include "ui/CSound.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "ui/PicturePrefetch.h"
 
-#include "core/CMenuDoc.h"
-#include "core/CMenuPage.h"
-#include "core/PagePlan.h"
+#include "model/CMenuDoc.h"
+#include "model/CMenuPage.h"
+#include "model/PagePlan.h"
 #include "ui/CPicture.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIImage.h"

@@ -7,7 +7,7 @@
 // What crosses to the taker is plain pixels (PicturePixels): the COM objects that decoded them
 // live and die on the second thread, in its apartment. Pictures that are rendered anew at every
 // size (icons, metafiles) are left to the caller.
-#include "core/IPictureTarget.h"
+#include "model/IPictureTarget.h"
 #include "ui/PicturePixels.h"
 #include "win/IconMaker.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Window icons from an icon file: the screen's colour depth chooses one big (32 pixels wide) and
 // one small (16 pixels wide) image, and each becomes an icon of its own size.
-#include "core/IconFile.h"
+#include "model/IconFile.h"
 #include "win/GdiHandles.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "win/PostedText.h"
 
-#include "core/MenuMessages.h"
+#include "model/MenuMessages.h"
 
 #include <memory>
 

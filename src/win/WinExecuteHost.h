@@ -2,8 +2,8 @@
 // The function dispatcher's host over Win32: the shell, the wait cursor, message boxes and the
 // two messages to the menu window. The dialogs are left to the menu program, which overrides
 // their methods once it has them.
-#include "core/IExecuteHost.h"
-#include "core/MenuMessages.h"
+#include "actions/IExecuteHost.h"
+#include "model/MenuMessages.h"
 
 #include <windows.h>
 

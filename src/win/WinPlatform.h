@@ -1,6 +1,6 @@
 #pragma once
 // The real implementations of core's platform interfaces, over Win32.
-#include "core/Platform.h"
+#include "base/Platform.h"
 
 #include <windows.h>
 

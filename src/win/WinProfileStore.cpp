@@ -1,6 +1,6 @@
 #include "win/WinProfileStore.h"
 
-#include "core/Text.h"
+#include "base/Text.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // about a thousand keys, most of which the file does not have, and every call of those functions
 // reads the file again; so the store takes each section's lines from the platform once (one call
 // per section), answers absent keys at once and present ones from those lines.
-#include "core/Platform.h"
+#include "base/Platform.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A file opened for reading, read through the handle as the caller asks; the handle is closed
 // with the stream. Kept in a header so that the launcher uses it without the whole platform.
-#include "core/Platform.h"
+#include "base/Platform.h"
 
 #include <windows.h>
 

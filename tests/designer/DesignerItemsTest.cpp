@@ -4,7 +4,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
-#include "designer/ItemsResource.h"
+#include "programs/designer/ItemsResource.h"
 
 #include <windows.h>
 

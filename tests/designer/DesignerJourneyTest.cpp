@@ -7,7 +7,7 @@
 #include "Fixture.h"
 #include "PagesSteps.h"
 #include "ProjectSteps.h"
-#include "designer/PagesResource.h"
+#include "programs/designer/PagesResource.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
-#include "designer/LinkResource.h"
+#include "programs/designer/LinkResource.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 #include "Driver.h"
 #include "Fixture.h"
 #include "ProjectSteps.h"
-#include "core/Text.h"
+#include "base/Text.h"
 
 #include <windows.h>
 

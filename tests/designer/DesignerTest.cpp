@@ -4,7 +4,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
-#include "core/CMIRO_LogFont.h"
+#include "model/CMIRO_LogFont.h"
 
 #include <windows.h>
 

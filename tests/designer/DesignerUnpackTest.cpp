@@ -2,9 +2,9 @@
 // then opened from there; the archive itself is never written, nor is an existing folder.
 #include "Driver.h"
 #include "Fixture.h"
-#include "core/CArchiveWriter.h"
-#include "core/PeResources.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "archive/PeResources.h"
+#include "base/Text.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 // Menu.exe with its project packed: in MENU.DAT next to it, or built into the program itself.
 #include "Driver.h"
 #include "Fixture.h"
-#include "core/CArchiveWriter.h"
-#include "core/PeResources.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "archive/PeResources.h"
+#include "base/Text.h"
 
 #include <windows.h>
 

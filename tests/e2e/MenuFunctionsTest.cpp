@@ -2,8 +2,8 @@
 // probe records how), messages really shown, the menu really ended.
 #include "Driver.h"
 #include "Fixture.h"
-#include "core/CArchiveWriter.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "base/Text.h"
 
 #include <windows.h>
 

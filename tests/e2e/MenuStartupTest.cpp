@@ -2,8 +2,8 @@
 // is none, and the window it opens for the main page.
 #include "Driver.h"
 #include "Fixture.h"
-#include "core/CArchiveWriter.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "base/Text.h"
 
 #include <gtest/gtest.h>
 

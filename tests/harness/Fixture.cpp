@@ -1,6 +1,6 @@
 #include "Fixture.h"
 
-#include "core/Text.h"
+#include "base/Text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // What a button can carry: a list box of files or a popup menu, made from its own section.
-#include "core/CProfile.h"
-#include "core/Text.h"
+#include "model/CProfile.h"
+#include "base/Text.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIButton.h"
 #include "ui/CUIListbox.h"

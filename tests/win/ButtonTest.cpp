@@ -2,8 +2,8 @@
 // with mouse messages through a window that counts what they send.
 #include "Canvas.h"
 #include "ParentWindow.h"
-#include "core/CProfile.h"
-#include "core/ColorShade.h"
+#include "model/CProfile.h"
+#include "model/ColorShade.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIButton.h"
 

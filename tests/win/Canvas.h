@@ -1,7 +1,7 @@
 #pragma once
 // A memory DC drawing into a top-down 32-bit DIB section, for checking what was drawn pixel by
 // pixel.
-#include "core/Geometry.h"
+#include "base/Geometry.h"
 #include "win/GdiHandles.h"
 
 #include <windows.h>

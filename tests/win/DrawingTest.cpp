@@ -1,8 +1,8 @@
 // Drawing primitives and fonts, drawn into a 32-bit DIB section and checked pixel by pixel.
 #include "Canvas.h"
-#include "core/CMIRO_LogFont.h"
-#include "core/ColorShade.h"
-#include "core/SectionRecord.h"
+#include "model/CMIRO_LogFont.h"
+#include "model/ColorShade.h"
+#include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
 #include "ui/CMIRO_Font.h"
 #include "win/GdiHandles.h"

@@ -2,7 +2,7 @@
 // Windows loader finds, the copy must still carry a valid checksum and still run.
 #include "ScratchFolder.h"
 #include "WinTestsResource.h"
-#include "core/PeResources.h"
+#include "archive/PeResources.h"
 
 #include <gtest/gtest.h>
 

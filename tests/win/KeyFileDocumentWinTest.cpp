@@ -2,11 +2,11 @@
 // or leave it whole, and the page text the designer plans from, read strictly, against the real
 // private-profile reads of the same file.
 #include "ScratchFolder.h"
-#include "core/CProfile.h"
-#include "core/KeyFileDocument.h"
-#include "core/ObjectSpecs.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "model/CProfile.h"
+#include "model/KeyFileDocument.h"
+#include "model/ObjectSpecs.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The object manager's rules that hold for every kind: which sections are read, ids, placement,
 // hit testing. The kinds here are plain base objects named after real kinds.
-#include "core/CProfile.h"
-#include "core/PagePlan.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "model/CProfile.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIButton.h"
 #include "ui/CUITooltip.h"

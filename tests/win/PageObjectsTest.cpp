@@ -1,7 +1,7 @@
 // Static texts, images and group boxes read from their sections and drawn into a DIB.
 #include "Canvas.h"
-#include "core/CProfile.h"
-#include "core/ColorShade.h"
+#include "model/CProfile.h"
+#include "model/ColorShade.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"

@@ -1,7 +1,7 @@
 // The path utilities on the real file system and the real process environment.
 #include "ScratchFolder.h"
-#include "core/PathUtil.h"
-#include "core/Text.h"
+#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>

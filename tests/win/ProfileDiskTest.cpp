@@ -1,7 +1,7 @@
 // CProfile over project files on disk, read through the real private-profile functions.
 #include "ScratchFolder.h"
-#include "core/CProfile.h"
-#include "core/Text.h"
+#include "model/CProfile.h"
+#include "base/Text.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>

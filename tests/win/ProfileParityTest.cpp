@@ -1,9 +1,9 @@
 // The portable private-profile reader against the real GetPrivateProfileStringW/IntW: the same
 // project files on disk, read both ways, must give the same values.
 #include "ScratchFolder.h"
-#include "core/Platform.h"
-#include "core/PortableProfileStore.h"
-#include "core/Text.h"
+#include "base/Platform.h"
+#include "base/PortableProfileStore.h"
+#include "base/Text.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>

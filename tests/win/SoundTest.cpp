@@ -1,12 +1,12 @@
 // The menu's sound slots and its sound rules: first with a stand-in for the MCI windows that logs
 // every call, then with real MCI windows on a short wave file.
 #include "ScratchFolder.h"
-#include "core/CArchiveWriter.h"
-#include "core/CExecute.h"
-#include "core/CFileArchive.h"
-#include "core/CLink.h"
-#include "core/CMenuDoc.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "actions/CExecute.h"
+#include "archive/CFileArchive.h"
+#include "model/CLink.h"
+#include "model/CMenuDoc.h"
+#include "base/Text.h"
 #include "ui/MenuSounds.h"
 #include "win/WinExecuteHost.h"
 #include "win/WinPlatform.h"

@@ -1,13 +1,13 @@
 // Text viewers: the rich edit control's style, colour and contents made from a section record,
 // clicks that place no caret, and the viewers the object manager makes from TEXTAREA sections.
-#include "core/CArchiveWriter.h"
-#include "core/CFileArchive.h"
-#include "core/CMenuDoc.h"
-#include "core/CProfile.h"
-#include "core/Platform.h"
-#include "core/PortableProfileStore.h"
-#include "core/SectionRecord.h"
-#include "core/Text.h"
+#include "archive/CArchiveWriter.h"
+#include "archive/CFileArchive.h"
+#include "model/CMenuDoc.h"
+#include "model/CProfile.h"
+#include "base/Platform.h"
+#include "base/PortableProfileStore.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
 #include "ui/CObjManager.h"
 #include "ui/CUITextViewer.h"
 

@@ -2,8 +2,8 @@
 // tooltip area drawn into a DIB.
 #include "Canvas.h"
 #include "ParentWindow.h"
-#include "core/CProfile.h"
-#include "core/PagePlan.h"
+#include "model/CProfile.h"
+#include "model/PagePlan.h"
 #include "ui/CMIRO_TooltipWnd.h"
 #include "ui/CUITooltip.h"
 

@@ -1,5 +1,5 @@
 // The common part of page objects: reading the shared keys, binding once, enabling.
-#include "core/SectionRecord.h"
+#include "model/SectionRecord.h"
 #include "ui/CUIBasisObj.h"
 
 #include "ParentWindow.h"

@@ -1,0 +1,158 @@
+#include "base/PortableProfileStore.h"
+
+#include "base/Text.h"
+
+#include <cstdint>
+
+namespace {
+
+bool IsBlank(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
+
+std::wstring Trimmed(const std::wstring& text, size_t start, size_t end) {
+    while (start < end && IsBlank(text[start]))
+        ++start;
+    while (end > start && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(start, end - start);
+}
+
+std::wstring Trimmed(const std::wstring& text) {
+    return Trimmed(text, 0, text.size());
+}
+
+// What lands in the caller's buffer: at most the buffer size less the ending NUL.
+std::wstring CutToBuffer(std::wstring value) {
+    if (value.size() > PortableProfileStore::kBufferSize - 1)
+        value.resize(PortableProfileStore::kBufferSize - 1);
+    return value;
+}
+
+} // namespace
+
+void PortableProfileStore::Forget() {
+    loaded_ = false;
+    path_.clear();
+    sections_.clear();
+}
+
+bool PortableProfileStore::Load(const std::wstring& path) {
+    if (loaded_ && path == path_)
+        return true;
+    Forget();
+    std::vector<uint8_t> bytes;
+    if (!Files().ReadFile(path, bytes))
+        return false;
+    const std::wstring text = DecodeText(bytes.data(), bytes.size());
+
+    // Lines end with LF, optionally preceded by CR. Lines ahead of the first section belong to
+    // no section and cannot be read.
+    bool inSection = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        size_t next = end == std::wstring::npos ? text.size() : end + 1;
+        if (end == std::wstring::npos)
+            end = text.size();
+        if (end > start && text[end - 1] == L'\r')
+            --end;
+        std::wstring line = Trimmed(text, start, end);
+        start = next;
+        if (line.empty())
+            continue;
+
+        size_t close = line.rfind(L']');
+        if (line[0] == L'[' && close != std::wstring::npos && close > 0) {
+            sections_.push_back(Section{Trimmed(line, 1, close), {}});
+            inSection = true;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        Entry entry;
+        size_t equals = line.find(L'=');
+        if (equals == std::wstring::npos) {
+            entry.key = line;
+        } else {
+            entry.key = Trimmed(line, 0, equals);
+            entry.value = Trimmed(line, equals + 1, line.size());
+            entry.hasValue = true;
+        }
+        sections_.back().entries.push_back(std::move(entry));
+    }
+    loaded_ = true;
+    path_ = path;
+    return true;
+}
+
+const PortableProfileStore::Entry* PortableProfileStore::Find(const std::wstring& path,
+                                                              const std::wstring& section,
+                                                              const std::wstring& key) {
+    const std::wstring sectionName = Trimmed(section);
+    const std::wstring keyName = Trimmed(key);
+    if (sectionName.empty() || keyName.empty() || !Load(path))
+        return nullptr;
+    for (const Section& s : sections_) {
+        if (!EqualsNoCase(s.name, sectionName))
+            continue;
+        // Only the first section of that name counts.
+        for (const Entry& e : s.entries)
+            if (EqualsNoCase(e.key, keyName))
+                return e.hasValue ? &e : nullptr;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::wstring PortableProfileStore::ReadString(const std::wstring& path, const std::wstring& section,
+                                              const std::wstring& key,
+                                              const std::wstring& defaultValue) {
+    const Entry* entry = Find(path, section, key);
+    if (!entry) {
+        // The default loses its trailing blanks, as the platform function does.
+        std::wstring value = defaultValue;
+        while (!value.empty() && value.back() == L' ')
+            value.pop_back();
+        return CutToBuffer(value);
+    }
+    std::wstring value = entry->value;
+    // A value wrapped in matching double or single quotes loses them.
+    if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0])
+        value = value.substr(1, value.size() - 2);
+    return CutToBuffer(value);
+}
+
+int PortableProfileStore::ReadInt(const std::wstring& path, const std::wstring& section,
+                                  const std::wstring& key, int defaultValue) {
+    const std::wstring value = ReadString(path, section, key, L"");
+    if (value.empty())
+        return defaultValue;
+    // As the platform converts: optional sign, a lower-case "0x", "0o" or "0b" prefix, digits up
+    // to the first other character, wrapping at 32 bits; text that is no number reads as 0.
+    size_t i = 0;
+    bool negative = false;
+    if (value[i] == L'+' || value[i] == L'-') {
+        negative = value[i] == L'-';
+        ++i;
+    }
+    uint32_t base = 10;
+    if (i + 1 < value.size() && value[i] == L'0') {
+        const wchar_t prefix = value[i + 1];
+        base = prefix == L'x' ? 16 : prefix == L'o' ? 8 : prefix == L'b' ? 2 : 10;
+        if (base != 10)
+            i += 2;
+    }
+    uint32_t number = 0;
+    for (; i < value.size(); ++i) {
+        const wchar_t c = value[i];
+        uint32_t digit = c >= L'0' && c <= L'9'   ? static_cast<uint32_t>(c - L'0')
+                         : c >= L'a' && c <= L'f' ? static_cast<uint32_t>(c - L'a' + 10)
+                         : c >= L'A' && c <= L'F' ? static_cast<uint32_t>(c - L'A' + 10)
+                                                  : 99;
+        if (digit >= base)
+            break;
+        number = number * base + digit;
+    }
+    return static_cast<int>(negative ? 0u - number : number);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Reads project files on disk the way the Windows private-profile functions do, for builds that
+// have no such functions (native tests and tools). The file's bytes come through Files(); the
+// parsed file is kept until another path is asked for.
+#include "base/Platform.h"
+
+#include <string>
+#include <vector>
+
+class PortableProfileStore final : public IProfileStore {
+public:
+    // The value buffer of the project reader holds this many characters with the ending NUL.
+    static constexpr size_t kBufferSize = 4094;
+
+    std::wstring ReadString(const std::wstring& path, const std::wstring& section,
+                            const std::wstring& key, const std::wstring& defaultValue) override;
+    int ReadInt(const std::wstring& path, const std::wstring& section, const std::wstring& key,
+                int defaultValue) override;
+
+    // Drops the parsed file, so that the next read sees the file as it is now.
+    void Forget();
+
+private:
+    struct Entry {
+        std::wstring key;
+        std::wstring value;
+        bool hasValue = false; // a line without "=" names a key without a value
+    };
+    struct Section {
+        std::wstring name;
+        std::vector<Entry> entries;
+    };
+
+    bool Load(const std::wstring& path);
+    // The entry of the first matching section's first matching key, or null.
+    const Entry* Find(const std::wstring& path, const std::wstring& section,
+                      const std::wstring& key);
+
+    bool loaded_ = false;
+    std::wstring path_;
+    std::vector<Section> sections_;
+};

@@ -1,0 +1,221 @@
+#include "base/Text.h"
+
+#include "base/Platform.h"
+
+namespace {
+
+wchar_t UpperOf(wchar_t c) {
+    if (c >= L'a' && c <= L'z')
+        return static_cast<wchar_t>(c - 32);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return static_cast<wchar_t>(c - 32);
+    if (c == 0xFF)
+        return static_cast<wchar_t>(0x178);
+    return c;
+}
+
+wchar_t LowerOf(wchar_t c) {
+    if (c >= L'A' && c <= L'Z')
+        return static_cast<wchar_t>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return static_cast<wchar_t>(c + 32);
+    if (c == 0x178)
+        return static_cast<wchar_t>(0xFF);
+    return c;
+}
+
+bool IsBlank(wchar_t c) {
+    return c == L' ' || (c >= 9 && c <= 13);
+}
+
+} // namespace
+
+std::wstring ToUpper(std::wstring text) {
+    for (auto& c : text)
+        c = UpperOf(c);
+    return text;
+}
+
+std::wstring ToLower(std::wstring text) {
+    for (auto& c : text)
+        c = LowerOf(c);
+    return text;
+}
+
+bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (UpperOf(a[i]) != UpperOf(b[i]))
+            return false;
+    return true;
+}
+
+int32_t WToL(const std::wstring& text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+        negative = text[i] == L'-';
+        ++i;
+    }
+    int64_t value = 0;
+    const int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
+        value = value * 10 + (text[i] - L'0');
+        if (value > limit)
+            value = limit;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+std::wstring DecimalText(int64_t value, int width) {
+    bool negative = value < 0;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::wstring digits;
+    do {
+        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    int padTo = negative ? width - 1 : width;
+    while (static_cast<int>(digits.size()) < padTo)
+        digits.insert(digits.begin(), L'0');
+    return negative ? L"-" + digits : digits;
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values) {
+    std::wstring result;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == L'%' && i + 1 < format.size() && format[i + 1] == L's') {
+            if (next < values.size())
+                result += values[next];
+            ++next;
+            ++i;
+        } else {
+            result.push_back(format[i]);
+        }
+    }
+    return result;
+}
+
+std::wstring DecodeUtf16Le(const uint8_t* data, size_t size) {
+    std::wstring text;
+    text.reserve(size / 2);
+    for (size_t i = 0; i + 1 < size; i += 2)
+        text.push_back(static_cast<wchar_t>(data[i] | (data[i + 1] << 8)));
+    return text;
+}
+
+std::wstring DecodeText(const uint8_t* data, size_t size) {
+    if (size >= 2 && data[0] == 0xFF && data[1] == 0xFE)
+        return DecodeUtf16Le(data + 2, size - 2);
+    if (size >= 2 && data[0] == 0xFE && data[1] == 0xFF) {
+        std::wstring text;
+        text.reserve(size / 2);
+        for (size_t i = 2; i + 1 < size; i += 2)
+            text.push_back(static_cast<wchar_t>((data[i] << 8) | data[i + 1]));
+        return text;
+    }
+    if (size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF)
+        return FromUtf8(std::string(reinterpret_cast<const char*>(data + 3), size - 3));
+    return CodePage().ToWide(reinterpret_cast<const char*>(data), size);
+}
+
+std::vector<uint8_t> EncodeUtf16LeWithBom(const std::wstring& text) {
+    std::vector<uint8_t> bytes{0xFF, 0xFE};
+    bytes.reserve(2 + text.size() * 2);
+    for (wchar_t c : text) {
+        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
+        bytes.push_back(static_cast<uint8_t>((c >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+std::wstring FromUtf8(const std::string& text) {
+    std::wstring result;
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b = static_cast<unsigned char>(text[i]);
+        uint32_t code = 0xFFFD;
+        size_t length = 1;
+        if (b < 0x80) {
+            code = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            length = 4;
+        }
+        if (length > 1) {
+            if (i + length > text.size()) {
+                length = 1;
+            } else {
+                code = b & (0x7F >> length);
+                for (size_t k = 1; k < length; ++k) {
+                    auto c = static_cast<unsigned char>(text[i + k]);
+                    if ((c & 0xC0) != 0x80) {
+                        code = 0xFFFD;
+                        length = k;
+                        break;
+                    }
+                    code = (code << 6) | (c & 0x3F);
+                }
+            }
+        }
+        if (code >= 0x10000 && code <= 0x10FFFF) {
+            code -= 0x10000;
+            result.push_back(static_cast<wchar_t>(0xD800 + (code >> 10)));
+            result.push_back(static_cast<wchar_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            result.push_back(static_cast<wchar_t>(code > 0x10FFFF ? 0xFFFD : code));
+        }
+        i += length;
+    }
+    return result;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t code = static_cast<uint32_t>(text[i]) & 0xFFFF;
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
+            uint32_t low = static_cast<uint32_t>(text[i + 1]) & 0xFFFF;
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if (code < 0x80) {
+            result.push_back(static_cast<char>(code));
+        } else if (code < 0x800) {
+            result.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else if (code < 0x10000) {
+            result.push_back(static_cast<char>(0xE0 | (code >> 12)));
+            result.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        } else {
+            result.push_back(static_cast<char>(0xF0 | (code >> 18)));
+            result.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+            result.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    return result;
+}

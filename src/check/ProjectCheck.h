@@ -1,0 +1,68 @@
+#pragma once
+// Checks a menu project for what would surprise its designer when Menu.exe shows it: sections the
+// menu never reads, objects it does not make or moves, files it cannot find, names that silently
+// fall back to a default. The project is read with the same core code as the menu reads it.
+#include "model/PagePlan.h"
+
+#include <string>
+#include <vector>
+
+enum class FindingKind {
+    UnreachedSection,     // a numbered section after the scan has ended
+    MissingPresenceKey,   // a numbered section without the key that makes it count
+    TooManyObjects,       // a full id pool: the object is not made
+    Moved,                // placement moves the object to fit the page
+    TooLarge,             // the object is larger than the page
+    MissingFile,          // neither on disk nor in the archive
+    NotMenuFile,          // a sub page whose name does not end in ".MENU"
+    UnknownName,          // FUNC, TYPE, FRAMETYPE, BARSTYLE or PAGETYPE not in its list
+    FontIgnored,          // a FONT value the menu ignores, wholly or in part
+    BitmapHeight,         // a BITMAP picture that is not three strips plus one row
+    PasswordWithoutCode,  // PASSWORD_EN without PASSWORD
+    SplashWithoutPicture, // SPLASHSCREEN ENABLE without BGIMAGEFILE
+    Encoding,             // a page file the menu reads, but not in the encoding it expects
+    UnreadableText,       // a page file the menu cannot decode: it finds nothing or garbage
+    UnknownKey,           // a key that the section's reader does not read
+    UnknownSection,       // a section name near one the menu reads, or a bad section number
+    MalformedValue,       // a rectangle, colour, number or flag the menu reads as something else
+    MissingPosition,      // an object section without POSITION: the default place and size
+    ShadowedLinkKey,      // a key inside LINK that the button's own key of that name hides
+    NoPage,               // a sub page file that holds no section the menu reads
+    BadPicture,           // a picture file that is cut short or claims more than it holds
+    OutsidePage,          // a text viewer reaching past the page: it is not moved, but cut
+};
+
+// The kind as a short lower-case name ("missing-file").
+const wchar_t* FindingKindName(FindingKind kind);
+
+// An error is something the menu will not show or do as written; a warning is something it shows
+// differently (moved, clipped, a font part ignored). Laying out a medium stops at errors.
+enum class FindingSeverity { Error, Warning };
+FindingSeverity SeverityOf(FindingKind kind);
+
+struct Finding {
+    std::wstring file;    // the page file, relative to the project folder where it lies below it
+    std::wstring section; // empty for findings about the page file as a whole
+    std::wstring key;
+    std::wstring message;
+    FindingKind kind;
+};
+
+// A page the checker read, with the objects the menu makes of it.
+struct CheckedPage {
+    std::wstring file; // as findings name it
+    std::wstring path; // the disk path, or the entry name in the project's archive
+    PagePlan plan;
+};
+
+struct ProjectCheckResult {
+    bool readable = false;
+    std::wstring error;       // why the project could not be read
+    std::wstring projectFile; // the project file (or program) that was read
+    std::vector<Finding> findings;
+    std::vector<CheckedPage> pages; // in the order they were checked, the main page first
+};
+
+// path is a project folder (the folder Menu.exe runs from), a MENU.DAT or other project file, or a
+// program with a project built in. Files are read through Files().
+ProjectCheckResult CheckProject(const std::wstring& path);

@@ -1,0 +1,292 @@
+#include "edit/ItemTable.h"
+
+#include "model/CLink.h"
+#include "edit/PageEditor.h"
+#include "model/PagePlan.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
+
+#include <algorithm>
+#include <cwctype>
+
+namespace {
+
+// The menu reads a value into a buffer of 4094 characters: what lies beyond is cut.
+constexpr size_t kMaxValueLength = 4093;
+
+// An item's keys in the order a changed item is written: "TEXT" ahead of "LINKTEXT", in which a
+// search for "TEXT=" would find it otherwise.
+struct ItemKey {
+    const wchar_t* name;
+    std::wstring PopupItem::*field;
+};
+const ItemKey kItemKeys[] = {
+    {L"TEXT", &PopupItem::text},
+    {L"LINKTEXT", &PopupItem::linkText},
+    {L"FUNC", &PopupItem::function},
+    {L"DOC_FILE", &PopupItem::docFile},
+    {L"EXE_FILE", &PopupItem::exeFile},
+    {L"PARAM_FILE", &PopupItem::paramFile},
+    {L"FOLDER_FILE", &PopupItem::folderFile},
+    {L"ERROR_FILE", &PopupItem::errorFile},
+    {L"TOOLTIP", &PopupItem::tooltip},
+    {L"OPTION", &PopupItem::option},
+};
+
+struct ListBoxKey {
+    const wchar_t* name;
+    std::wstring ListBoxSettings::*field;
+};
+const ListBoxKey kListBoxKeys[] = {
+    {L"POSITION", &ListBoxSettings::position},
+    {L"FOLDER", &ListBoxSettings::folder},
+    {L"FILETYPE", &ListBoxSettings::fileType},
+};
+
+std::wstring ItemKeyName(int number) {
+    return L"Item-" + DecimalText(number, 2);
+}
+
+// The entries of a record whose key is none of the names, in their order.
+template <typename Keys>
+std::vector<std::wstring> OtherEntries(const std::wstring& record, const Keys& keys) {
+    std::vector<std::wstring> other;
+    size_t start = 0;
+    while (start < record.size()) {
+        size_t end = record.find(kRecordSeparator, start);
+        if (end == std::wstring::npos)
+            end = record.size();
+        std::wstring entry = record.substr(start, end - start);
+        start = end + 1;
+        if (entry.empty())
+            continue;
+        const std::wstring key = entry.substr(0, entry.find(L'='));
+        const bool known = std::any_of(std::begin(keys), std::end(keys),
+                                       [&](const auto& k) { return key == k.name; });
+        if (!known)
+            other.push_back(std::move(entry));
+    }
+    return other;
+}
+
+bool HasReservedCharacter(const std::wstring& value) {
+    return value.find_first_of(L"\r\n\u00B6") != std::wstring::npos;
+}
+
+bool SameItem(const PopupItem& a, const PopupItem& b) {
+    for (const ItemKey& key : kItemKeys)
+        if (a.*key.field != b.*key.field)
+            return false;
+    return a.other == b.other;
+}
+
+bool SameListBox(const ListBoxSettings& a, const ListBoxSettings& b) {
+    for (const ListBoxKey& key : kListBoxKeys)
+        if (a.*key.field != b.*key.field)
+            return false;
+    return a.other == b.other;
+}
+
+// "(left,top,right,bottom)": four whole numbers, not negative, making a rectangle that is not
+// empty (the menu puts any other value somewhere the designer did not mean).
+bool IsRectangle(const std::wstring& text) {
+    if (text.size() < 9 || text.front() != L'(' || text.back() != L')')
+        return false;
+    long long numbers[4] = {};
+    size_t at = 1;
+    for (int i = 0; i < 4; ++i) {
+        const size_t first = at;
+        while (at < text.size() && std::iswdigit(text[at]) && at - first < 9)
+            numbers[i] = numbers[i] * 10 + (text[at++] - L'0');
+        if (at == first || at >= text.size() || text[at] != (i < 3 ? L',' : L')'))
+            return false;
+        ++at;
+    }
+    return at == text.size() && numbers[2] > numbers[0] && numbers[3] > numbers[1];
+}
+
+// How many characters of the file a value takes: a page that stores its values as hexadecimal
+// pairs needs two for each.
+size_t StoredLength(const CPageEditor& editor, const std::wstring& value) {
+    const bool hex = WToL(editor.Document().Get(L"APPLICATION", L"PW")) != 0;
+    return hex ? value.size() * 2 : value.size();
+}
+
+} // namespace
+
+PopupItem ParsePopupItem(const std::wstring& record, int number) {
+    PopupItem item;
+    item.number = number;
+    for (const ItemKey& key : kItemKeys)
+        item.*key.field = GetString(record, key.name, L"");
+    item.other = OtherEntries(record, kItemKeys);
+    item.written = record;
+    return item;
+}
+
+std::wstring PopupItemRecord(const PopupItem& item) {
+    if (!item.written.empty() && SameItem(item, ParsePopupItem(item.written, item.number)))
+        return item.written;
+    std::wstring record;
+    for (const ItemKey& key : kItemKeys)
+        if (!(item.*key.field).empty() || key.field == &PopupItem::text)
+            AppendEntry(record, key.name, item.*key.field);
+    for (const std::wstring& entry : item.other) {
+        record += entry;
+        record += kRecordSeparator;
+    }
+    return record;
+}
+
+ItemTableError CheckPopupItem(const PopupItem& item) {
+    const std::wstring record = PopupItemRecord(item);
+    if (record == item.written)
+        return ItemTableError::kNone; // as the file has it
+    if (item.text.empty())
+        return ItemTableError::kNoText;
+    for (const ItemKey& key : kItemKeys)
+        if (HasReservedCharacter(item.*key.field))
+            return ItemTableError::kReservedCharacter;
+    for (const std::wstring& entry : item.other)
+        if (HasReservedCharacter(entry))
+            return ItemTableError::kReservedCharacter;
+    if (!SameItem(ParsePopupItem(record, item.number), item))
+        return ItemTableError::kKeyInValue;
+    if (record.size() > kMaxValueLength)
+        return ItemTableError::kTooLong;
+    return ItemTableError::kNone;
+}
+
+ListBoxSettings ParseListBox(const std::wstring& record) {
+    ListBoxSettings settings;
+    for (const ListBoxKey& key : kListBoxKeys)
+        settings.*key.field = GetString(record, key.name, L"");
+    settings.other = OtherEntries(record, kListBoxKeys);
+    settings.written = record;
+    return settings;
+}
+
+std::wstring ListBoxRecord(const ListBoxSettings& settings) {
+    if (!settings.written.empty() && SameListBox(settings, ParseListBox(settings.written)))
+        return settings.written;
+    std::wstring record;
+    for (const ListBoxKey& key : kListBoxKeys)
+        if (!(settings.*key.field).empty())
+            AppendEntry(record, key.name, settings.*key.field);
+    for (const std::wstring& entry : settings.other) {
+        record += entry;
+        record += kRecordSeparator;
+    }
+    return record;
+}
+
+ItemTableError CheckListBox(const ListBoxSettings& settings) {
+    const std::wstring record = ListBoxRecord(settings);
+    if (record == settings.written)
+        return ItemTableError::kNone;
+    for (const ListBoxKey& key : kListBoxKeys)
+        if (HasReservedCharacter(settings.*key.field))
+            return ItemTableError::kReservedCharacter;
+    for (const std::wstring& entry : settings.other)
+        if (HasReservedCharacter(entry))
+            return ItemTableError::kReservedCharacter;
+    if (!settings.position.empty() && !IsRectangle(settings.position))
+        return ItemTableError::kBadPosition;
+    if (!SameListBox(ParseListBox(record), settings))
+        return ItemTableError::kKeyInValue;
+    if (record.size() > kMaxValueLength)
+        return ItemTableError::kTooLong;
+    return ItemTableError::kNone;
+}
+
+std::vector<PopupItem> ReadPopupItems(const CPageEditor& editor, int index) {
+    std::vector<PopupItem> items;
+    for (int number = 0; number < kPopupItemCount; ++number) {
+        const std::wstring value = editor.Property(index, ItemKeyName(number));
+        if (!value.empty())
+            items.push_back(ParsePopupItem(value, number));
+    }
+    return items;
+}
+
+ItemTableError WritePopupItems(CPageEditor& editor, int index, const std::vector<PopupItem>& items,
+                               bool& changed) {
+    changed = false;
+    if (items.size() > static_cast<size_t>(kPopupItemCount))
+        return ItemTableError::kTooManyItems;
+    // Rows that still stand in the order of their numbers keep them; else all are numbered anew.
+    bool keepNumbers = true;
+    for (size_t row = 0; row < items.size(); ++row)
+        keepNumbers = keepNumbers && items[row].number >= 0 &&
+                      items[row].number < kPopupItemCount &&
+                      (row == 0 || items[row].number > items[row - 1].number);
+    std::vector<std::wstring> values(static_cast<size_t>(kPopupItemCount));
+    for (size_t row = 0; row < items.size(); ++row) {
+        const PopupItem& item = items[row];
+        const ItemTableError error = CheckPopupItem(item);
+        if (error != ItemTableError::kNone)
+            return error;
+        std::wstring value = PopupItemRecord(item);
+        if (StoredLength(editor, value) > kMaxValueLength)
+            return ItemTableError::kTooLong;
+        values[keepNumbers ? static_cast<size_t>(item.number) : row] = std::move(value);
+    }
+    std::vector<std::pair<std::wstring, std::wstring>> changes;
+    for (int number = 0; number < kPopupItemCount; ++number) {
+        const std::wstring key = ItemKeyName(number);
+        std::wstring& value = values[static_cast<size_t>(number)];
+        if (editor.Property(index, key) != value)
+            changes.emplace_back(key, std::move(value));
+    }
+    if (changes.empty())
+        return ItemTableError::kNone;
+    editor.BeginGroup();
+    for (const auto& change : changes)
+        changed = editor.SetProperty(index, change.first, change.second) || changed;
+    editor.EndGroup();
+    return ItemTableError::kNone;
+}
+
+ListBoxSettings ReadListBox(const CPageEditor& editor, int index) {
+    return ParseListBox(editor.Property(index, L"LISTBOX"));
+}
+
+ItemTableError WriteListBox(CPageEditor& editor, int index, const ListBoxSettings& settings,
+                            bool& changed) {
+    changed = false;
+    const ItemTableError error = CheckListBox(settings);
+    if (error != ItemTableError::kNone)
+        return error;
+    const std::wstring value = ListBoxRecord(settings);
+    if (StoredLength(editor, value) > kMaxValueLength)
+        return ItemTableError::kTooLong;
+    if (editor.Property(index, L"LISTBOX") != value)
+        changed = editor.SetProperty(index, L"LISTBOX", value);
+    return ItemTableError::kNone;
+}
+
+bool GivePopupMenu(CPageEditor& editor, int index) {
+    return editor.Property(index, L"OPTION") != L"POPUPMENU" &&
+           editor.SetProperty(index, L"OPTION", L"POPUPMENU");
+}
+
+bool GiveListBox(CPageEditor& editor, int index) {
+    return editor.Property(index, L"OPTION") != L"LISTBOX" &&
+           editor.SetProperty(index, L"OPTION", L"LISTBOX");
+}
+
+const std::vector<std::wstring>& ItemFunctionNames() {
+    static const std::vector<std::wstring> names = [] {
+        std::vector<std::wstring> list;
+        const std::wstring spec = CLink::kFunctionSpec;
+        size_t start = 0;
+        for (size_t comma = spec.find(L','); comma != std::wstring::npos;
+             start = comma + 1, comma = spec.find(L',', start)) {
+            std::wstring name = spec.substr(start, comma - start);
+            if (name != L"POPUPMENU" && name != L"LISTBOX")
+                list.push_back(std::move(name));
+        }
+        return list;
+    }();
+    return names;
+}

@@ -1,0 +1,726 @@
+#include "edit/PageEditor.h"
+
+#include "model/CProfile.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+const wchar_t kTooltipSection[] = L"TOOLTIP";
+const wchar_t kHeaderSection[] = L"APPLICATION";
+const wchar_t kPositionKey[] = L"POSITION";
+const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
+const wchar_t kDefaultFont[] = L"(Arial,-14,0,0,0,400,0,0,0,0,0,0,0,0)";
+
+using KeyValues = std::vector<std::pair<std::wstring, std::wstring>>;
+
+// The presence key of a kind's sections; the tooltip object has none.
+const wchar_t* PresenceKey(ObjectKind kind) {
+    return kind == ObjectKind::Tooltip ? nullptr : NumberedKind(kind).presenceKey;
+}
+
+// The keys a new object starts with, in the order the demo pages write them.
+KeyValues DefaultKeys(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Image:
+        return {{L"POSITION", L""}, {L"IMAGEFILE", L"%CURRENTDIR%\\RESOURCE\\image.png"}};
+    case ObjectKind::GroupBox:
+        return {{L"OBJECT", L"GROUPBOX"},     {L"TEXT", L"Group"},
+                {L"POSITION", L""},           {L"BARHEIGHT", L"24"},
+                {L"BARSTYLE", L"SOLID"},      {L"BARCOLOR", L"(29,90,110)"},
+                {L"FRCOLOR", L"(29,90,110)"}, {L"TEXTCOLOR", L"(255,255,255)"},
+                {L"FONT", kDefaultFont}};
+    case ObjectKind::Static:
+        return {{L"POSITION", L""},
+                {L"TEXT", L"Text"},
+                {L"TEXTCOLOR", L"(0,0,0)"},
+                {L"FONT", kDefaultFont}};
+    case ObjectKind::Button:
+        return {{L"TYPE", L"WINDOWS"},
+                {L"POSITION", L""},
+                {L"TEXTCOLOR", L"(0,0,0)"},
+                {L"FONT", kDefaultFont},
+                {L"LINK", std::wstring(L"LINKTEXT=Button") + kLinkSeparator}};
+    case ObjectKind::TextViewer:
+        return {{L"POSITION", L""},
+                {L"TEXTFILE", L"%CURRENTDIR%\\RESOURCE\\text.txt"},
+                {L"BVSCROLL", L"1"}};
+    case ObjectKind::Tooltip:
+        return {{L"TOOLTIPEN", L"1"},
+                {L"POSITION", L""},
+                {L"TEXT", L""},
+                {L"TRANSPARENT", L"0"},
+                {L"BKCOLOR", L"(255,255,225)"},
+                {L"TEXTCOLOR", L"(0,0,0)"},
+                {L"FONT", kDefaultFont}};
+    case ObjectKind::ListBox:
+        break;
+    }
+    return {};
+}
+
+void SetKey(KeyValues& keys, const std::wstring& key, const std::wstring& value) {
+    for (auto& entry : keys)
+        if (EqualsNoCase(entry.first, key)) {
+            entry.second = value;
+            return;
+        }
+    keys.emplace_back(key, value);
+}
+
+// A rectangle in the style the file already writes it: "(1,2,3,4)" or "(1, 2, 3, 4)".
+std::wstring RectText(const std::wstring& oldValue, const Rect& rect) {
+    const std::wstring value = oldValue.substr(0, oldValue.find(L')'));
+    const std::wstring separator = value.find(L", ") != std::wstring::npos ? L", " : L",";
+    return L"(" + std::to_wstring(rect.left) + separator + std::to_wstring(rect.top) + separator +
+           std::to_wstring(rect.right) + separator + std::to_wstring(rect.bottom) + L")";
+}
+
+// The reader takes a negative left or top for 0 and changes the size with it: a rectangle is
+// kept at 0 or more, its size unchanged.
+Rect KeptReadable(Rect rect) {
+    if (rect.left < 0) {
+        rect.right -= rect.left;
+        rect.left = 0;
+    }
+    if (rect.top < 0) {
+        rect.bottom -= rect.top;
+        rect.top = 0;
+    }
+    return rect;
+}
+
+Rect Shifted(const Rect& rect, int32_t dx, int32_t dy) {
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+// Cut down to the step from the origin (also below it).
+int32_t SnapDown(int32_t value, int32_t origin, int32_t step) {
+    const int64_t offset = static_cast<int64_t>(value) - origin;
+    int64_t steps = offset / step;
+    if (offset < 0 && offset % step != 0)
+        --steps;
+    return static_cast<int32_t>(origin + steps * step);
+}
+
+void ReplaceRecordValue(std::wstring& record, const std::wstring& key, const std::wstring& value) {
+    const std::wstring entry = key + L"=";
+    size_t at = record.compare(0, entry.size(), entry) == 0 ? 0 : std::wstring::npos;
+    if (at == std::wstring::npos) {
+        at = record.find(kRecordSeparator + entry);
+        if (at == std::wstring::npos)
+            return;
+        ++at;
+    }
+    const size_t start = at + entry.size();
+    size_t end = record.find(kRecordSeparator, start);
+    if (end == std::wstring::npos)
+        end = record.size();
+    record.replace(start, end - start, value);
+}
+
+} // namespace
+
+// A page with "PW" set in its header stores every value as hexadecimal digit pairs, one pair per
+// character; characters above U+00FF have no such form.
+bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded) {
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    encoded.clear();
+    for (wchar_t c : value) {
+        const auto unit = static_cast<uint32_t>(c);
+        if (unit > 0xFF)
+            return false;
+        encoded.push_back(kDigits[unit >> 4]);
+        encoded.push_back(kDigits[unit & 0xF]);
+    }
+    return true;
+}
+
+std::wstring DecodeHexPairs(const std::wstring& value) {
+    auto digit = [](wchar_t c) {
+        const auto unit = static_cast<int32_t>(static_cast<uint32_t>(c) & 0xFFFF);
+        return unit < 58 ? unit - 48 : unit - 55;
+    };
+    std::wstring decoded;
+    for (size_t i = 0; i < value.size(); i += 2) {
+        const int32_t code =
+            16 * digit(value[i]) + (i + 1 < value.size() ? digit(value[i + 1]) : 0);
+        decoded.push_back(static_cast<wchar_t>(static_cast<uint32_t>(code) & 0xFFFF));
+    }
+    return decoded;
+}
+
+CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder)
+    : document_(std::move(document)), pageRect_(pageRect), baseFolder_(std::move(baseFolder)) {
+    document_.TakeEdits();
+    grid_.snap = false;
+    grid_.step = 10;
+    grid_.bounds = pageRect_;
+    Replan();
+}
+
+void CPageEditor::SetPageRect(const Rect& pageRect) {
+    if (pageRect == pageRect_)
+        return;
+    if (drag_.active)
+        EndDrag();
+    pageRect_ = pageRect;
+    grid_.bounds = pageRect_;
+    Replan();
+    ++revision_;
+}
+
+void CPageEditor::SetGridStep(int step) {
+    if (step >= 1)
+        grid_.step = step;
+}
+
+int CPageEditor::IndexOf(const std::wstring& section) const {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (EqualsNoCase(objects_[i].section, section))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CPageEditor::HexEncoded(const std::wstring& section) const {
+    return !EqualsNoCase(section, kHeaderSection) &&
+           WToL(document_.Get(kHeaderSection, L"PW")) != 0;
+}
+
+std::wstring CPageEditor::ValueOf(const std::wstring& section, const std::wstring& key) const {
+    const std::wstring value = document_.Get(section, key);
+    return HexEncoded(section) ? DecodeHexPairs(value) : value;
+}
+
+bool CPageEditor::WriteValue(const std::wstring& section, const std::wstring& key,
+                             const std::wstring& value) {
+    if (!HexEncoded(section))
+        return document_.Set(section, key, value);
+    std::wstring encoded;
+    return EncodeHexPairs(value, encoded) && document_.Set(section, key, encoded);
+}
+
+std::wstring CPageEditor::Property(int index, const std::wstring& key) const {
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return std::wstring();
+    return ValueOf(objects_[static_cast<size_t>(index)].section, key);
+}
+
+void CPageEditor::Replan() {
+    CProfile profile;
+    profile.OpenText(document_.ProfileText());
+    if (!baseFolder_.empty())
+        profile.SetPathSubstitution(baseFolder_, kPlaceholder);
+    plan_ = PlanPage(profile, pageRect_, baseFolder_);
+    const bool hasTooltip = document_.HasSection(kTooltipSection);
+    objects_.clear();
+    for (const PlannedObject& planned : plan_.objects) {
+        if (planned.kind == ObjectKind::Tooltip && !hasTooltip)
+            continue;
+        EditorObject object;
+        object.kind = planned.kind;
+        object.section = planned.section;
+        object.written = planned.written;
+        object.position = planned.position;
+        object.locked = GetInt(planned.record, L"POSLOCK", 0) != 0;
+        objects_.push_back(std::move(object));
+    }
+    // The selection keeps the objects that are still there.
+    std::vector<std::wstring> kept;
+    for (const std::wstring& section : selection_) {
+        const int index = IndexOf(section);
+        if (index >= 0 && !objects_[static_cast<size_t>(index)].selected) {
+            objects_[static_cast<size_t>(index)].selected = true;
+            kept.push_back(objects_[static_cast<size_t>(index)].section);
+        }
+    }
+    selection_.swap(kept);
+}
+
+int CPageEditor::HitTest(int32_t x, int32_t y) const {
+    for (size_t i = objects_.size(); i-- > 0;) {
+        const Rect& r = objects_[i].position;
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void CPageEditor::Select(int index) {
+    ClearSelection();
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return;
+    objects_[static_cast<size_t>(index)].selected = true;
+    selection_.push_back(objects_[static_cast<size_t>(index)].section);
+}
+
+void CPageEditor::ToggleSelected(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return;
+    EditorObject& object = objects_[static_cast<size_t>(index)];
+    object.selected = !object.selected;
+    if (object.selected)
+        selection_.push_back(object.section);
+    else
+        selection_.erase(std::remove(selection_.begin(), selection_.end(), object.section),
+                         selection_.end());
+}
+
+void CPageEditor::SelectInside(const Rect& area, bool add) {
+    const Rect band{std::min(area.left, area.right), std::min(area.top, area.bottom),
+                    std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    if (!add)
+        ClearSelection();
+    for (EditorObject& object : objects_) {
+        const Rect& r = object.position;
+        if (object.selected || r.left < band.left || r.top < band.top || r.right > band.right ||
+            r.bottom > band.bottom)
+            continue;
+        object.selected = true;
+        selection_.push_back(object.section);
+    }
+}
+
+int CPageEditor::SelectNext() {
+    if (objects_.empty())
+        return -1;
+    int next = 0;
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i].selected) {
+            next = static_cast<int>((i + 1) % objects_.size());
+            break;
+        }
+    Select(next);
+    return next;
+}
+
+void CPageEditor::ClearSelection() {
+    for (EditorObject& object : objects_)
+        object.selected = false;
+    selection_.clear();
+}
+
+std::vector<int> CPageEditor::Selection() const {
+    std::vector<int> indices;
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i].selected)
+            indices.push_back(static_cast<int>(i));
+    return indices;
+}
+
+Rect CPageEditor::Snapped(const Rect& rect) const {
+    if (!grid_.snap)
+        return rect;
+    const int32_t x = SnapDown(rect.left, grid_.bounds.left, grid_.step);
+    const int32_t y = SnapDown(rect.top, grid_.bounds.top, grid_.step);
+    return Shifted(rect, x - rect.left, y - rect.top);
+}
+
+bool CPageEditor::WriteRect(const std::wstring& section, const Rect& rect) {
+    const std::wstring old = ValueOf(section, kPositionKey);
+    return WriteValue(section, kPositionKey, RectText(old, KeptReadable(rect)));
+}
+
+bool CPageEditor::MoveSelection(int32_t dx, int32_t dy) {
+    if (drag_.active)
+        EndDrag();
+    std::vector<std::wstring> moved;
+    for (const EditorObject& object : objects_)
+        if (object.selected && !object.locked) {
+            WriteRect(object.section, Snapped(Shifted(object.position, dx, dy)));
+            moved.push_back(object.section);
+        }
+    return Commit(std::move(moved));
+}
+
+bool CPageEditor::SetObjectRect(int index, const Rect& rect) {
+    if (drag_.active)
+        EndDrag();
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size() || rect.IsEmpty())
+        return false;
+    const EditorObject& object = objects_[static_cast<size_t>(index)];
+    if (object.locked)
+        return false;
+    Rect target = rect;
+    if (grid_.snap) {
+        target.left = SnapDown(rect.left, grid_.bounds.left, grid_.step);
+        target.top = SnapDown(rect.top, grid_.bounds.top, grid_.step);
+        target.right =
+            std::max(target.left + grid_.step, SnapDown(rect.right, grid_.bounds.left, grid_.step));
+        target.bottom =
+            std::max(target.top + grid_.step, SnapDown(rect.bottom, grid_.bounds.top, grid_.step));
+    }
+    WriteRect(object.section, target);
+    return Commit({object.section});
+}
+
+Rect CPageEditor::ResizedRect(const Rect& rect, Grip grip, int32_t dx, int32_t dy) const {
+    const bool left = grip == Grip::kTopLeft || grip == Grip::kLeft || grip == Grip::kBottomLeft;
+    const bool right =
+        grip == Grip::kTopRight || grip == Grip::kRight || grip == Grip::kBottomRight;
+    const bool top = grip == Grip::kTopLeft || grip == Grip::kTop || grip == Grip::kTopRight;
+    const bool bottom =
+        grip == Grip::kBottomLeft || grip == Grip::kBottom || grip == Grip::kBottomRight;
+    Rect r = rect;
+    auto snapX = [&](int32_t x) {
+        return grid_.snap ? SnapDown(x, grid_.bounds.left, grid_.step) : x;
+    };
+    auto snapY = [&](int32_t y) {
+        return grid_.snap ? SnapDown(y, grid_.bounds.top, grid_.step) : y;
+    };
+    if (left)
+        r.left = std::min(snapX(rect.left + dx), r.right - 1);
+    if (right)
+        r.right = std::max(snapX(rect.right + dx), r.left + 1);
+    if (top)
+        r.top = std::min(snapY(rect.top + dy), r.bottom - 1);
+    if (bottom)
+        r.bottom = std::max(snapY(rect.bottom + dy), r.top + 1);
+    return r;
+}
+
+void CPageEditor::BeginMove() {
+    if (drag_.active)
+        EndDrag();
+    drag_ = DragState();
+    drag_.active = true;
+    for (const EditorObject& object : objects_)
+        if (object.selected && !object.locked)
+            drag_.start.emplace_back(object.section, object.position);
+}
+
+void CPageEditor::BeginResize(int index, Grip grip) {
+    if (drag_.active)
+        EndDrag();
+    drag_ = DragState();
+    drag_.active = true;
+    drag_.resize = true;
+    drag_.grip = grip;
+    if (index >= 0 && static_cast<size_t>(index) < objects_.size() &&
+        !objects_[static_cast<size_t>(index)].locked)
+        drag_.start.emplace_back(objects_[static_cast<size_t>(index)].section,
+                                 objects_[static_cast<size_t>(index)].position);
+}
+
+void CPageEditor::DragTo(int32_t dx, int32_t dy) {
+    if (!drag_.active)
+        return;
+    // Each frame changes the lines in place and the objects' rectangles, without a new plan:
+    // the drag becomes one undo step at its end.
+    for (const auto& [section, start] : drag_.start) {
+        const Rect target = KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
+                                                      : Snapped(Shifted(start, dx, dy)));
+        WriteRect(section, target);
+        RefreshRect(section);
+    }
+    drag_.moved = true;
+    ++revision_;
+}
+
+bool CPageEditor::EndDrag() {
+    if (!drag_.active)
+        return false;
+    const DragState drag = std::move(drag_);
+    drag_ = DragState();
+    std::vector<KeyFileEdit> frames = document_.TakeEdits();
+    if (!drag.moved || frames.empty())
+        return false;
+    // The frames' edits go, the end state comes back as one edit per object.
+    std::vector<std::pair<std::wstring, std::wstring>> ends;
+    std::vector<std::wstring> moved;
+    for (const auto& entry : drag.start) {
+        ends.emplace_back(entry.first, document_.Get(entry.first, kPositionKey));
+        moved.push_back(entry.first);
+    }
+    document_.Revert(frames);
+    for (const auto& [section, value] : ends)
+        document_.Set(section, kPositionKey, value);
+    return Commit(std::move(moved));
+}
+
+void CPageEditor::CancelDrag() {
+    if (!drag_.active)
+        return;
+    std::vector<std::wstring> moved;
+    for (const auto& entry : drag_.start)
+        moved.push_back(entry.first);
+    drag_ = DragState();
+    document_.Revert(document_.TakeEdits());
+    for (const std::wstring& section : moved)
+        RefreshRect(section);
+    ++revision_;
+}
+
+bool CPageEditor::DeleteSelection() {
+    if (drag_.active)
+        EndDrag();
+    for (const std::wstring& section : std::vector<std::wstring>(selection_))
+        document_.RemoveSection(section);
+    return Commit();
+}
+
+ObjectClipboard CPageEditor::CopySelection() const {
+    ObjectClipboard clipboard;
+    for (const EditorObject& object : objects_) {
+        if (!object.selected)
+            continue;
+        ObjectClipboard::Item item{object.kind, {}};
+        for (const std::wstring& key : document_.Keys(object.section))
+            if (document_.HasKey(object.section, key))
+                SetKey(item.keys, key, ValueOf(object.section, key));
+        clipboard.items.push_back(std::move(item));
+    }
+    pasteCount_ = 0;
+    return clipboard;
+}
+
+int CPageEditor::FreeReachableNumber(ObjectKind kind) const {
+    const NumberedSections& numbered = NumberedKind(kind);
+    int misses = 0;
+    for (int number = 0; number <= kLastSectionNumber; ++number) {
+        const std::wstring section = SectionName(numbered, number);
+        if (!document_.Get(section, numbered.presenceKey).empty())
+            continue;
+        // A free number is reached when the misses ahead of it leave the scan going.
+        if (!document_.HasSection(section))
+            return misses < numbered.missLimit ? number : -1;
+        if (++misses >= numbered.missLimit)
+            return -1;
+    }
+    return -1;
+}
+
+std::wstring CPageEditor::NewSection(ObjectKind kind) {
+    if (kind == ObjectKind::Tooltip)
+        return document_.HasSection(kTooltipSection) ? std::wstring() : kTooltipSection;
+    if (kind == ObjectKind::ListBox)
+        return std::wstring();
+    const int number = FreeReachableNumber(kind);
+    return number < 0 ? std::wstring() : SectionName(NumberedKind(kind), number);
+}
+
+bool CPageEditor::AddSectionChecked(ObjectKind kind, const KeyValues& keys, std::wstring& section,
+                                    std::vector<KeyFileEdit>& kept) {
+    section = NewSection(kind);
+    if (section.empty())
+        return false;
+    bool written = true;
+    for (const auto& [key, value] : keys)
+        if (!value.empty())
+            written = WriteValue(section, key, value) && written;
+    std::vector<KeyFileEdit> edits = document_.TakeEdits();
+    Replan();
+    // Only what the menu makes is kept: a section it would not reach or could not give an id
+    // to is taken out again.
+    if (!written || IndexOf(section) < 0) {
+        document_.Revert(edits);
+        Replan();
+        return false;
+    }
+    kept.insert(kept.end(), edits.begin(), edits.end());
+    return true;
+}
+
+bool CPageEditor::Paste(const ObjectClipboard& clipboard) {
+    if (drag_.active)
+        EndDrag();
+    ++pasteCount_;
+    const int32_t offset = grid_.step * pasteCount_;
+    std::vector<KeyFileEdit> kept;
+    std::vector<std::wstring> added;
+    for (const ObjectClipboard::Item& item : clipboard.items) {
+        KeyValues keys = item.keys;
+        for (auto& [key, value] : keys)
+            if (EqualsNoCase(key, kPositionKey)) {
+                std::wstring record;
+                AppendEntry(record, kPositionKey, value);
+                const Rect rect = GetRect(record, kPositionKey, Rect{0, 0, 100, 20});
+                value = RectText(value, KeptReadable(Shifted(rect, offset, offset)));
+            }
+        std::wstring section;
+        if (AddSectionChecked(item.kind, keys, section, kept))
+            added.push_back(section);
+    }
+    if (added.empty())
+        return false;
+    selection_ = added;
+    return CommitEdits(std::move(kept));
+}
+
+bool CPageEditor::DuplicateSelection() {
+    return Paste(CopySelection());
+}
+
+int CPageEditor::AddObject(ObjectKind kind, const Rect& rect, const KeyValues& overrides) {
+    if (drag_.active)
+        EndDrag();
+    if (rect.IsEmpty())
+        return -1;
+    KeyValues keys = DefaultKeys(kind);
+    if (keys.empty())
+        return -1;
+    SetKey(keys, kPositionKey, RectText(L"", KeptReadable(Snapped(rect))));
+    for (const auto& [key, value] : overrides)
+        SetKey(keys, key, value);
+    std::wstring section;
+    std::vector<KeyFileEdit> kept;
+    if (!AddSectionChecked(kind, keys, section, kept))
+        return -1;
+    selection_ = {section};
+    CommitEdits(std::move(kept));
+    return IndexOf(section);
+}
+
+bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wstring& value) {
+    if (drag_.active)
+        EndDrag();
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return false;
+    const EditorObject& object = objects_[static_cast<size_t>(index)];
+    const wchar_t* presence = PresenceKey(object.kind);
+    if (presence && EqualsNoCase(key, presence) &&
+        value.find_first_not_of(L" \t") == std::wstring::npos)
+        return false;
+    if (value.empty())
+        document_.RemoveKey(object.section, key);
+    else if (!WriteValue(object.section, key, value))
+        return false;
+    return Commit();
+}
+
+bool CPageEditor::SetPageKey(const std::wstring& section, const std::wstring& key,
+                             const std::wstring& value) {
+    if (drag_.active)
+        EndDrag();
+    if (value.empty())
+        document_.RemoveKey(section, key);
+    else if (!WriteValue(section, key, value))
+        return false;
+    return Commit();
+}
+
+void CPageEditor::BeginGroup() {
+    ++groupDepth_;
+}
+
+void CPageEditor::EndGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0)
+        return;
+    UndoStep group = std::move(group_);
+    group_ = UndoStep();
+    if (!group.edits.empty())
+        PushUndo(std::move(group));
+}
+
+bool CPageEditor::Commit(std::vector<std::wstring> moved) {
+    return CommitEdits(document_.TakeEdits(), std::move(moved));
+}
+
+bool CPageEditor::CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved) {
+    if (edits.empty())
+        return false;
+    UndoStep step;
+    step.movesOnly = !moved.empty();
+    step.moved = std::move(moved);
+    step.edits = std::move(edits);
+    Refresh(step);
+    ++revision_;
+    if (groupDepth_ > 0) {
+        group_.edits.insert(group_.edits.end(), step.edits.begin(), step.edits.end());
+        group_.moved.insert(group_.moved.end(), step.moved.begin(), step.moved.end());
+        group_.movesOnly = group_.movesOnly && step.movesOnly;
+    } else {
+        PushUndo(std::move(step));
+    }
+    return true;
+}
+
+void CPageEditor::Refresh(const UndoStep& step) {
+    if (!step.movesOnly) {
+        Replan();
+        return;
+    }
+    for (const std::wstring& section : step.moved)
+        RefreshRect(section);
+}
+
+void CPageEditor::RefreshRect(const std::wstring& section) {
+    // The objects are the plan's, in its order, without a tooltip object that has no section
+    // (always the last one).
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i].section != section)
+            continue;
+        EditorObject& object = objects_[i];
+        PlannedObject& planned = plan_.objects[i];
+        // As the page plan reads and places it.
+        ReplaceRecordValue(planned.record, kPositionKey, ValueOf(section, kPositionKey));
+        const Rect fallback = planned.kind == ObjectKind::GroupBox     ? Rect{0, 0, 100, 100}
+                              : planned.kind == ObjectKind::TextViewer ? Rect{0, 0, 200, 200}
+                                                                       : Rect{0, 0, 100, 20};
+        planned.written = GetRect(planned.record, kPositionKey, fallback);
+        planned.position =
+            planned.kind == ObjectKind::TextViewer ? planned.written : grid_.Place(planned.written);
+        object.written = planned.written;
+        object.position = planned.position;
+        return;
+    }
+}
+
+void CPageEditor::PushUndo(UndoStep step) {
+    // A saved state among the steps that were taken back can no longer be reached.
+    if (savedDepth_ > static_cast<long long>(undo_.size()))
+        savedDepth_ = -1;
+    undo_.push_back(std::move(step));
+    redo_.clear();
+}
+
+bool CPageEditor::CanUndo() const {
+    return !undo_.empty();
+}
+
+bool CPageEditor::CanRedo() const {
+    return !redo_.empty();
+}
+
+bool CPageEditor::Undo() {
+    if (drag_.active)
+        EndDrag();
+    if (undo_.empty())
+        return false;
+    UndoStep step = std::move(undo_.back());
+    undo_.pop_back();
+    document_.Revert(step.edits);
+    Refresh(step);
+    redo_.push_back(std::move(step));
+    ++revision_;
+    return true;
+}
+
+bool CPageEditor::Redo() {
+    if (drag_.active)
+        EndDrag();
+    if (redo_.empty())
+        return false;
+    UndoStep step = std::move(redo_.back());
+    redo_.pop_back();
+    document_.Reapply(step.edits);
+    Refresh(step);
+    undo_.push_back(std::move(step));
+    ++revision_;
+    return true;
+}
+
+bool CPageEditor::IsModified() const {
+    return savedDepth_ != static_cast<long long>(undo_.size());
+}
+
+FileReplaceResult CPageEditor::Save(const std::wstring& path) {
+    if (drag_.active)
+        EndDrag();
+    const FileReplaceResult error = document_.Save(path);
+    if (error == FileReplaceResult::kReplaced)
+        savedDepth_ = static_cast<long long>(undo_.size());
+    return error;
+}

@@ -1,0 +1,119 @@
+#include "medium/StagingFolder.h"
+
+#include "base/PathUtil.h"
+#include "base/Platform.h"
+#include "base/Text.h"
+#include "cli/ShownPath.h"
+
+namespace {
+
+constexpr int kMaxStagingTries = 1000;
+
+std::wstring ParentOf(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos)
+        return Files().CurrentFolder();
+    return slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
+
+} // namespace
+
+bool RemoveTree(const std::wstring& path) {
+    if (Files().KindOf(path) == PathKind::kFolder) {
+        std::vector<FolderEntry> entries;
+        Files().ListFolder(path, entries);
+        for (const auto& entry : entries)
+            RemoveTree(JoinPath(path, entry.name));
+    }
+    return Files().Remove(path);
+}
+
+StagingFolder::~StagingFolder() {
+    if (!path_.empty() && !committed_)
+        RemoveTree(path_);
+}
+
+bool StagingFolder::Begin(const std::wstring& target, std::wstring& error) {
+    target_ = target;
+    const PathKind kind = Files().KindOf(target);
+    if (kind != PathKind::kNone && kind != PathKind::kFolder) {
+        error = QuotedPath(target) + L" exists and is not a folder.";
+        return false;
+    }
+    targetExisted_ = kind == PathKind::kFolder;
+    const std::wstring home = targetExisted_ ? target : ParentOf(target);
+    if (!Files().IsFolder(home)) {
+        error = L"The folder " + QuotedPath(home) + L" does not exist.";
+        return false;
+    }
+    for (int i = 1; i <= kMaxStagingTries; ++i) {
+        const std::wstring candidate = JoinPath(home, L"~menupack-" + DecimalText(i) + L".tmp");
+        if (Files().KindOf(candidate) == PathKind::kNone && Files().CreateFolder(candidate)) {
+            path_ = candidate;
+            return true;
+        }
+    }
+    error = L"Cannot create a folder in " + QuotedPath(home) + L".";
+    return false;
+}
+
+std::wstring StagingFolder::PathOf(const std::wstring& relative) const {
+    return JoinPath(path_, relative);
+}
+
+bool StagingFolder::MakeFolders(const std::wstring& relative) {
+    std::wstring path = path_;
+    size_t begin = 0;
+    while (begin < relative.size()) {
+        size_t end = relative.find(L'\\', begin);
+        if (end == std::wstring::npos)
+            end = relative.size();
+        path = JoinPath(path, relative.substr(begin, end - begin));
+        if (!Files().IsFolder(path) && !Files().CreateFolder(path))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
+bool StagingFolder::WriteFile(const std::wstring& relative, const std::vector<uint8_t>& bytes) {
+    const size_t slash = relative.find_last_of(L'\\');
+    if (slash != std::wstring::npos && !MakeFolders(relative.substr(0, slash)))
+        return false;
+    const auto out = Files().OpenForWrite(PathOf(relative), WriteMode::kCreateNew);
+    if (!out)
+        return false;
+    const bool written = bytes.empty() || out->Write(bytes.data(), bytes.size());
+    return out->Close() && written;
+}
+
+bool StagingFolder::Commit(std::wstring& error) {
+    if (!targetExisted_) {
+        if (!Files().Rename(path_, target_)) {
+            error = L"Cannot rename " + QuotedPath(path_) + L" to " + QuotedPath(target_) + L".";
+            return false;
+        }
+        committed_ = true;
+        return true;
+    }
+    std::vector<FolderEntry> entries;
+    if (!Files().ListFolder(path_, entries)) {
+        error = L"Cannot list " + QuotedPath(path_) + L".";
+        return false;
+    }
+    std::vector<std::wstring> moved;
+    for (const auto& entry : entries) {
+        const std::wstring to = JoinPath(target_, entry.name);
+        if (!Files().Rename(PathOf(entry.name), to)) {
+            error = L"Cannot move " + QuotedPath(PathOf(entry.name)) + L" to " + QuotedPath(to) +
+                    L"; nothing was changed in " + QuotedPath(target_) + L".";
+            for (const auto& name : moved)
+                Files().Rename(JoinPath(target_, name), PathOf(name));
+            return false;
+        }
+        moved.push_back(entry.name);
+    }
+    Files().Remove(path_);
+    committed_ = true;
+    return true;
+}

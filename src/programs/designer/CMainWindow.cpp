@@ -1,0 +1,599 @@
+#include "programs/designer/CMainWindow.h"
+
+#include "base/PathUtil.h"
+#include "check/ProjectCheck.h"
+#include "model/SectionRecord.h"
+#include "base/Text.h"
+#include "programs/designer/DesignerMessages.h"
+#include "programs/designer/ProjectUnpack.h"
+#include "programs/designer/ResourceText.h"
+#include "programs/designer/resource.h"
+#include "win/Resources.h"
+#include "win/StartupTrace.h"
+#include "win/WinPlatform.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cwchar>
+
+namespace {
+
+const wchar_t kMainClass[] = L"KestraneMenuDesigner";
+constexpr int kMargin = 8;
+constexpr int kPropertiesWidth = 330;
+constexpr int kFindingsHeight = 110;
+constexpr int kPagesHeight = 110;
+constexpr UINT kCommitProperty = WM_APP + 10;
+constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
+
+UINT SaveErrorText(FileReplaceResult error) {
+    switch (error) {
+    case FileReplaceResult::kCannotCreate:
+        return IDS_SAVE_CANNOT_CREATE;
+    case FileReplaceResult::kCannotWrite:
+        return IDS_SAVE_CANNOT_WRITE;
+    case FileReplaceResult::kCannotReplace:
+        return IDS_SAVE_CANNOT_REPLACE;
+    case FileReplaceResult::kReplaced:
+        break;
+    }
+    return IDS_SAVE_CANNOT_WRITE;
+}
+
+// Where a new object of a kind goes: the page's top left corner, at a size that shows it.
+Rect NewObjectRect(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::Button:
+        return {20, 20, 140, 50};
+    case ObjectKind::Static:
+        return {20, 20, 180, 40};
+    case ObjectKind::Image:
+        return {20, 20, 120, 120};
+    case ObjectKind::GroupBox:
+        return {20, 20, 220, 140};
+    case ObjectKind::TextViewer:
+        return {20, 20, 220, 220};
+    case ObjectKind::Tooltip:
+        return {20, 20, 220, 60};
+    case ObjectKind::ListBox:
+        break;
+    }
+    return {20, 20, 120, 40};
+}
+
+} // namespace
+
+bool CMainWindow::Create() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &CWindowBase::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(IDI_DESIGNER));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kMainClass;
+    RegisterClassExW(&windowClass);
+    const HMENU menu = LoadMenuW(windowClass.hInstance, MAKEINTRESOURCEW(IDR_MAINMENU));
+    accelerators_ = LoadAcceleratorsW(windowClass.hInstance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    return CreateWindowExW(0, kMainClass, LoadResourceString(IDS_APP_NAME).c_str(),
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 900,
+                           700, nullptr, menu, windowClass.hInstance, this) != nullptr;
+}
+
+void CMainWindow::Show(int showCommand) {
+    ShowWindow(hwnd_, showCommand);
+    UpdateWindow(hwnd_);
+    SetFocus(canvas_.Hwnd());
+}
+
+bool CMainWindow::OnCreate() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    status_ =
+        CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                        0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance, nullptr);
+    findings_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS), instance, nullptr);
+    pagesList_ = CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
+        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_PAGES), instance, nullptr);
+    const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SendMessageW(findings_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(pagesList_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (!status_ || !findings_ || !pagesList_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
+        !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT))
+        return false;
+    // The canvas lies below the other children: a zoomed page never covers them.
+    SetWindowPos(canvas_.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
+                      GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
+    properties_.SetCommitTarget(hwnd_, kCommitProperty);
+    const int parts[] = {180, -1};
+    SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    return true;
+}
+
+bool CMainWindow::Open(const std::wstring& path) {
+    OpenedProject project;
+    std::wstring error;
+    if (!OpenProjectAt(path, project, error)) {
+        MessageBoxW(hwnd_, Format(IDS_CANNOT_OPEN, path, error).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // Edited in place, a packed project would lose its archive; it is unpacked first.
+    if (project.archive) {
+        const std::wstring folder = UnpackFolderFor(project.projectPath);
+        if (MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(),
+                        MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        if (!UnpackProject(*project.archive, folder)) {
+            MessageBoxW(hwnd_, Format(IDS_UNPACK_FAILED, folder).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+            return false;
+        }
+        return Open(folder);
+    }
+    // The old pages go before the new document registers itself as the process's.
+    canvas_.SetPage(nullptr, nullptr);
+    properties_.Clear();
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    pageFile_.clear();
+    openPages_.clear();
+    pages_.reset();
+    document_.reset();
+    project_ = std::move(project);
+    document_ = std::make_unique<CMenuDoc>();
+    if (!LoadOpenedProject(project_, *document_) || !OpenPageFor(project_.pageFile)) {
+        MessageBoxW(hwnd_, Format(IDS_CANNOT_OPEN, path, LoadResourceString(IDS_NO_PAGE)).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
+        openPages_.clear();
+        document_.reset();
+        FillPagesList();
+        Refresh();
+        return false;
+    }
+    StartupMark("designer: page loaded");
+    pages_ = std::make_unique<CProjectPages>(project_.pageFile, project_.resourceFolder);
+    pages_->Scan();
+    ShowPage(0);
+    RememberRecent(project_.projectPath);
+    return true;
+}
+
+void CMainWindow::AskAndOpen() {
+    if (!ConfirmDiscard())
+        return;
+    wchar_t file[MAX_PATH] = L"";
+    std::wstring filter = LoadResourceString(IDS_OPEN_FILTER);
+    std::replace(filter.begin(), filter.end(), L'|', L'\0');
+    const std::wstring title = LoadResourceString(IDS_OPEN_TITLE);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = hwnd_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (GetOpenFileNameW(&dialog))
+        Open(file);
+}
+
+bool CMainWindow::PreTranslate(MSG& message) {
+    if (properties_.PreTranslate(message))
+        return true;
+    // Keys typed into the value editors are their own (Ctrl+C, Ctrl+Z, Delete).
+    if (properties_.Editing())
+        return false;
+    wchar_t className[16] = L"";
+    GetClassNameW(GetFocus(), className, 16);
+    if (_wcsicmp(className, L"EDIT") == 0)
+        return false;
+    return accelerators_ && TranslateAcceleratorW(hwnd_, accelerators_, &message);
+}
+
+LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        return OnCreate() ? 0 : -1;
+    case WM_SIZE:
+        OnSize();
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(canvas_.Hwnd());
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDC_FINDINGS) {
+            if (HIWORD(wParam) == LBN_DBLCLK)
+                OnFindingActivated();
+            return 0;
+        }
+        if (LOWORD(wParam) == IDC_PAGES) {
+            if (HIWORD(wParam) == LBN_SELCHANGE)
+                OnPagesListChanged();
+            return 0;
+        }
+        if (LOWORD(wParam) == IDC_PROPERTY_EDIT) {
+            if (properties_.OnCommand(HIWORD(wParam), reinterpret_cast<HWND>(lParam)))
+                PostMessageW(hwnd_, kCommitProperty, 0, 0);
+            return 0;
+        }
+        OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_INITMENUPOPUP:
+        OnMenuPopup(reinterpret_cast<HMENU>(wParam));
+        return 0;
+    case WM_NOTIFY:
+        if (properties_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam)))
+            return 0;
+        break;
+    case kCommitProperty:
+        if (editor_ && properties_.Editing()) {
+            if (!properties_.Commit(*editor_))
+                MessageBeep(MB_OK);
+            Refresh();
+        }
+        return 0;
+    case DesignerMessages::kListFindings:
+        ShowFindings();
+        StartupMark("designer: findings listed");
+        return 0;
+    case DesignerMessages::kCanvasChanged:
+        Refresh();
+        return 0;
+    case DesignerMessages::kCanvasDoubleClick:
+        OnCanvasDoubleClick(static_cast<int>(wParam));
+        return 0;
+    case DesignerMessages::kCanvasPointer:
+        pointer_ = {static_cast<LONG>(wParam), static_cast<LONG>(lParam)};
+        UpdateStatus();
+        return 0;
+    case WM_CLOSE:
+        if (OnClose())
+            DestroyWindow(hwnd_);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return CWindowBase::WindowMessage(message, wParam, lParam);
+}
+
+void CMainWindow::OnFinalMessage() {
+    canvas_.SetPage(nullptr, nullptr);
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    openPages_.clear();
+}
+
+void CMainWindow::OnCommand(int id) {
+    if (id == IDM_FILE_OPEN) {
+        AskAndOpen();
+        return;
+    }
+    if (id == IDM_FILE_EXIT) {
+        PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (id == IDM_FILE_NEW) {
+        NewProject();
+        return;
+    }
+    if (id >= IDM_FILE_RECENT_FIRST && id <= IDM_FILE_RECENT_LAST) {
+        OpenRecent(id - IDM_FILE_RECENT_FIRST);
+        return;
+    }
+    if (id == IDM_HELP_FORMAT) {
+        ShowHelp();
+        return;
+    }
+    if (!editor_)
+        return;
+    switch (id) {
+    case IDM_FILE_SAVE:
+        SaveAll();
+        break;
+    case IDM_EDIT_UNDO:
+        editor_->Undo();
+        break;
+    case IDM_EDIT_REDO:
+        editor_->Redo();
+        break;
+    case IDM_EDIT_COPY:
+        if (!editor_->Selection().empty())
+            clipboard_ = editor_->CopySelection();
+        break;
+    case IDM_EDIT_PASTE:
+        if (!clipboard_.IsEmpty() && !editor_->Paste(clipboard_))
+            MessageBeep(MB_OK);
+        break;
+    case IDM_EDIT_DUPLICATE:
+        editor_->DuplicateSelection();
+        break;
+    case IDM_EDIT_DELETE:
+        editor_->DeleteSelection();
+        break;
+    case IDM_EDIT_NEXT:
+        editor_->SelectNext();
+        break;
+    case IDM_EDIT_LINK:
+        EditLink();
+        break;
+    case IDM_EDIT_ITEMS:
+        EditItems();
+        break;
+    case IDM_FILE_TEST_RUN:
+        TestRun();
+        break;
+    case IDM_FILE_BUILD_MEDIUM:
+        BuildMedium();
+        break;
+    case IDM_PAGE_ADD:
+    case IDM_PAGE_RENAME:
+    case IDM_PAGE_REMOVE:
+    case IDM_PAGE_DUPLICATE:
+        OnPageCommand(id);
+        break;
+    case IDM_PAGE_PROPERTIES:
+        EditPageProperties();
+        break;
+    case IDM_PAGE_ACCESS:
+        EditAccess();
+        break;
+    case IDM_VIEW_ZOOM_IN:
+    case IDM_VIEW_ZOOM_OUT: {
+        const int zoom = canvas_.Zoom();
+        int next = zoom;
+        if (id == IDM_VIEW_ZOOM_IN) {
+            for (const int step : kZoomSteps)
+                if (step > zoom) {
+                    next = step;
+                    break;
+                }
+        } else {
+            for (const int step : kZoomSteps)
+                if (step < zoom)
+                    next = step;
+        }
+        SetZoom(next);
+        break;
+    }
+    case IDM_VIEW_ZOOM_100:
+        SetZoom(100);
+        break;
+    case IDM_VIEW_GRID:
+        canvas_.ShowGrid(!canvas_.GridShown());
+        CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_GRID, canvas_.GridShown() ? MF_CHECKED : 0);
+        break;
+    case IDM_VIEW_SNAP:
+        snap_ = !snap_;
+        editor_->SetSnap(snap_);
+        CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_SNAP, snap_ ? MF_CHECKED : 0);
+        break;
+    case IDM_ADD_BUTTON:
+        AddObject(ObjectKind::Button);
+        break;
+    case IDM_ADD_STATIC:
+        AddObject(ObjectKind::Static);
+        break;
+    case IDM_ADD_IMAGE:
+        AddObject(ObjectKind::Image);
+        break;
+    case IDM_ADD_GROUPBOX:
+        AddObject(ObjectKind::GroupBox);
+        break;
+    case IDM_ADD_TEXTVIEWER:
+        AddObject(ObjectKind::TextViewer);
+        break;
+    case IDM_ADD_TOOLTIP:
+        AddObject(ObjectKind::Tooltip);
+        break;
+    default:
+        return;
+    }
+    Refresh();
+}
+
+void CMainWindow::AddObject(ObjectKind kind) {
+    std::vector<std::pair<std::wstring, std::wstring>> keys;
+    if (kind == ObjectKind::Button || kind == ObjectKind::Static)
+        keys.push_back({L"TEXT", kind == ObjectKind::Button ? L"Button" : L"Text"});
+    if (editor_->AddObject(kind, NewObjectRect(kind), keys) < 0)
+        MessageBoxW(hwnd_, LoadResourceString(IDS_NOT_ADDED).c_str(),
+                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CMainWindow::SetZoom(int percent) {
+    canvas_.SetZoom(percent);
+    Layout();
+}
+
+void CMainWindow::Refresh() {
+    if (editor_ && renderer_) {
+        renderer_->Sync(*editor_);
+        // The page took another size (its properties, or undo): the objects are kept inside it
+        // and the window shows it whole.
+        if (editor_->PageRect() != renderer_->PageRect()) {
+            editor_->SetPageRect(renderer_->PageRect());
+            renderer_->Sync(*editor_);
+            FitToPage();
+        }
+    }
+    canvas_.Redraw();
+    if (editor_) {
+        const std::vector<int> selection = editor_->Selection();
+        properties_.Show(*editor_, selection.size() == 1 ? selection.front() : -1);
+    } else {
+        properties_.Clear();
+    }
+    UpdateTitle();
+    UpdateStatus();
+}
+
+void CMainWindow::UpdateTitle() {
+    std::wstring title;
+    if (!pageFile_.empty()) {
+        title = GetFileName(pageFile_);
+        if (editor_ && editor_->IsModified())
+            title += L"*";
+        title += L" - ";
+    }
+    title += LoadResourceString(IDS_APP_NAME);
+    wchar_t current[512] = L"";
+    GetWindowTextW(hwnd_, current, 512);
+    if (title != current)
+        SetWindowTextW(hwnd_, title.c_str());
+}
+
+void CMainWindow::UpdateStatus() {
+    std::wstring pointer;
+    if (pointer_.x >= 0 && pointer_.y >= 0)
+        pointer = FormatNumbers(IDS_STATUS_POINTER, {pointer_.x, pointer_.y});
+    SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(pointer.c_str()));
+    std::wstring selection;
+    if (editor_) {
+        bool any = false;
+        Rect bounds;
+        for (const EditorObject& object : editor_->Objects()) {
+            if (!object.selected)
+                continue;
+            const Rect& r = object.position;
+            bounds = any ? Rect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                                std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)}
+                         : r;
+            any = true;
+        }
+        if (any)
+            selection = FormatNumbers(IDS_STATUS_SELECTION,
+                                      {bounds.left, bounds.top, bounds.right, bounds.bottom});
+    }
+    SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(selection.c_str()));
+}
+
+void CMainWindow::ShowFindings() {
+    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
+    findingSections_.clear();
+    if (pageFile_.empty())
+        return;
+    const ProjectCheckResult result = CheckProject(project_.pageFile);
+    // The findings of the page shown, which the checker names as it reached it.
+    const CheckedPage* shown = nullptr;
+    for (const CheckedPage& page : result.pages)
+        if (EqualsNoCase(page.path, pageFile_))
+            shown = &page;
+    if (result.readable && shown) {
+        for (const Finding& finding : result.findings) {
+            if (finding.file != shown->file)
+                continue;
+            std::wstring line;
+            if (!finding.section.empty())
+                line += L"[" + finding.section + L"] ";
+            if (!finding.key.empty())
+                line += finding.key + L": ";
+            line += finding.message;
+            SendMessageW(findings_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+            findingSections_.push_back(finding.section);
+        }
+    }
+    if (findingSections_.empty())
+        SendMessageW(findings_, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(LoadResourceString(IDS_NO_FINDINGS).c_str()));
+}
+
+void CMainWindow::OnFindingActivated() {
+    const LRESULT index = SendMessageW(findings_, LB_GETCURSEL, 0, 0);
+    if (!editor_ || index < 0 || static_cast<size_t>(index) >= findingSections_.size())
+        return;
+    const int object = editor_->IndexOf(findingSections_[static_cast<size_t>(index)]);
+    if (object < 0)
+        return;
+    editor_->Select(object);
+    Refresh();
+}
+
+bool CMainWindow::SaveAll() {
+    for (const std::unique_ptr<OpenPage>& open : openPages_) {
+        if (!open->editor->IsModified())
+            continue;
+        const FileReplaceResult error = open->editor->Save(open->file);
+        if (error != FileReplaceResult::kReplaced) {
+            ShowMessage(
+                hwnd_,
+                Format(IDS_SAVE_FAILED, open->file, LoadResourceString(SaveErrorText(error))),
+                MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    ShowFindings();
+    Refresh();
+    return true;
+}
+
+bool CMainWindow::ConfirmDiscard() {
+    const std::wstring changed = ChangedPageNames();
+    if (changed.empty())
+        return true;
+    switch (MessageBoxW(hwnd_, Format(IDS_SAVE_CHANGES, changed).c_str(),
+                        LoadResourceString(IDS_APP_NAME).c_str(),
+                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return SaveAll();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainWindow::OnClose() {
+    return ConfirmDiscard();
+}
+
+void CMainWindow::OnSize() {
+    SendMessageW(status_, WM_SIZE, 0, 0);
+    Layout();
+}
+
+void CMainWindow::Layout() {
+    RECT client{}, status{};
+    GetClientRect(hwnd_, &client);
+    GetWindowRect(status_, &status);
+    const int bottom = client.bottom - (status.bottom - status.top);
+    const SIZE page = canvas_.Size();
+    MoveWindow(canvas_.Hwnd(), kMargin, kMargin, std::max(1L, page.cx), std::max(1L, page.cy),
+               TRUE);
+    const int findingsTop = bottom - kMargin - kFindingsHeight;
+    const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
+    MoveWindow(pagesList_, propertiesLeft, kMargin, client.right - kMargin - propertiesLeft,
+               kPagesHeight, TRUE);
+    properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
+                      findingsTop - kMargin});
+    MoveWindow(findings_, kMargin, findingsTop, std::max(1L, client.right - 2 * kMargin),
+               kFindingsHeight, TRUE);
+}
+
+// The window grows to show the page at its zoom beside the properties, inside the work area.
+void CMainWindow::FitToPage() {
+    const SIZE page = canvas_.Size();
+    RECT status{};
+    GetWindowRect(status_, &status);
+    RECT wanted{0, 0, kMargin + page.cx + kMargin + kPropertiesWidth + kMargin,
+                kMargin + page.cy + kMargin + kFindingsHeight + kMargin +
+                    (status.bottom - status.top)};
+    AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE, 0);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = std::min<int>(wanted.right - wanted.left, work.right - work.left);
+    const int height = std::min<int>(wanted.bottom - wanted.top, work.bottom - work.top);
+    SetWindowPos(hwnd_, nullptr, work.left, work.top, width, height, SWP_NOZORDER);
+    Layout();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The designer's window: the page canvas in the middle, the selected object's keys beside it, the
+// checker's findings for the page below, a status bar with the pointer's page coordinates and the
+// selection's rectangle; the menu bar adds objects, edits, zooms and saves.
+#include "model/CMenuDoc.h"
+#include "edit/PageEditor.h"
+#include "model/ProjectOpen.h"
+#include "edit/ProjectPages.h"
+#include "programs/designer/CPageCanvas.h"
+#include "programs/designer/CPageRenderer.h"
+#include "programs/designer/CPropertyList.h"
+#include "programs/designer/CTestRun.h"
+#include "win/CWindowBase.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainWindow final : public CWindowBase {
+public:
+    CMainWindow() = default;
+
+    bool Create();
+    // Opens the project a path names; shows why when it cannot (false).
+    bool Open(const std::wstring& path);
+    bool HasPage() const { return editor_ != nullptr; }
+    // One page opened in this session: its editor keeps its undo steps and its changes while
+    // another page is shown.
+    struct OpenPage {
+        std::wstring file;
+        std::unique_ptr<CMenuPage> page; // a sub page's settings (the main page is the document's)
+        std::unique_ptr<CPageRenderer> renderer;
+        std::unique_ptr<CPageEditor> editor;
+    };
+    // The message loop asks first: the accelerators and the in-place editor's keys.
+    bool PreTranslate(MSG& message);
+    void Show(int showCommand);
+
+protected:
+    LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnFinalMessage() override;
+
+private:
+    bool OnCreate();
+    void OnCommand(int id);
+    void OnSize();
+    bool OnClose();
+    void Layout();
+    void FitToPage();
+    void AskAndOpen();
+
+    // After any change of the page or the selection: objects, properties, title, status.
+    void Refresh();
+    void UpdateTitle();
+    void UpdateStatus();
+    void ShowFindings();
+    // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
+    bool ConfirmDiscard();
+    void AddObject(ObjectKind kind);
+    void SetZoom(int percent);
+    void OnFindingActivated();
+
+    // The project's pages (CMainWindowPages.cpp): the pages list, add, rename, remove, duplicate.
+    void OnPageCommand(int id);
+    // The sub pages' names as SUBMENU links write them, for choosers.
+    std::vector<std::wstring> PageNames() const;
+    // Saves every changed page; false (having said why) when one could not be saved.
+    bool SaveAll();
+    // The pages list: filled from the project's pages, the shown one selected.
+    void FillPagesList();
+    void OnPagesListChanged();
+    // Shows a page of the list (index into pages_), opening its editor on first use; false when
+    // its file is missing or cannot be read.
+    bool ShowPage(size_t index);
+    OpenPage* OpenPageFor(const std::wstring& file);
+    // A double-click on the canvas: a SUBMENU button opens its page.
+    void OnCanvasDoubleClick(int object);
+    // Saves the changed pages (asking first) before a change of the project's files; false when
+    // the user or a save said no.
+    bool SaveBeforeProjectChange();
+    // Drops every open page and shows the one of that name (the main page when it is gone).
+    void ReloadPages(const std::wstring& show);
+    // The page shown, when it is a sub page; the main page is said to stay as it is.
+    bool ShownSubPage(ProjectPage& page);
+    void AddPage();
+    void RenamePage();
+    void RemovePage();
+    void DuplicatePage();
+    void ReportPageError(const std::wstring& name, PageError error);
+    // The pages that have changes, as their file names joined for a question.
+    std::wstring ChangedPageNames() const;
+    // The selected button's link (CMainWindowLinks.cpp).
+    void EditLink();
+    // The selected button's popup menu or list box items (CMainWindowItems.cpp).
+    void EditItems();
+    // Page properties and the menu's access settings (CMainWindowSettings.cpp).
+    void EditPageProperties();
+    void EditAccess();
+    // New project, recent projects, test run and the format reference (CMainWindowProject.cpp).
+    void NewProject();
+    void OpenRecent(int index);
+    void RememberRecent(const std::wstring& path);
+    void TestRun();
+    void ShowHelp();
+    // Fills the recent projects' popup from the stored list when it opens.
+    void OnMenuPopup(HMENU popup);
+    // The medium (CMainWindowMedium.cpp).
+    void BuildMedium();
+
+    HWND status_ = nullptr;
+    HWND findings_ = nullptr;
+    HWND pagesList_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    CPageCanvas canvas_;
+    CPropertyList properties_;
+
+    // The project; the document is the process's (objects find their files through it).
+    OpenedProject project_; // before the document, which reads its files
+    std::unique_ptr<CMenuDoc> document_;
+    std::unique_ptr<CProjectPages> pages_;
+    std::vector<std::unique_ptr<OpenPage>> openPages_;
+    // The page shown: its editor and renderer belong to one of openPages_.
+    CPageRenderer* renderer_ = nullptr;
+    CPageEditor* editor_ = nullptr;
+    std::wstring pageFile_;
+    ObjectClipboard clipboard_;
+    std::vector<std::wstring> findingSections_;
+    std::vector<std::wstring> recentShown_; // the recent popup's entries, in its order
+    CTestRun testRun_;
+    POINT pointer_{-1, -1};
+    bool snap_ = false;
+};

@@ -1,0 +1,68 @@
+#include "programs/designer/CMainWindow.h"
+
+#include "edit/LinkEdit.h"
+#include "programs/designer/CLinkDialog.h"
+#include "programs/designer/ItemsDialog.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr wchar_t kLinkKey[] = L"LINK";
+constexpr wchar_t kOptionKey[] = L"OPTION";
+
+} // namespace
+
+void CMainWindow::EditLink() {
+    if (!editor_)
+        return;
+    const std::vector<int> selection = editor_->Selection();
+    if (selection.size() != 1 ||
+        editor_->Objects()[static_cast<size_t>(selection.front())].kind != ObjectKind::Button) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    const int object = selection.front();
+    CLinkEdit link(editor_->Property(object, kLinkKey), editor_->Property(object, kOptionKey));
+
+    std::vector<std::wstring> pages = PageNames();
+    if (pages.empty() && document_) {
+        // The project's registered sub pages, while no list of pages is kept.
+        const CSubmenuManager& table = document_->SubmenuManager();
+        for (int entry = 0; entry < table.Limit(); ++entry)
+            if (!table.EntryName(entry).empty())
+                pages.push_back(table.EntryName(entry));
+    }
+    const std::wstring current =
+        link.Kind() == FunctionKind::SubMenu ? link.Field(L"DOC_FILE") : std::wstring();
+    if (!current.empty() && std::find(pages.begin(), pages.end(), current) == pages.end())
+        pages.push_back(current);
+
+    // Everything the dialog changes, the items too, is one undo step; Cancel takes it back.
+    const uint64_t before = editor_->Revision();
+    editor_->BeginGroup();
+    CLinkDialog dialog(link, std::move(pages), document_ ? document_->MainPage().Folder() : L"",
+                       [&](HWND owner, const CLinkEdit& edited) {
+                           // The items dialog edits what the option makes: a popup or a list.
+                           editor_->SetProperty(object, kOptionKey, edited.Option());
+                           EditButtonItems(owner, *editor_, object);
+                           Refresh();
+                       });
+    const bool taken = dialog.DoModal(hwnd_) == IDOK;
+    if (taken) {
+        const LinkWriteResult written = dialog.Link().Write();
+        // The option only goes with its link: a link the page cannot hold (a character that a
+        // hexadecimal page has no pair for) leaves both as they were.
+        if (written.problem == LinkValueProblem::None)
+            editor_->SetProperty(object, kLinkKey, written.value);
+        if (written.problem == LinkValueProblem::None &&
+            editor_->Property(object, kLinkKey) == written.value)
+            editor_->SetProperty(object, kOptionKey, dialog.Link().Option());
+        else
+            MessageBeep(MB_ICONWARNING);
+    }
+    editor_->EndGroup();
+    if (!taken && editor_->Revision() != before)
+        editor_->Undo();
+    Refresh();
+}

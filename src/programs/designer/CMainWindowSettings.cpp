@@ -1,0 +1,108 @@
+#include "programs/designer/CMainWindow.h"
+
+#include "model/CAccessControl.h"
+#include "model/CProfile.h"
+#include "edit/PageProperties.h"
+#include "base/Text.h"
+#include "programs/designer/CAccessDlg.h"
+#include "programs/designer/CPagePropertiesDlg.h"
+#include "programs/designer/ResourceText.h"
+#include "programs/designer/resource.h"
+
+namespace {
+
+const wchar_t kAccess[] = L"ACCESS";
+
+AccessSettings ReadAccess(const CPageEditor& editor) {
+    CProfile profile;
+    const std::wstring text = editor.Document().ProfileText();
+    if (!text.empty())
+        profile.OpenText(text);
+    CAccessControl access;
+    access.Read(profile); // no folder given: the file names stay as written
+    AccessSettings settings;
+    settings.agreementOn = access.AgreementOn();
+    settings.agreementFile = access.AgreementFile();
+    settings.noteOn = access.NoteOn();
+    settings.noteFile = access.NoteFile();
+    settings.passwordOn = access.PasswordOn();
+    settings.passwordCode = access.PasswordCodeStored();
+    return settings;
+}
+
+std::vector<PageKeyChange> AccessChanges(const AccessSettings& from, const AccessSettings& to) {
+    std::vector<PageKeyChange> changes;
+    auto flag = [&](const wchar_t* key, bool a, bool b) {
+        if (a != b)
+            changes.push_back({kAccess, key, b ? L"1" : L"0"});
+    };
+    auto text = [&](const wchar_t* key, const std::wstring& a, const std::wstring& b) {
+        if (a != b)
+            changes.push_back({kAccess, key, b});
+    };
+    flag(L"LICENSE_EN", from.agreementOn, to.agreementOn);
+    text(L"LICENSEFILE", from.agreementFile, to.agreementFile);
+    flag(L"NOTE_EN", from.noteOn, to.noteOn);
+    text(L"NOTEFILE", from.noteFile, to.noteFile);
+    flag(L"PASSWORD_EN", from.passwordOn, to.passwordOn);
+    text(L"PASSWORD", from.passwordCode, to.passwordCode);
+    return changes;
+}
+
+// Writes the changes as one undo step; true when the page has written them.
+bool WriteChanges(CPageEditor& editor, const std::vector<PageKeyChange>& changes) {
+    const uint64_t before = editor.Revision();
+    editor.BeginGroup();
+    for (const PageKeyChange& change : changes)
+        editor.SetPageKey(change.section, change.key, change.value);
+    editor.EndGroup();
+    return editor.Revision() != before;
+}
+
+} // namespace
+
+// A page that cannot take a value as given (one with hidden values holds no character above
+// U+00FF) gets none of the changes: the step is taken back and the first such key named.
+void CMainWindow::EditPageProperties() {
+    if (!editor_ || !document_)
+        return;
+    const PageProperties current = ReadPageProperties(editor_->Document().ProfileText());
+    CPagePropertiesDlg dialog(current, document_->MainPage().Folder(),
+                              pageFile_ == project_.pageFile);
+    if (dialog.DoModal(hwnd_) != IDOK)
+        return;
+    const PageProperties& wanted = dialog.Result();
+    const bool wrote = WriteChanges(*editor_, PagePropertyChanges(current, wanted));
+    const std::vector<PageKeyChange> missed =
+        PagePropertyChanges(ReadPageProperties(editor_->Document().ProfileText()), wanted);
+    if (!missed.empty()) {
+        if (wrote)
+            editor_->Undo();
+        ShowMessage(hwnd_, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key),
+                    MB_OK | MB_ICONERROR);
+    }
+    Refresh();
+}
+
+// The menu applies the access settings of the main page only: the main page is shown for them,
+// so that the change, its undo step and its save belong to that page.
+void CMainWindow::EditAccess() {
+    if (!editor_ || !document_)
+        return;
+    if (!EqualsNoCase(pageFile_, project_.pageFile) && !ShowPage(0))
+        return;
+    const AccessSettings current = ReadAccess(*editor_);
+    CAccessDlg dialog(current, document_->MainPage().Folder());
+    if (dialog.DoModal(hwnd_) != IDOK)
+        return;
+    const AccessSettings& wanted = dialog.Result();
+    const bool wrote = WriteChanges(*editor_, AccessChanges(current, wanted));
+    const std::vector<PageKeyChange> missed = AccessChanges(ReadAccess(*editor_), wanted);
+    if (!missed.empty()) {
+        if (wrote)
+            editor_->Undo();
+        ShowMessage(hwnd_, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key),
+                    MB_OK | MB_ICONERROR);
+    }
+    Refresh();
+}

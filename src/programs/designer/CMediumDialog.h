@@ -1,0 +1,55 @@
+#pragma once
+// Builds a medium from the open project: the layout, the output folder, the menu's password and
+// whether the checker's errors may pass are chosen here; the layout then runs on a worker thread
+// whose lines show in the dialog, and its report (findings, every file written) follows. Cancel
+// stops the worker and closes only once it has stopped, with nothing written.
+#include "medium/MediumLayout.h"
+#include "win/CDialog.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class CMediumDialog final : public CDialog {
+public:
+    // project holds RESOURCE\START.MENU; programs holds Menu.exe and Start.exe; folder is the
+    // output folder proposed.
+    CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder);
+    ~CMediumDialog() override;
+
+    // The output folder of the last medium written; empty when none was.
+    const std::wstring& WrittenFolder() const { return written_; }
+
+protected:
+    BOOL OnInitDialog() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    struct Job {
+        MediumOptions options;
+        std::atomic<bool> cancel{false};
+        MediumReport report;
+        HWND dialog = nullptr;
+    };
+    static DWORD WINAPI RunJob(void* job);
+
+    void EnableInputs(bool enable);
+    void AddLine(const std::wstring& line, bool progress);
+    void OnDone();
+    void WaitForWorker();
+    std::wstring Text(int id) const;
+
+    std::wstring project_;
+    std::wstring programs_;
+    std::wstring folder_;
+    std::wstring written_;
+    std::unique_ptr<Job> job_;
+    HANDLE worker_ = nullptr;
+    bool closeWhenDone_ = false;
+    bool lastLineProgress_ = false;
+};

@@ -1,0 +1,108 @@
+#include "programs/designer/CNewProjectDlg.h"
+
+#include "programs/designer/ResourceText.h"
+#include "programs/designer/resource.h"
+#include "medium/ProjectTemplates.h"
+#include "ui/BrowseForFolder.h"
+#include "ui/DialogText.h"
+#include "win/FullPath.h"
+#include "win/Resources.h"
+
+#include <cwchar>
+
+namespace {
+
+// The description in the user-interface language; the template's own (English) line else.
+std::wstring DescriptionOf(const ProjectTemplateInfo& info) {
+    const struct {
+        const wchar_t* name;
+        UINT text;
+    } kTexts[] = {{L"single", IDS_TEMPLATE_SINGLE},
+                  {L"subpages", IDS_TEMPLATE_SUBPAGES},
+                  {L"installer", IDS_TEMPLATE_INSTALLER}};
+    for (const auto& entry : kTexts)
+        if (wcscmp(entry.name, info.name) == 0) {
+            std::wstring text = LoadResourceString(entry.text);
+            if (!text.empty())
+                return text;
+        }
+    return info.description;
+}
+
+} // namespace
+
+bool FolderTakesNewProject(const std::wstring& folder) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return true;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return true;
+    bool empty = true;
+    do {
+        if (wcscmp(found.cFileName, L".") != 0 && wcscmp(found.cFileName, L"..") != 0)
+            empty = false;
+    } while (empty && FindNextFileW(search, &found));
+    FindClose(search);
+    return empty;
+}
+
+CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT) {}
+
+BOOL CNewProjectDlg::OnInitDialog() {
+    const HWND list = GetDlgItem(Hwnd(), IDC_NEW_TEMPLATE);
+    for (const ProjectTemplateInfo& info : ProjectTemplates()) {
+        const std::wstring line = std::wstring(info.name) + L" \u2013 " + DescriptionOf(info);
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    }
+    SendMessageW(list, LB_SETCURSEL, 0, 0);
+    SetItemText(Hwnd(), IDC_NEW_TITLE, LoadResourceString(IDS_NEW_TITLE_DEFAULT));
+    SetFocus(list);
+    return FALSE;
+}
+
+bool CNewProjectDlg::OnCommand(UINT id, UINT code, HWND control) {
+    if (id == IDC_NEW_BROWSE && code == BN_CLICKED) {
+        OnBrowse();
+        return true;
+    }
+    return CDialog::OnCommand(id, code, control);
+}
+
+void CNewProjectDlg::OnBrowse() {
+    std::wstring folder;
+    if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_NEW_BROWSE_TITLE), folder))
+        SetItemText(Hwnd(), IDC_NEW_FOLDER, folder);
+}
+
+void CNewProjectDlg::OnOK() {
+    const LRESULT index = SendDlgItemMessageW(Hwnd(), IDC_NEW_TEMPLATE, LB_GETCURSEL, 0, 0);
+    const auto& templates = ProjectTemplates();
+    templateName_ = templates[index >= 0 && static_cast<size_t>(index) < templates.size()
+                                  ? static_cast<size_t>(index)
+                                  : 0]
+                        .name;
+    title_ = GetItemText(Hwnd(), IDC_NEW_TITLE);
+    if (title_.find_first_not_of(L" \t") == std::wstring::npos) {
+        ShowMessage(Hwnd(), LoadResourceString(IDS_NEW_NO_TITLE), MB_OK | MB_ICONINFORMATION);
+        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_TITLE));
+        return;
+    }
+    const std::wstring typed = GetItemText(Hwnd(), IDC_NEW_FOLDER);
+    if (typed.find_first_not_of(L" \t") == std::wstring::npos) {
+        ShowMessage(Hwnd(), LoadResourceString(IDS_NEW_NO_FOLDER), MB_OK | MB_ICONINFORMATION);
+        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_FOLDER));
+        return;
+    }
+    folder_ = FullPath(typed);
+    // Never over anything: a project, or files that are not one, stay as they are.
+    if (!FolderTakesNewProject(folder_)) {
+        ShowMessage(Hwnd(), Format(IDS_NEW_FOLDER_NOT_EMPTY, folder_), MB_OK | MB_ICONWARNING);
+        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_FOLDER));
+        return;
+    }
+    CDialog::OnOK();
+}

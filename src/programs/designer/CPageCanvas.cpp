@@ -1,0 +1,360 @@
+#include "programs/designer/CPageCanvas.h"
+
+#include "programs/designer/CPageRenderer.h"
+#include "programs/designer/CSelectFrame.h"
+#include "programs/designer/DesignerMessages.h"
+#include "win/StartupTrace.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kCanvasClass[] = L"DesignerCanvas";
+
+bool KeyDown(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+} // namespace
+
+bool CPageCanvas::Create(HWND parent, int id) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = &CWindowBase::WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kCanvasClass;
+    RegisterClassExW(&windowClass);
+    return CreateWindowExW(0, kCanvasClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10,
+                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), this) != nullptr;
+}
+
+void CPageCanvas::SetPage(CPageEditor* editor, CPageRenderer* renderer) {
+    editor_ = editor;
+    renderer_ = renderer;
+    // A drag of the page before goes with it (a double-click that opened another page).
+    const bool dragging = mode_ != Mode::None;
+    mode_ = Mode::None;
+    if (dragging && GetCapture() == hwnd_)
+        ReleaseCapture();
+    Redraw();
+}
+
+void CPageCanvas::SetZoom(int percent) {
+    zoom_ = std::clamp(percent, kMinZoom, kMaxZoom);
+    Redraw();
+}
+
+SIZE CPageCanvas::Size() const {
+    if (!renderer_)
+        return {0, 0};
+    return {ToClient(renderer_->Width()), ToClient(renderer_->Height())};
+}
+
+void CPageCanvas::ShowGrid(bool on) {
+    gridShown_ = on;
+    Redraw();
+}
+
+void CPageCanvas::Redraw() {
+    if (hwnd_)
+        InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+int CPageCanvas::ToPage(int client) const {
+    // Rounded down, also left of the page, so that a pixel maps to the page pixel it shows.
+    const int scaled = client * 100;
+    return scaled >= 0 ? scaled / zoom_ : -((-scaled + zoom_ - 1) / zoom_);
+}
+
+int CPageCanvas::ToClient(int page) const {
+    return page * zoom_ / 100;
+}
+
+RECT CPageCanvas::ClientRectOf(const Rect& position) const {
+    return {ToClient(position.left), ToClient(position.top), ToClient(position.right),
+            ToClient(position.bottom)};
+}
+
+Rect CPageCanvas::RubberBand() const {
+    const int x1 = ToPage(start_.x), y1 = ToPage(start_.y);
+    const int x2 = ToPage(current_.x), y2 = ToPage(current_.y);
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (editor_)
+            PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasDoubleClick,
+                         static_cast<WPARAM>(editor_->HitTest(ToPage(GET_X_LPARAM(lParam)),
+                                                              ToPage(GET_Y_LPARAM(lParam)))),
+                         0);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hwnd_)
+            OnCaptureLost();
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT && OnSetCursor())
+            return TRUE;
+        break;
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB;
+    case WM_KEYDOWN:
+        if (OnKeyDown(static_cast<UINT>(wParam)))
+            return 0;
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return 0;
+    default:
+        break;
+    }
+    return CWindowBase::WindowMessage(message, wParam, lParam);
+}
+
+void CPageCanvas::OnPaint() {
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(hwnd_, &paint);
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    if (client.right > 0 && client.bottom > 0) {
+        OffscreenBuffer buffer(dc, client.right, client.bottom);
+        FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_APPWORKSPACE));
+        StartupMark("designer: canvas paint begins");
+        PaintPage(buffer.Dc());
+        StartupMark("designer: canvas painted");
+        if (editor_) {
+            for (const EditorObject& object : editor_->Objects())
+                if (object.selected)
+                    CSelectFrame::Draw(buffer.Dc(), ClientRectOf(object.position), object.locked);
+        }
+        if (mode_ == Mode::Rubber) {
+            const RECT band{std::min(start_.x, current_.x), std::min(start_.y, current_.y),
+                            std::max(start_.x, current_.x), std::max(start_.y, current_.y)};
+            DrawFocusRect(buffer.Dc(), &band);
+        }
+        buffer.Present();
+    }
+    EndPaint(hwnd_, &paint);
+}
+
+// The page is drawn at its own size, then shown at the zoom.
+void CPageCanvas::PaintPage(HDC dc) {
+    if (!renderer_ || renderer_->Width() <= 0 || renderer_->Height() <= 0)
+        return;
+    const int width = renderer_->Width(), height = renderer_->Height();
+    const MemoryDC page(dc);
+    if (!pageBitmap_ || pageBitmapSize_.cx != width || pageBitmapSize_.cy != height) {
+        pageBitmap_ = CreateTopDownDib(dc, width, height);
+        pageBitmapSize_ = {width, height};
+    }
+    if (!page || !pageBitmap_)
+        return;
+    const ScopedSelect select(page.Get(), pageBitmap_.Get());
+    renderer_->Paint(page.Get());
+    if (gridShown_)
+        PaintGrid(page.Get());
+    if (zoom_ == 100) {
+        BitBlt(dc, 0, 0, width, height, page.Get(), 0, 0, SRCCOPY);
+    } else {
+        const int saved = SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, 0, 0, ToClient(width), ToClient(height), page.Get(), 0, 0, width, height,
+                   SRCCOPY);
+        SetStretchBltMode(dc, saved);
+    }
+}
+
+void CPageCanvas::PaintGrid(HDC dc) {
+    const int step = editor_ ? std::max(2, editor_->Grid().step) : 10;
+    for (int y = 0; y < renderer_->Height(); y += step)
+        for (int x = 0; x < renderer_->Width(); x += step)
+            SetPixelV(dc, x, y, RGB(128, 128, 128));
+}
+
+bool CPageCanvas::GripUnder(POINT point, int& index, Grip& grip) const {
+    if (!editor_)
+        return false;
+    const auto& objects = editor_->Objects();
+    for (int i = static_cast<int>(objects.size()) - 1; i >= 0; --i) {
+        const EditorObject& object = objects[static_cast<size_t>(i)];
+        if (object.selected && !object.locked &&
+            CSelectFrame::GripAt(ClientRectOf(object.position), point, grip)) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
+    SetFocus(hwnd_);
+    if (!editor_ || mode_ != Mode::None)
+        return;
+    start_ = current_ = point;
+    const bool add = (flags & MK_CONTROL) != 0 || KeyDown(VK_CONTROL);
+    int index = -1;
+    Grip grip = Grip::kTopLeft;
+    if (!add && GripUnder(point, index, grip)) {
+        editor_->BeginResize(index, grip);
+        if (renderer_)
+            renderer_->BeginDrag(*editor_,
+                                 {editor_->Objects()[static_cast<size_t>(index)].section});
+        mode_ = Mode::Resize;
+        SetCapture(hwnd_);
+        return;
+    }
+    const int hit = editor_->HitTest(ToPage(point.x), ToPage(point.y));
+    if (hit >= 0) {
+        if (add) {
+            editor_->ToggleSelected(hit);
+        } else {
+            if (!editor_->Objects()[static_cast<size_t>(hit)].selected)
+                editor_->Select(hit);
+            editor_->BeginMove();
+            if (renderer_) {
+                std::vector<std::wstring> moving;
+                for (const EditorObject& object : editor_->Objects())
+                    if (object.selected && !object.locked)
+                        moving.push_back(object.section);
+                renderer_->BeginDrag(*editor_, moving);
+            }
+            mode_ = Mode::Move;
+        }
+    } else {
+        if (!add)
+            editor_->ClearSelection();
+        rubberAdds_ = add;
+        mode_ = Mode::Rubber;
+    }
+    if (mode_ != Mode::None)
+        SetCapture(hwnd_);
+    Notify(false);
+}
+
+void CPageCanvas::OnMouseMove(POINT point) {
+    PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasPointer,
+                 static_cast<WPARAM>(ToPage(point.x)), static_cast<LPARAM>(ToPage(point.y)));
+    if (mode_ == Mode::None || !editor_)
+        return;
+    current_ = point;
+    if (mode_ == Mode::Move || mode_ == Mode::Resize)
+        DragTo(point);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    UpdateWindow(hwnd_);
+}
+
+void CPageCanvas::DragTo(POINT point) {
+    // Truncated toward zero: a drag and the same drag back end where they began.
+    editor_->DragTo((point.x - start_.x) * 100 / zoom_, (point.y - start_.y) * 100 / zoom_);
+}
+
+void CPageCanvas::OnLButtonUp(POINT point) {
+    if (mode_ == Mode::None)
+        return;
+    current_ = point;
+    const Mode mode = mode_;
+    mode_ = Mode::None; // before the capture goes, which would cancel the drag
+    ReleaseCapture();
+    if (!editor_)
+        return;
+    if (mode == Mode::Rubber) {
+        const Rect band = RubberBand();
+        if (band.right > band.left || band.bottom > band.top)
+            editor_->SelectInside(band, rubberAdds_);
+        Notify(false);
+        return;
+    }
+    // The release point counts: the moves before it may have been merged or not sent at all.
+    if (mode == Mode::Move || mode == Mode::Resize)
+        DragTo(point);
+    const bool changed = editor_->EndDrag();
+    if (renderer_)
+        renderer_->EndDrag();
+    Notify(changed);
+}
+
+void CPageCanvas::OnCaptureLost() {
+    if (mode_ == Mode::None || !editor_)
+        return;
+    if (editor_->IsDragging())
+        editor_->CancelDrag();
+    if (renderer_)
+        renderer_->EndDrag();
+    mode_ = Mode::None;
+    Notify(true);
+}
+
+bool CPageCanvas::OnKeyDown(UINT key) {
+    if (!editor_)
+        return false;
+    if (mode_ != Mode::None) {
+        if (key == VK_ESCAPE)
+            OnCaptureLost();
+        return true;
+    }
+    const int step = KeyDown(VK_SHIFT) ? std::max(1, editor_->Grid().step) : 1;
+    switch (key) {
+    case VK_LEFT:
+        Notify(editor_->MoveSelection(-step, 0));
+        return true;
+    case VK_RIGHT:
+        Notify(editor_->MoveSelection(step, 0));
+        return true;
+    case VK_UP:
+        Notify(editor_->MoveSelection(0, -step));
+        return true;
+    case VK_DOWN:
+        Notify(editor_->MoveSelection(0, step));
+        return true;
+    case VK_TAB:
+        editor_->SelectNext();
+        Notify(false);
+        return true;
+    case VK_DELETE:
+        Notify(editor_->DeleteSelection());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CPageCanvas::OnSetCursor() {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(hwnd_, &point);
+    int index = -1;
+    Grip grip = Grip::kTopLeft;
+    if (mode_ == Mode::None && GripUnder(point, index, grip)) {
+        SetCursor(CSelectFrame::CursorOf(grip));
+        return true;
+    }
+    return false;
+}
+
+void CPageCanvas::Notify(bool pageChanged) {
+    InvalidateRect(hwnd_, nullptr, FALSE);
+    SendMessageW(GetParent(hwnd_), DesignerMessages::kCanvasChanged, pageChanged ? 1 : 0, 0);
+}

@@ -1,0 +1,39 @@
+// menucheck's entry point: the platform, the console and the command line. The checks are core's
+// (ProjectCheck) and run the same on Linux and Windows.
+#include "programs/menucheck/Menucheck.h"
+#include "cli/ConsoleOutput.h"
+
+#ifdef _WIN32
+#include "win/WinPlatform.h"
+#else
+#include "base/PortableProfileStore.h"
+#include "posix/PosixPlatform.h"
+#include "medium/CaseFoldingFiles.h"
+
+#include <cstdio>
+#endif
+
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    InstallWindowsPlatform();
+    ConsoleOutput output;
+    return RunMenucheck(CommandArguments(argc, argv), output, false);
+}
+#else
+int main(int argc, char** argv) {
+    // A project made on Windows names its files without regard to letter case, and the project
+    // files are read the way Windows reads them.
+    InstallPosixPlatform();
+    static CaseFoldingFiles files(Files());
+    static PortableProfileStore profiles;
+    Platform platform;
+    platform.files = &files;
+    platform.profiles = &profiles;
+    InstallPlatform(platform);
+
+    ConsoleOutput output;
+    const int status = RunMenucheck(CommandArguments(argc, argv), output, true);
+    std::fflush(stdout);
+    return status;
+}
+#endif

@@ -1,0 +1,241 @@
+#include "programs/menupack/Menupack.h"
+
+#include "programs/menupack/ConvertCommand.h"
+#include "programs/menupack/DesignerCommands.h"
+
+namespace {
+
+int UsageError(ICommandOutput& output, const std::wstring& message) {
+    output.Err(L"menupack: " + message);
+    output.Err(L"Run \"menupack --help\" for usage.");
+    return kExitUsage;
+}
+
+struct CommandLine {
+    std::vector<std::wstring> positional;
+    std::wstring password;
+    bool hasPassword = false;
+    bool overwrite = false;
+    bool help = false;
+    // new and medium
+    std::wstring templateName;
+    std::wstring title;
+    std::wstring layout;
+    std::wstring programs;
+    bool force = false;
+};
+
+// An option with a value, as "--name VALUE" or "--name=VALUE": true when arg is that option, with
+// the value taken (and i moved past it) or error set.
+bool ValueOption(const std::vector<std::wstring>& args, size_t& i, const std::wstring& name,
+                 std::wstring& value, bool& taken, std::wstring& error) {
+    const std::wstring& arg = args[i];
+    if (arg != name && arg.compare(0, name.size() + 1, name + L"=") != 0)
+        return false;
+    if (taken)
+        error = name + L" is given twice.";
+    else if (arg.size() > name.size())
+        value = arg.substr(name.size() + 1);
+    else if (i + 1 < args.size())
+        value = args[++i];
+    else
+        error = name + L" needs a value.";
+    taken = true;
+    return true;
+}
+
+// Options may stand anywhere; "--" ends them, so a path may start with "-".
+bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstring& error) {
+    bool options = true;
+    bool templateGiven = false;
+    bool titleGiven = false;
+    bool layoutGiven = false;
+    bool programsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::wstring& arg = args[i];
+        if (!options || arg.empty() || arg[0] != L'-' || arg == L"-") {
+            line.positional.push_back(arg);
+        } else if (arg == L"--") {
+            options = false;
+        } else if (arg == L"--overwrite") {
+            line.overwrite = true;
+        } else if (arg == L"--help" || arg == L"-h") {
+            line.help = true;
+        } else if (arg == L"--force") {
+            line.force = true;
+        } else if (ValueOption(args, i, L"--template", line.templateName, templateGiven, error) ||
+                   ValueOption(args, i, L"--title", line.title, titleGiven, error) ||
+                   ValueOption(args, i, L"--layout", line.layout, layoutGiven, error) ||
+                   ValueOption(args, i, L"--programs", line.programs, programsGiven, error)) {
+            if (!error.empty())
+                return false;
+        } else if (arg == L"--password" || arg.compare(0, 11, L"--password=") == 0) {
+            if (line.hasPassword) {
+                error = L"--password is given twice.";
+                return false;
+            }
+            if (arg.size() > 10) {
+                line.password = arg.substr(11);
+            } else if (i + 1 < args.size()) {
+                line.password = args[++i];
+            } else {
+                error = L"--password needs a value.";
+                return false;
+            }
+            line.hasPassword = true;
+        } else {
+            error = L"unknown option " + arg + L".";
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Command {
+    const wchar_t* name;
+    size_t minArgs;
+    size_t maxArgs;
+    bool takesPassword;
+    const wchar_t* synopsis;
+};
+
+const Command kCommands[] = {
+    {L"create", 2, 2, true, L"create FOLDER ARCHIVE [--password P]"},
+    {L"list", 1, 1, true, L"list ARCHIVE [--password P]"},
+    {L"extract", 2, 2, true, L"extract ARCHIVE FOLDER [--password P] [--overwrite]"},
+    {L"verify", 1, 2, true, L"verify ARCHIVE [FOLDER] [--password P]"},
+    {L"embed", 3, 3, false, L"embed MENU.EXE ARCHIVE OUT.EXE"},
+    {L"convert", 1, 1, false, L"convert FOLDER"},
+    {L"new", 1, 1, false, L"new FOLDER [--template NAME] [--title TEXT]"},
+    {L"medium", 2, 2, true,
+     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR]"},
+};
+
+} // namespace
+
+std::wstring MenupackUsage() {
+    return L"Usage: menupack COMMAND ARGUMENTS...\n"
+           L"\n"
+           L"Packs a menu project into a resource archive (MENU.DAT or a .miroar file), lists,\n"
+           L"verifies and extracts archives, and builds a single-file menu.\n"
+           L"\n"
+           L"  menupack create FOLDER ARCHIVE [--password P]\n"
+           L"      Packs every file below FOLDER into ARCHIVE, named by its path relative to\n"
+           L"      FOLDER with \"\\\" between folders, in sorted order. At most 1000 files; a "
+           L"name\n"
+           L"      takes at most 239 bytes in the ANSI code page (Windows-1252). ARCHIVE itself\n"
+           L"      is left out when it lies inside FOLDER, and so is what is not a regular\n"
+           L"      file (a pipe, a device, a socket). With --password (at most 30 characters)\n"
+           L"      the archive is protected and opens only with that password.\n"
+           L"  menupack list ARCHIVE [--password P]\n"
+           L"      Shows the size in bytes and the name of every entry; control characters in\n"
+           L"      a name show as \\xNN.\n"
+           L"  menupack extract ARCHIVE FOLDER [--password P] [--overwrite]\n"
+           L"      Writes every entry below FOLDER, creating folders as needed. Skipped and\n"
+           L"      reported: names that would place a file outside FOLDER, empty names, device\n"
+           L"      names (CON, NUL.txt, COM1, ...), a second entry that lands on the same file\n"
+           L"      on Windows (A.TXT after a.txt, \"x.\" after \"x\"), paths through a link "
+           L"(links\n"
+           L"      are never followed) and existing files, which only --overwrite replaces.\n"
+           L"  menupack verify ARCHIVE [FOLDER] [--password P]\n"
+           L"      Reads every entry back. With FOLDER, also checks that the archive holds\n"
+           L"      exactly the files below FOLDER, byte for byte.\n"
+           L"  menupack embed MENU.EXE ARCHIVE OUT.EXE\n"
+           L"      Writes OUT.EXE, a copy of MENU.EXE whose built-in project (resource\n"
+           L"      \"PROJECTFILE\", \"FILE_1\") is ARCHIVE. ARCHIVE must hold START.MENU, have no\n"
+           L"      password and take 257 to 83,886,080 bytes; OUT.EXE must be a new name.\n"
+           L"  menupack convert FOLDER\n"
+           L"      Rewrites every .MENU file below FOLDER that is UTF-8, ANSI (Windows-1252)\n"
+           L"      or UTF-16 big-endian as UTF-16 LE with a byte-order mark and CR LF line\n"
+           L"      ends, the form the menu reads; a file already in UTF-16 LE is left alone.\n"
+           L"      Each file is replaced in one step: a failure leaves the old one whole.\n"
+           L"  menupack new FOLDER [--template NAME] [--title TEXT]\n"
+           L"      Makes a new menu project in FOLDER (RESOURCE\\START.MENU, its pages, pictures\n"
+           L"      and documents) from a built-in template, with TEXT (default \"My Menu\") as\n"
+           L"      its title. The templates: single (one page, the default), subpages (a main\n"
+           L"      page with two sub pages) and installer (an agreement at the start, then\n"
+           L"      read me, install and licence). FOLDER may exist but must not hold a project.\n"
+           L"  menupack medium PROJECT OUT [--layout loose|packed|single] [--force]\n"
+           L"                 [--programs DIR]\n"
+           L"      Lays out a medium in OUT from the project folder PROJECT: Start.exe, an\n"
+           L"      Autorun.inf labelled with the project's title, and the menu in Menu\\:\n"
+           L"      Menu.exe with RESOURCE (loose, the default), Menu.exe with MENU.DAT (packed),\n"
+           L"      or a Menu.exe with the project built in (single); the project's other files\n"
+           L"      go beside it. It checks the project first (as menucheck does) and writes\n"
+           L"      nothing while there are errors, unless --force. Menu.exe and Start.exe come\n"
+           L"      from menupack's own folder, or from DIR. OUT may exist but must not hold\n"
+           L"      Start.exe, Autorun.inf or Menu. A medium takes no --password: the menu opens\n"
+           L"      MENU.DAT without one (ask for a password in the project's [ACCESS] section).\n"
+           L"  menupack --help\n"
+           L"      Shows this text.\n"
+           L"\n"
+           L"Options may stand anywhere after the command; \"--\" ends them.\n"
+           L"Exit status: 0 done, 1 failed, 2 wrong usage.";
+}
+
+int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
+    CommandLine line;
+    std::wstring error;
+    if (!Parse(args, line, error))
+        return UsageError(output, error);
+    if (line.help || (!line.positional.empty() && line.positional[0] == L"help")) {
+        output.Out(MenupackUsage());
+        return kExitOk;
+    }
+    if (line.positional.empty()) {
+        output.Err(MenupackUsage());
+        return kExitUsage;
+    }
+
+    const std::wstring& name = line.positional[0];
+    const Command* command = nullptr;
+    for (const auto& candidate : kCommands) {
+        if (name == candidate.name)
+            command = &candidate;
+    }
+    if (command == nullptr)
+        return UsageError(output, L"unknown command " + name + L".");
+    const std::vector<std::wstring> rest(line.positional.begin() + 1, line.positional.end());
+    if (rest.size() < command->minArgs || rest.size() > command->maxArgs)
+        return UsageError(output,
+                          L"wrong arguments; use: menupack " + std::wstring(command->synopsis));
+    if (line.overwrite && name != L"extract")
+        return UsageError(output, L"only extract takes --overwrite.");
+    if ((!line.templateName.empty() || !line.title.empty()) && name != L"new")
+        return UsageError(output, L"only new takes --template and --title.");
+    if ((!line.layout.empty() || !line.programs.empty() || line.force) && name != L"medium")
+        return UsageError(output, L"only medium takes --layout, --programs and --force.");
+    if (line.hasPassword && !command->takesPassword)
+        return UsageError(output, std::wstring(command->name) + L" takes no password.");
+    for (const auto& arg : rest) {
+        if (arg.empty())
+            return UsageError(output, L"an empty path was given.");
+    }
+
+    const std::wstring& password = line.password;
+    if (name == L"create")
+        return CreateArchive(rest[0], rest[1], password, output);
+    if (name == L"list")
+        return ListArchive(rest[0], password, output);
+    if (name == L"extract")
+        return ExtractArchive(rest[0], rest[1], password, line.overwrite, output);
+    if (name == L"verify")
+        return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
+    if (name == L"convert")
+        return ConvertProjectTexts(rest[0], output);
+    if (name == L"new")
+        return NewProject(rest[0], line.templateName.empty() ? L"single" : line.templateName,
+                          line.title, output);
+    if (name == L"medium") {
+        MediumCommandLine medium;
+        medium.project = rest[0];
+        medium.out = rest[1];
+        if (!line.layout.empty())
+            medium.layout = line.layout;
+        medium.password = line.password;
+        medium.programs = line.programs;
+        medium.force = line.force;
+        return MakeMedium(medium, output);
+    }
+    return EmbedArchive(rest[0], rest[1], rest[2], output);
+}

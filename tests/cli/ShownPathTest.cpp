@@ -1,0 +1,45 @@
+// How the command-line tools show core paths: "/" on Linux for the paths below the checked
+// folder, and nothing else of a message changed.
+#include "cli/ShownPath.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScopedSlashPaths final {
+public:
+    ScopedSlashPaths() { SetSlashPaths(true); }
+    ~ScopedSlashPaths() { SetSlashPaths(false); }
+    ScopedSlashPaths(const ScopedSlashPaths&) = delete;
+    ScopedSlashPaths& operator=(const ScopedSlashPaths&) = delete;
+};
+
+} // namespace
+
+TEST(ShownPath, OnlyPathsBelowTheFolderTurnToSlashes) {
+    const ScopedSlashPaths slashes;
+    EXPECT_EQ(ShownPath(L"\\home\\user\\x.dat"), L"/home/user/x.dat");
+    EXPECT_EQ(QuotedPath(L"proj\\a b"), L"\"proj/a b\"");
+    struct Case {
+        const wchar_t* message;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {L"picture \"\\p\\RESOURCE\\a.bmp\" is missing",
+         L"picture \"/p/RESOURCE/a.bmp\" is missing"},
+        {L"\"\\P\\x\" and \"\\p\"", L"\"/P/x\" and \"/p\""}, // letter case as Windows
+        // As the designer wrote it, or merely starting like the folder: kept.
+        {L"\"%CURRENTDIR%\\RESOURCE\\a.bmp\" is missing",
+         L"\"%CURRENTDIR%\\RESOURCE\\a.bmp\" is missing"},
+        {L"\"\\pq\\x\" is missing", L"\"\\pq\\x\" is missing"},
+        {L"an unclosed \"\\p\\x", L"an unclosed \"\\p\\x"},
+        {L"", L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownMessage(c.message, L"\\p"), c.shown) << c.message;
+}
+
+TEST(ShownPath, WindowsPathsStayAsTheyAre) {
+    EXPECT_EQ(ShownPath(L"C:\\menu\\x.dat"), L"C:\\menu\\x.dat");
+    EXPECT_EQ(ShownMessage(L"\"C:\\p\\x\"", L"C:\\p"), L"\"C:\\p\\x\"");
+}

@@ -1,0 +1,225 @@
+// A medium laid out with the menu's password: the medium's main page asks for it, in every layout,
+// while the project keeps its own page; a cancelled layout leaves nothing behind.
+#include "medium/MediumLayout.h"
+#include "MemoryFileSystem.h"
+#include "TestPrograms.h"
+#include "model/CAccessControl.h"
+#include "archive/CFileArchive.h"
+#include "model/KeyFileDocument.h"
+#include "archive/PeResources.h"
+#include "base/PortableProfileStore.h"
+#include "medium/StagingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class NoOutput final : public ICommandOutput {
+public:
+    void Out(const std::wstring&) override {}
+    void Err(const std::wstring&) override {}
+};
+
+const wchar_t kRoot[] = L"C:\\w";
+const wchar_t kProject[] = L"C:\\w\\proj";
+const wchar_t kMainPage[] = L"C:\\w\\proj\\RESOURCE\\START.MENU";
+const wchar_t kOut[] = L"C:\\w\\disc";
+
+// The main page as the menu reads it from each layout's medium.
+CKeyFileDocument MediumMainPage(MemoryFileSystem& files, MediumLayoutKind layout) {
+    CKeyFileDocument page;
+    const auto* loose = files.FileBytes(L"C:\\w\\disc\\Menu\\RESOURCE\\START.MENU");
+    if (layout == MediumLayoutKind::Loose) {
+        if (loose)
+            page.Parse(*loose);
+        return page;
+    }
+    EXPECT_EQ(loose, nullptr) << "a packed medium has no loose main page";
+    Bytes archiveBytes;
+    if (layout == MediumLayoutKind::Packed) {
+        const auto* packed = files.FileBytes(L"C:\\w\\disc\\Menu\\MENU.DAT");
+        if (packed)
+            archiveBytes = *packed;
+    } else {
+        const auto* program = files.FileBytes(L"C:\\w\\disc\\Menu\\Menu.exe");
+        if (program)
+            FindResourceData(*program, L"PROJECTFILE", L"FILE_1", archiveBytes);
+    }
+    CFileArchive archive;
+    int32_t size = 0;
+    const uint8_t* data = nullptr;
+    if (archive.OpenMemory(archiveBytes.data(), archiveBytes.size()) &&
+        (data = archive.GetEntryData(L"START.MENU", size)) != nullptr)
+        page.Parse(Bytes(data, data + size));
+    EXPECT_NE(archive.FindEntry(L"pictures\\logo.bmp"), -1) << "the rest of RESOURCE is packed";
+    return page;
+}
+
+class MediumLayoutTest : public ::testing::Test {
+protected:
+    MemoryFileSystem files;
+    // The pages read as Windows reads them, also where the layout asks the platform.
+    PortableProfileStore profiles;
+    ScopedPlatform platform{Platform{&files, &profiles, nullptr, nullptr}};
+    NoOutput output;
+
+    void SetUp() override {
+        files.AddFolder(kRoot);
+        files.AddUtf16File(kMainPage,
+                           L"ENCODING=UNICODE\r\n[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n"
+                           L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n"
+                           L"[WINDOW]\r\nTITLE=Protected\r\nWIDTH=300\r\nHEIGHT=200\r\n"
+                           L"BKCOLOR=(0,0,255)\r\n" +
+                               access_);
+        files.AddFile(L"C:\\w\\proj\\RESOURCE\\pictures\\logo.bmp", Bytes(40, 7));
+        files.AddFile(L"C:\\w\\progs\\Menu.exe", MinimalProgram());
+        files.AddFile(L"C:\\w\\progs\\Start.exe", Bytes{'M', 'Z', 1, 2});
+    }
+
+    MediumOptions Options(MediumLayoutKind layout, const std::wstring& password) const {
+        MediumOptions options;
+        options.project = kProject;
+        options.out = kOut;
+        options.programs = L"C:\\w\\progs";
+        options.layout = layout;
+        options.menuPassword = password;
+        options.force = true; // the little project lacks what the checker wants of a real one
+        return options;
+    }
+
+    std::wstring access_;
+};
+
+} // namespace
+
+// What the menu's password dialog hands over is what the code is made of: short entries come
+// back with five blanks, so even they have a code that only they match.
+TEST(MenuPasswordCode, IsTheCodeOfWhatThePasswordDialogReturns) {
+    const struct {
+        const wchar_t* password;
+        const wchar_t* entry; // as the dialog returns it
+    } cases[] = {
+        {L"secret1", L"secret1"}, {L"abcde", L"abcde"}, {L"abcd", L"abcd     "},
+        {L"a", L"a     "},        {L"", L"     "},
+    };
+    for (const auto& c : cases) {
+        const std::wstring code = MenuPasswordCode(c.password);
+        EXPECT_EQ(code, CAccessControl::PasswordCode(c.entry)) << ToUtf8(c.password);
+        EXPECT_FALSE(code.empty()) << ToUtf8(c.password);
+    }
+    EXPECT_EQ(MenuPasswordCode(L"secret1"), L"07-0000000695-1407212456");
+    EXPECT_NE(MenuPasswordCode(L"abcd"), MenuPasswordCode(L"abcd "));
+}
+
+// Keys already there change in their place; the rest of the page stays line for line.
+TEST(MenuPasswordCode, ProtectMainPageSetsOnlyTheTwoKeys) {
+    CKeyFileDocument original;
+    original.Parse(EncodeUtf16LeWithBom(L"[WINDOW]\r\nTITLE=T\r\n[ACCESS]\r\nPASSWORD_EN=0 /* off "
+                                        L"*/\r\nNOTE_EN=1\r\n\r\n[BUTTON-000]\r\nTEXT=x\r\n"));
+    Bytes protectedBytes;
+    ASSERT_TRUE(ProtectMainPage(original.Serialize(), L"Zugang", protectedBytes));
+    CKeyFileDocument page;
+    page.Parse(protectedBytes);
+    std::wstring text;
+    for (const auto& line : page.Lines())
+        text += line.text + line.end;
+    EXPECT_EQ(text, L"[WINDOW]\r\nTITLE=T\r\n[ACCESS]\r\nPASSWORD_EN=1 /* off */\r\nNOTE_EN=1\r\n"
+                    L"PASSWORD=" +
+                        MenuPasswordCode(L"Zugang") + L"\r\n\r\n[BUTTON-000]\r\nTEXT=x\r\n");
+}
+
+TEST_F(MediumLayoutTest, EveryLayoutAsksForThePasswordAndTheProjectStaysAsItWas) {
+    const Bytes before = *files.FileBytes(kMainPage);
+    for (const auto layout :
+         {MediumLayoutKind::Loose, MediumLayoutKind::Packed, MediumLayoutKind::Single}) {
+        const std::string name = std::to_string(static_cast<int>(layout));
+        const MediumReport report = LayOutMedium(Options(layout, L"abc"), output);
+        ASSERT_TRUE(report.ok) << name << ": " << ToUtf8(report.error);
+
+        const CKeyFileDocument page = MediumMainPage(files, layout);
+        EXPECT_EQ(page.Get(L"WINDOW", L"TITLE"), L"Protected") << name;
+        EXPECT_EQ(page.Get(L"ACCESS", L"PASSWORD_EN"), L"1") << name;
+        EXPECT_EQ(page.Get(L"ACCESS", L"PASSWORD"), CAccessControl::PasswordCode(L"abc     "))
+            << name;
+        EXPECT_EQ(*files.FileBytes(kMainPage), before) << name;
+        // The copy a packed medium was packed from is gone.
+        EXPECT_FALSE(files.Exists(L"C:\\w\\disc\\project")) << name;
+        for (const auto& written : report.written)
+            EXPECT_TRUE(files.Exists(std::wstring(kOut) + L"\\" + written)) << ToUtf8(written);
+        std::vector<FolderEntry> top;
+        ASSERT_TRUE(files.ListFolder(kRoot, top));
+        EXPECT_EQ(top.size(), 3u) << name << ": the staging folder is gone";
+
+        // The next layout goes to a new folder again.
+        ASSERT_TRUE(RemoveTree(kOut));
+    }
+}
+
+// The project's password switched on without a code is an error, unless the medium gets one.
+TEST_F(MediumLayoutTest, PasswordGivenForTheMediumAnswersThePasswordWithoutCode) {
+    access_ = L"[ACCESS]\r\nPASSWORD_EN=1\r\n";
+    SetUp();
+    const auto hasFinding = [](const MediumReport& report) {
+        for (const auto& finding : report.errors)
+            if (finding.kind == FindingKind::PasswordWithoutCode)
+                return true;
+        return false;
+    };
+    MediumOptions options = Options(MediumLayoutKind::Loose, L"");
+    MediumReport report = LayOutMedium(options, output);
+    EXPECT_TRUE(hasFinding(report));
+    ASSERT_TRUE(RemoveTree(kOut));
+
+    options.menuPassword = L"secret1";
+    report = LayOutMedium(options, output);
+    ASSERT_TRUE(report.ok) << ToUtf8(report.error);
+    EXPECT_FALSE(hasFinding(report));
+    const CKeyFileDocument page = MediumMainPage(files, MediumLayoutKind::Loose);
+    EXPECT_EQ(page.Get(L"ACCESS", L"PASSWORD"), L"07-0000000695-1407212456");
+}
+
+// Cancelled while it copies (loose) or packs (packed), into a new folder or an empty one: the
+// layout stops, and neither the medium nor its staging folder is left.
+TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
+    for (int i = 0; i < 150; ++i)
+        files.AddFile(L"C:\\w\\proj\\RESOURCE\\many\\" + DecimalText(i) + L".txt", Bytes(10, 1));
+    std::atomic<bool> cancel{false};
+    class CancellingOutput final : public ICommandOutput {
+    public:
+        explicit CancellingOutput(std::atomic<bool>& cancel) : cancel_(cancel) {}
+        void Out(const std::wstring&) override {}
+        void Err(const std::wstring&) override {}
+        void Progress(const std::wstring&) override { cancel_ = true; }
+
+    private:
+        std::atomic<bool>& cancel_;
+    } cancelling(cancel);
+    for (const auto layout : {MediumLayoutKind::Loose, MediumLayoutKind::Packed}) {
+        for (const bool outExists : {false, true}) {
+            cancel = false;
+            RemoveTree(kOut);
+            if (outExists)
+                files.AddFolder(kOut);
+            MediumOptions options = Options(layout, L"");
+            options.cancel = &cancel;
+            const MediumReport report = LayOutMedium(options, cancelling);
+            EXPECT_TRUE(cancel) << "a progress line came";
+            EXPECT_FALSE(report.ok);
+            EXPECT_TRUE(report.cancelled) << ToUtf8(report.error);
+            std::vector<FolderEntry> top;
+            ASSERT_TRUE(files.ListFolder(kRoot, top));
+            std::string names;
+            for (const auto& entry : top)
+                names += ToUtf8(entry.name) + " ";
+            EXPECT_EQ(top.size(), outExists ? 3u : 2u) << names;
+            std::vector<FolderEntry> inside;
+            EXPECT_TRUE(!outExists || (files.ListFolder(kOut, inside) && inside.empty()));
+        }
+    }
+}
