@@ -72,10 +72,11 @@ add_test(NAME menupack_designer_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_designer_test.sh
                  $<TARGET_FILE:menupack> $<TARGET_FILE:menucheck>)
 
-# The layering checker (tests/layering), held to a small tree that breaks the layering three ways:
-# a portable layer with Windows' headers, a layer reaching up, one program using another.
+# The layering checker (tests/layering), held to a small tree that breaks it four ways: a portable
+# layer with Windows' headers, a layer reaching up, one program using another, a handle closed by
+# hand.
 add_test(NAME layering_finds_violations
          COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/tests/layering/fixture
                  -P ${CMAKE_SOURCE_DIR}/tests/layering/CheckLayering.cmake)
 set_tests_properties(layering_finds_violations PROPERTIES PASS_REGULAR_EXPRESSION
-  "base/Windowed.cpp: includes <windows.h> in a portable layer.*model/Forbidden.h: includes \"ui/CPicture.h\", against the layering.*programs/a/main.cpp: includes \"programs/b/Tool.h\", against the layering.*3 includes against the layering in 8 files")
+  "base/Windowed.cpp: includes <windows.h> in a portable layer.*model/Forbidden.h: includes \"ui/CPicture.h\", against the layering.*programs/a/Handles.cpp: releases a handle by hand \\(CloseHandle\\(handle\\);\\).*programs/a/main.cpp: includes \"programs/b/Tool.h\", against the layering.*4 places against the layering in 9 files")

@@ -1,5 +1,6 @@
 # Holds every #include of a source tree to the layering: a folder of src may include only itself
-# and the layers below it. Run as
+# and the layers below it. Handles are released by their owners in win, never by hand elsewhere.
+# Run as
 #   cmake -DSOURCE_ROOT=<folder that holds base, model, ..., programs> -P CheckLayering.cmake
 # It prints one line per include against the arrows and fails when there is one.
 cmake_minimum_required(VERSION 3.20)
@@ -38,6 +39,15 @@ foreach(source ${sources})
     message("${source}: the folder ${layer} is not a layer")
     math(EXPR violations "${violations} + 1")
     continue()
+  endif()
+  if(NOT layer STREQUAL "win")
+    file(STRINGS ${SOURCE_ROOT}/${source} releases
+         REGEX "(CloseHandle|FindClose|CoTaskMemFree)[ \t]*\\(|->Release[ \t]*\\(\\)")
+    foreach(release IN LISTS releases)
+      string(STRIP "${release}" release)
+      message("${source}: releases a handle by hand (${release})")
+      math(EXPR violations "${violations} + 1")
+    endforeach()
   endif()
   file(STRINGS ${SOURCE_ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
@@ -78,6 +88,6 @@ foreach(source ${sources})
 endforeach()
 list(LENGTH sources count)
 if(violations GREATER 0)
-  message(FATAL_ERROR "${violations} includes against the layering in ${count} files")
+  message(FATAL_ERROR "${violations} places against the layering in ${count} files")
 endif()
-message("layering: ${count} files, every include along the arrows")
+message("layering: ${count} files, every include along the arrows, every handle with its owner")
