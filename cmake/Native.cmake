@@ -79,4 +79,4 @@ add_test(NAME layering_finds_violations
          COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/tests/layering/fixture
                  -P ${CMAKE_SOURCE_DIR}/tests/layering/CheckLayering.cmake)
 set_tests_properties(layering_finds_violations PROPERTIES PASS_REGULAR_EXPRESSION
-  "base/Windowed.cpp: includes <windows.h> in a portable layer.*model/Forbidden.h: includes \"ui/CPicture.h\", against the layering.*programs/a/Handles.cpp: releases a handle by hand \\(CloseHandle\\(handle\\);\\).*programs/a/main.cpp: includes \"programs/b/Tool.h\", against the layering.*4 places against the layering in 9 files")
+  "base/Windowed.cpp: includes <windows.h> in a portable layer.*model/Forbidden.h: includes \"ui/CPicture.h\", against the layering.*programs/a/Handles.cpp: releases a handle by hand \\(CloseHandle\\(handle\\).\\).*programs/a/main.cpp: includes \"programs/b/Tool.h\", against the layering.*4 places against the layering in 9 files")
