@@ -4,7 +4,17 @@
 #include "ui/DialogText.h"
 #include "win/Resources.h"
 
-CCopyAppDlg::CCopyAppDlg() : CDialog(IDD_COPY_APP), picker_(&BrowseForFolder) {}
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_COPY_APP_CAPTION},
+                                     {IDC_COPY_SOURCE_LABEL, IDS_COPY_SOURCE_LABEL},
+                                     {IDC_COPY_DESTINATION_LABEL, IDS_COPY_DESTINATION_LABEL},
+                                     {IDC_BROWSE, IDS_COPY_BROWSE},
+                                     {IDCANCEL, IDS_DIALOG_CANCEL}};
+
+} // namespace
+
+CCopyAppDlg::CCopyAppDlg() : CDialog(IDD_COPY_APP, kTexts), picker_(&BrowseForFolder) {}
 
 void CCopyAppDlg::ParseCopyParameters(const std::wstring& parameters) {
     parameters_ = ::ParseCopyParameters(parameters);

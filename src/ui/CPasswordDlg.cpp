@@ -4,7 +4,16 @@
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
 
-CPasswordDlg::CPasswordDlg() : CDialog(IDD_PASSWORD) {}
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_PASSWORD_CAPTION},
+                                     {IDC_PASSWORD_NOTICE, IDS_PASSWORD_NOTICE},
+                                     {IDC_PASSWORD_PROMPT, IDS_PASSWORD_PROMPT},
+                                     {IDCANCEL, IDS_DIALOG_CANCEL}};
+
+} // namespace
+
+CPasswordDlg::CPasswordDlg() : CDialog(IDD_PASSWORD, kTexts) {}
 
 BOOL CPasswordDlg::OnInitDialog() {
     SetItemText(Hwnd(), IDC_PASSWORD, password_);

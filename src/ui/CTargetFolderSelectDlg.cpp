@@ -4,8 +4,17 @@
 #include "ui/DialogText.h"
 #include "win/Resources.h"
 
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_TARGET_FOLDER_CAPTION},
+                                     {IDC_TARGET_HEADING, IDS_TARGET_HEADING},
+                                     {IDC_TARGET_PROMPT, IDS_TARGET_PROMPT},
+                                     {IDCANCEL, IDS_DIALOG_CANCEL}};
+
+} // namespace
+
 CTargetFolderSelectDlg::CTargetFolderSelectDlg()
-    : CDialog(IDD_TARGET_FOLDER), picker_(&BrowseForFolder) {}
+    : CDialog(IDD_TARGET_FOLDER, kTexts), picker_(&BrowseForFolder) {}
 
 BOOL CTargetFolderSelectDlg::OnInitDialog() {
     SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);

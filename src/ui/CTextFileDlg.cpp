@@ -3,6 +3,20 @@
 #include "model/SectionRecord.h"
 #include "ui/DialogIds.h"
 
+namespace {
+
+const DialogTexts::Entry kAgreementTexts[] = {{DialogTexts::kCaption, IDS_AGREEMENT_CAPTION},
+                                              {IDC_AGREEMENT_PROMPT, IDS_AGREEMENT_PROMPT},
+                                              {IDC_ACCEPT, IDS_ACCEPT},
+                                              {IDC_DECLINE, IDS_DECLINE},
+                                              {IDCANCEL, IDS_DIALOG_CANCEL}};
+
+const DialogTexts::Entry kNoteTexts[] = {{DialogTexts::kCaption, IDS_NOTE_CAPTION},
+                                         {IDC_NOTE_PROMPT, IDS_NOTE_PROMPT},
+                                         {IDCANCEL, IDS_NOTE_CLOSE}};
+
+} // namespace
+
 BOOL CTextFileDlg::OnInitDialog() {
     RECT client{};
     GetClientRect(Hwnd(), &client);
@@ -20,7 +34,7 @@ BOOL CTextFileDlg::OnInitDialog() {
 }
 
 CAgreementDlg::CAgreementDlg(const std::wstring& textFile)
-    : CTextFileDlg(IDD_AGREEMENT, textFile) {}
+    : CTextFileDlg(IDD_AGREEMENT, kAgreementTexts, textFile) {}
 
 BOOL CAgreementDlg::OnInitDialog() {
     CheckRadioButton(Hwnd(), IDC_ACCEPT, IDC_DECLINE, choice_ == 0 ? IDC_ACCEPT : IDC_DECLINE);
@@ -37,4 +51,4 @@ bool CAgreementDlg::OnCommand(UINT id, UINT code, HWND control) {
     return CTextFileDlg::OnCommand(id, code, control);
 }
 
-CNoteDlg::CNoteDlg(const std::wstring& textFile) : CTextFileDlg(IDD_NOTE, textFile) {}
+CNoteDlg::CNoteDlg(const std::wstring& textFile) : CTextFileDlg(IDD_NOTE, kNoteTexts, textFile) {}

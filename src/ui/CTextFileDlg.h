@@ -10,8 +10,8 @@ class CTextFileDlg : public CDialog {
 public:
     static constexpr int kViewerId = 2000;
 
-    CTextFileDlg(UINT templateId, const std::wstring& textFile)
-        : CDialog(templateId), textFile_(textFile) {}
+    CTextFileDlg(UINT templateId, DialogTexts texts, const std::wstring& textFile)
+        : CDialog(templateId, texts), textFile_(textFile) {}
 
     const CUITextViewer& Viewer() const { return viewer_; }
 

@@ -112,6 +112,7 @@ bool CDialog::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) {
 INT_PTR CDialog::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
+        texts_.ApplyTo(hwnd_);
         return OnInitDialog();
     case WM_COMMAND:
         return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE

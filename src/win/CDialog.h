@@ -1,14 +1,17 @@
 #pragma once
 // A small modal dialog class over a dialog template: our own modal loop (so a dialog can look at
 // every message before the dialog manager does), a handful of virtual handlers, and a try/catch at
-// the window-procedure boundary so that no exception crosses into Windows.
+// the window-procedure boundary so that no exception crosses into Windows. The template is one for
+// every language; its texts come from the string table before OnInitDialog runs.
 #include "win/CWindowBase.h"
+#include "win/DialogTexts.h"
 
 #include <windows.h>
 
 class CDialog : public CWindowBase {
 public:
-    explicit CDialog(UINT templateId) : templateId_(templateId) {}
+    explicit CDialog(UINT templateId, DialogTexts texts = {})
+        : templateId_(templateId), texts_(texts) {}
     ~CDialog() override;
 
     // Creates the dialog, runs it until EndDialog, destroys it and returns the result
@@ -38,6 +41,7 @@ private:
     HWND CreateFromTemplate(HWND parent);
 
     UINT templateId_;
+    DialogTexts texts_;
     DWORD extraStyle_ = 0;
     bool ended_ = false;
     INT_PTR result_ = -1;

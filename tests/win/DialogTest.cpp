@@ -1,4 +1,5 @@
 // The modal dialog base, driven by messages that the dialog posts to itself from OnInitDialog.
+#include "ThreadLanguage.h"
 #include "WinTestsResource.h"
 #include "win/CDialog.h"
 
@@ -18,7 +19,7 @@ const INT_PTR kTimedOut = -2;
 
 class TestDialog : public CDialog {
 public:
-    TestDialog() : CDialog(IDD_TEST_DIALOG) {}
+    explicit TestDialog(DialogTexts texts = {}) : CDialog(IDD_TEST_DIALOG, texts) {}
 
     // What the dialog does to itself once it is initialised.
     std::function<void(HWND)> script;
@@ -101,6 +102,17 @@ protected:
 
 using Events = std::vector<std::string>;
 
+// The caption and Cancel from the string table; OK names a string that no language has.
+const DialogTexts::Entry kTestTexts[] = {{DialogTexts::kCaption, IDS_TEST_CAPTION},
+                                         {IDCANCEL, IDS_TEST_CANCEL},
+                                         {IDOK, IDS_TEST_MISSING}};
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
 } // namespace
 
 TEST(DialogTest, DoModalReturnsTheEndDialogResult) {
@@ -176,4 +188,28 @@ TEST(DialogTest, ExceptionsStayInsideTheDialog) {
     inInit.throwInInit = true;
     EXPECT_EQ(inInit.DoModal(), 6);
     EXPECT_EQ(inInit.initCount, 1);
+}
+
+// The texts are in place when the dialog's own OnInitDialog runs, in the thread's language; a
+// string that is missing leaves the template's text.
+TEST(DialogTest, TextsComeByControlIdInTheThreadLanguage) {
+    const struct {
+        LANGID language;
+        const wchar_t* caption;
+        const wchar_t* cancel;
+    } cases[] = {{ThreadLanguage::kEnglish, L"Dialog in English", L"Close"},
+                 {ThreadLanguage::kGerman, L"Dialog auf Deutsch", L"Schlie\u00DFen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << std::hex << c.language);
+        const ThreadLanguage language(c.language);
+        TestDialog dialog(kTestTexts);
+        std::vector<std::wstring> seen;
+        dialog.script = [&seen](HWND hwnd) {
+            seen = {TextOf(hwnd), TextOf(GetDlgItem(hwnd, IDCANCEL)),
+                    TextOf(GetDlgItem(hwnd, IDOK))};
+            PostMessageW(hwnd, kEnd, 1, 0);
+        };
+        EXPECT_EQ(dialog.DoModal(), 1);
+        EXPECT_EQ(seen, (std::vector<std::wstring>{c.caption, c.cancel, L"OK"}));
+    }
 }

@@ -2,6 +2,7 @@
 // thread finds it by its caption, reads and sets control texts, presses buttons and closes it.
 // The shell's folder browser itself is not driven: the dialogs are given a picker instead.
 #include "ScratchFolder.h"
+#include "ThreadLanguage.h"
 #include "ui/CCopyAppDlg.h"
 #include "ui/CImageViewerDlg.h"
 #include "ui/CPasswordDlg.h"
@@ -401,31 +402,38 @@ TEST(ImageViewerDialog, WholeWorkAreaAndMissingPicture) {
     EXPECT_EQ(missing.pixels, std::vector<COLORREF>{kBlack});
 }
 
-TEST(DispatcherDialogTemplates, GermanVariantsExist) {
-    const WORD german = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
-    HMODULE module = GetModuleHandleW(nullptr);
-
-    // DLGTEMPLATEEX: 26 bytes of fixed fields, then menu and class (none here), then the caption.
-    HRSRC found = FindResourceExW(module, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
-                                  MAKEINTRESOURCEW(IDD_COPY_APP), german);
-    ASSERT_NE(found, nullptr);
-    auto words = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
-    ASSERT_NE(words, nullptr);
-    ASSERT_EQ(words[1], 0xFFFF); // extended template
-    const WORD* menu = words + 13;
-    ASSERT_EQ(menu[0], 0);
-    ASSERT_EQ(menu[1], 0);
-    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(menu + 2)),
-              L"Setup - Dateien werden auf den PC kopiert");
-
-    // String 103 is the eighth of its block of sixteen (96 to 111), each counted.
-    found = FindResourceExW(module, MAKEINTRESOURCEW(6) /* RT_STRING */,
-                            MAKEINTRESOURCEW(IDS_SELECT_TARGET_FOLDER / 16 + 1), german);
-    ASSERT_NE(found, nullptr);
-    auto text = static_cast<const wchar_t*>(LockResource(LoadResource(module, found)));
-    ASSERT_NE(text, nullptr);
-    for (int i = 0; i < IDS_SELECT_TARGET_FOLDER % 16; ++i)
-        text += 1 + static_cast<size_t>(text[0]);
-    EXPECT_EQ(std::wstring(text + 1, static_cast<size_t>(text[0])),
-              L"Bitte w\u00E4hlen Sie einen Ziel-Ordner");
+// One template serves both languages: the copy dialog shows the texts of the thread's language,
+// each put into its control by id, and its message comes from the same language's strings.
+TEST(DispatcherDialogTemplates, TextsInTheThreadLanguage) {
+    const struct {
+        LANGID language;
+        std::vector<std::wstring> texts; // caption, the labels and buttons, the message
+    } cases[] = {{ThreadLanguage::kEnglish,
+                  {kCopyCaption, L"Source Folder", L"Destination Folder",
+                   L"Select Destination Folder...", L"OK", L"Cancel", kSelectFolder}},
+                 {ThreadLanguage::kGerman,
+                  {L"Setup - Dateien werden auf den PC kopiert", L"Quell-Ordner", L"Ziel-Ordner",
+                   L"Ziel-Ordner w\u00E4hlen oder \u00E4ndern...", L"OK", L"Abbrechen",
+                   L"Bitte w\u00E4hlen Sie einen Ziel-Ordner"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << std::hex << c.language);
+        const ThreadLanguage language(c.language);
+        CCopyAppDlg dialog;
+        dialog.ParseCopyParameters(L"/SRC=X:\\Tool /DST=%USER%");
+        Seen seen;
+        RunDriven(
+            dialog, c.texts[0],
+            [](HWND window, Seen& s) {
+                s.texts.push_back(TextOf(window));
+                for (int id : {IDC_COPY_SOURCE_LABEL, IDC_COPY_DESTINATION_LABEL, IDC_BROWSE, IDOK,
+                               IDCANCEL})
+                    s.texts.push_back(TextOf(GetDlgItem(window, id)));
+                Command(window, IDOK);
+                s.texts.push_back(AnswerBox(window, s));
+                Command(window, IDCANCEL);
+            },
+            seen);
+        ExpectNoFailures(seen);
+        EXPECT_EQ(seen.texts, c.texts);
+    }
 }

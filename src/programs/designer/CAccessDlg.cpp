@@ -17,10 +17,26 @@ std::wstring LabelText(HWND dialog, int id) {
     return text;
 }
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_ACCESS_CAPTION},
+                                     {IDC_ACCESS_AGREEMENT_GROUP, IDS_ACCESS_AGREEMENT_GROUP},
+                                     {IDC_ACCESS_AGREEMENT, IDS_ACCESS_AGREEMENT},
+                                     {IDC_ACCESS_AGREEMENT_FILE_LABEL, IDS_ACCESS_FILE_LABEL},
+                                     {IDC_ACCESS_AGREEMENT_BROWSE, IDS_BROWSE},
+                                     {IDC_ACCESS_NOTE_GROUP, IDS_ACCESS_NOTE_GROUP},
+                                     {IDC_ACCESS_NOTE, IDS_ACCESS_NOTE},
+                                     {IDC_ACCESS_NOTE_FILE_LABEL, IDS_ACCESS_FILE_LABEL},
+                                     {IDC_ACCESS_NOTE_BROWSE, IDS_BROWSE},
+                                     {IDC_ACCESS_PASSWORD_GROUP, IDS_ACCESS_PASSWORD_GROUP},
+                                     {IDC_ACCESS_PASSWORD, IDS_ACCESS_PASSWORD},
+                                     {IDC_ACCESS_PASSWORD1_LABEL, IDS_ACCESS_PASSWORD1_LABEL},
+                                     {IDC_ACCESS_PASSWORD2_LABEL, IDS_ACCESS_PASSWORD2_LABEL},
+                                     {IDC_ACCESS_LONG, IDS_ACCESS_LONG},
+                                     {IDCANCEL, IDS_CANCEL}};
+
 } // namespace
 
 CAccessDlg::CAccessDlg(const AccessSettings& current, std::wstring projectFolder)
-    : CDialog(IDD_ACCESS), current_(current), result_(current),
+    : CDialog(IDD_ACCESS, kTexts), current_(current), result_(current),
       projectFolder_(std::move(projectFolder)) {}
 
 BOOL CAccessDlg::OnInitDialog() {

@@ -20,6 +20,10 @@ std::wstring WithCrLf(const std::wstring& text) {
     return out;
 }
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_HELP_CAPTION},
+                                     {IDC_HELP_WHOLE, IDS_HELP_WHOLE},
+                                     {IDCANCEL, IDS_HELP_CLOSE}};
+
 } // namespace
 
 std::wstring BuiltInFormatReference() {
@@ -37,7 +41,7 @@ std::wstring BuiltInFormatReference() {
 }
 
 CHelpDlg::CHelpDlg(std::wstring text, std::wstring whole)
-    : CDialog(IDD_HELP), text_(std::move(text)), whole_(std::move(whole)) {}
+    : CDialog(IDD_HELP, kTexts), text_(std::move(text)), whole_(std::move(whole)) {}
 
 BOOL CHelpDlg::OnInitDialog() {
     const HWND box = GetDlgItem(Hwnd(), IDC_HELP_TEXT);

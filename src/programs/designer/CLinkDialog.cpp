@@ -155,9 +155,25 @@ std::wstring DescribeLink(const LinkDescription& description) {
     return std::wstring();
 }
 
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LINK_CAPTION},
+                                     {IDC_LINK_FUNCTION_LABEL, IDS_LINK_FUNCTION_LABEL},
+                                     {IDC_LINK_BROWSE0 + 0, IDS_BROWSE},
+                                     {IDC_LINK_BROWSE0 + 1, IDS_BROWSE},
+                                     {IDC_LINK_BROWSE0 + 2, IDS_BROWSE},
+                                     {IDC_LINK_BROWSE0 + 3, IDS_BROWSE},
+                                     {IDC_LINK_BROWSE0 + 4, IDS_BROWSE},
+                                     {IDC_LINK_TARGET, IDS_LINK_TARGET},
+                                     {IDC_LINK_COPYAPP, IDS_LINK_COPYAPP},
+                                     {IDC_LINK_ITEMS, IDS_LINK_ITEMS},
+                                     {IDCANCEL, IDS_CANCEL}};
+
+} // namespace
+
 CLinkDialog::CLinkDialog(CLinkEdit link, std::vector<std::wstring> pages,
                          std::wstring projectFolder, ItemsHandler items)
-    : CDialog(IDD_LINK), link_(std::move(link)), pages_(std::move(pages)),
+    : CDialog(IDD_LINK, kTexts), link_(std::move(link)), pages_(std::move(pages)),
       projectFolder_(std::move(projectFolder)), items_(std::move(items)) {}
 
 BOOL CLinkDialog::OnInitDialog() {

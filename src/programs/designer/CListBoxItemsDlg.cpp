@@ -13,10 +13,18 @@ namespace {
 // Where the menu puts a list box whose record gives no position.
 const wchar_t kDefaultPosition[] = L"(0,0,200,200)";
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LISTBOX_CAPTION},
+                                     {IDC_LISTBOX_FOLDER_LABEL, IDS_ITEMS_FOLDER_LABEL},
+                                     {IDC_LISTBOX_FILETYPE_LABEL, IDS_LISTBOX_FILETYPE_LABEL},
+                                     {IDC_LISTBOX_FILETYPE_HINT, IDS_LISTBOX_FILETYPE_HINT},
+                                     {IDC_LISTBOX_POSITION_HINT, IDS_LISTBOX_POSITION_HINT},
+                                     {IDCANCEL, IDS_CANCEL}};
+
 } // namespace
 
 CListBoxItemsDlg::CListBoxItemsDlg(CPageEditor& editor, int object, bool giveOption)
-    : CDialog(IDD_ITEMS_LISTBOX), editor_(editor), object_(object), giveOption_(giveOption) {}
+    : CDialog(IDD_ITEMS_LISTBOX, kTexts), editor_(editor), object_(object),
+      giveOption_(giveOption) {}
 
 BOOL CListBoxItemsDlg::OnInitDialog() {
     settings_ = ReadListBox(editor_, object_);

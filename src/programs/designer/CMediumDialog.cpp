@@ -41,10 +41,25 @@ std::wstring FindingLine(UINT id, const Finding& finding) {
     return Format(id, line + finding.message);
 }
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_MEDIUM_CAPTION},
+                                     {IDC_MEDIUM_LAYOUT_GROUP, IDS_MEDIUM_LAYOUT_GROUP},
+                                     {IDC_MEDIUM_LOOSE, IDS_MEDIUM_LOOSE},
+                                     {IDC_MEDIUM_PACKED, IDS_MEDIUM_PACKED},
+                                     {IDC_MEDIUM_SINGLE, IDS_MEDIUM_SINGLE},
+                                     {IDC_MEDIUM_FOLDER_LABEL, IDS_MEDIUM_FOLDER_LABEL},
+                                     {IDC_MEDIUM_BROWSE, IDS_MEDIUM_BROWSE},
+                                     {IDC_MEDIUM_PROTECT, IDS_MEDIUM_PROTECT},
+                                     {IDC_MEDIUM_PASSWORD_LABEL, IDS_MEDIUM_PASSWORD_LABEL},
+                                     {IDC_MEDIUM_CONFIRM_LABEL, IDS_MEDIUM_CONFIRM_LABEL},
+                                     {IDC_MEDIUM_FORCE, IDS_MEDIUM_FORCE},
+                                     {IDC_MEDIUM_OPEN, IDS_MEDIUM_OPEN},
+                                     {IDOK, IDS_MEDIUM_BUILD},
+                                     {IDCANCEL, IDS_CANCEL}};
+
 } // namespace
 
 CMediumDialog::CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder)
-    : CDialog(IDD_MEDIUM), project_(std::move(project)), programs_(std::move(programs)),
+    : CDialog(IDD_MEDIUM, kTexts), project_(std::move(project)), programs_(std::move(programs)),
       folder_(std::move(folder)) {}
 
 CMediumDialog::~CMediumDialog() {

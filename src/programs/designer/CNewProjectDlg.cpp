@@ -1,8 +1,8 @@
 #include "programs/designer/CNewProjectDlg.h"
 
+#include "medium/ProjectTemplates.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "medium/ProjectTemplates.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/DialogText.h"
 #include "win/FullPath.h"
@@ -29,6 +29,14 @@ std::wstring DescriptionOf(const ProjectTemplateInfo& info) {
     return info.description;
 }
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_NEW_PROJECT_CAPTION},
+                                     {IDC_NEW_TEMPLATE_LABEL, IDS_NEW_TEMPLATE_LABEL},
+                                     {IDC_NEW_TITLE_LABEL, IDS_NEW_TITLE_LABEL},
+                                     {IDC_NEW_FOLDER_LABEL, IDS_NEW_FOLDER_LABEL},
+                                     {IDC_NEW_BROWSE, IDS_NEW_BROWSE},
+                                     {IDOK, IDS_NEW_CREATE},
+                                     {IDCANCEL, IDS_CANCEL}};
+
 } // namespace
 
 bool FolderTakesNewProject(const std::wstring& folder) {
@@ -50,7 +58,7 @@ bool FolderTakesNewProject(const std::wstring& folder) {
     return empty;
 }
 
-CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT) {}
+CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT, kTexts) {}
 
 BOOL CNewProjectDlg::OnInitDialog() {
     const HWND list = GetDlgItem(Hwnd(), IDC_NEW_TEMPLATE);

@@ -4,8 +4,16 @@
 
 #include <utility>
 
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_PAGE_NAME_CAPTION},
+                                     {IDC_PAGE_NAME_PROMPT, IDS_PAGE_NAME_PROMPT},
+                                     {IDCANCEL, IDS_CANCEL}};
+
+} // namespace
+
 CPageNameDialog::CPageNameDialog(std::wstring caption, std::wstring name)
-    : CDialog(IDD_PAGE_NAME), caption_(std::move(caption)), name_(std::move(name)) {}
+    : CDialog(IDD_PAGE_NAME, kTexts), caption_(std::move(caption)), name_(std::move(name)) {}
 
 BOOL CPageNameDialog::OnInitDialog() {
     SetWindowTextW(hwnd_, caption_.c_str());

@@ -1,8 +1,8 @@
 #include "programs/designer/CPopupItemsDlg.h"
 
+#include "base/Text.h"
 #include "edit/PageEditor.h"
 #include "model/PagePlan.h"
-#include "base/Text.h"
 #include "programs/designer/ItemsText.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
@@ -75,10 +75,23 @@ void SetCell(HWND table, int row, int column, std::wstring text) {
                  reinterpret_cast<LPARAM>(&cell));
 }
 
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_ITEMS_POPUP_CAPTION},
+                                     {IDC_ITEMS_ADD, IDS_ITEMS_ADD},
+                                     {IDC_ITEMS_REMOVE, IDS_ITEMS_REMOVE},
+                                     {IDC_ITEMS_UP, IDS_ITEMS_UP},
+                                     {IDC_ITEMS_DOWN, IDS_ITEMS_DOWN},
+                                     {IDC_ITEMS_SELECTED_GROUP, IDS_ITEMS_SELECTED_GROUP},
+                                     {IDC_ITEMS_FUNCTION_LABEL, IDS_ITEMS_FUNCTION_LABEL},
+                                     {IDC_ITEMS_DOC_LABEL, IDS_ITEMS_DOC_LABEL},
+                                     {IDC_ITEMS_EXE_LABEL, IDS_ITEMS_EXE_LABEL},
+                                     {IDC_ITEMS_PARAM_LABEL, IDS_ITEMS_PARAM_LABEL},
+                                     {IDC_ITEMS_FOLDER_LABEL, IDS_ITEMS_FOLDER_LABEL},
+                                     {IDCANCEL, IDS_CANCEL}};
+
 } // namespace
 
 CPopupItemsDlg::CPopupItemsDlg(CPageEditor& editor, int object, bool giveOption)
-    : CDialog(IDD_ITEMS_POPUP), editor_(editor), object_(object), giveOption_(giveOption) {}
+    : CDialog(IDD_ITEMS_POPUP, kTexts), editor_(editor), object_(object), giveOption_(giveOption) {}
 
 HWND CPopupItemsDlg::Table() const {
     return GetDlgItem(Hwnd(), IDC_ITEMS_TABLE);

@@ -6,8 +6,17 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_RUN_ERRORS_CAPTION},
+                                     {IDC_RUN_ERRORS_HEADING, IDS_RUN_ERRORS_HEADING},
+                                     {IDOK, IDS_RUN_ANYWAY},
+                                     {IDCANCEL, IDS_CANCEL}};
+
+} // namespace
+
 CRunErrorsDlg::CRunErrorsDlg(std::vector<std::wstring> lines)
-    : CDialog(IDD_RUN_ERRORS), lines_(std::move(lines)) {}
+    : CDialog(IDD_RUN_ERRORS, kTexts), lines_(std::move(lines)) {}
 
 BOOL CRunErrorsDlg::OnInitDialog() {
     const HWND list = GetDlgItem(Hwnd(), IDC_RUN_ERRORS_LIST);

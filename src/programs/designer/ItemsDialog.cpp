@@ -10,11 +10,17 @@
 
 namespace {
 
+const DialogTexts::Entry kChooseTexts[] = {{DialogTexts::kCaption, IDS_ITEMS_CHOOSE_CAPTION},
+                                           {IDC_ITEMS_CHOOSE_QUESTION, IDS_ITEMS_CHOOSE_QUESTION},
+                                           {IDC_ITEMS_GIVE_POPUP, IDS_ITEMS_GIVE_POPUP},
+                                           {IDC_ITEMS_GIVE_LISTBOX, IDS_ITEMS_GIVE_LISTBOX},
+                                           {IDCANCEL, IDS_CANCEL}};
+
 // Asks which one a button without either gets: ends with IDC_ITEMS_GIVE_POPUP,
 // IDC_ITEMS_GIVE_LISTBOX or IDCANCEL.
 class CChooseItemsDlg : public CDialog {
 public:
-    CChooseItemsDlg() : CDialog(IDD_ITEMS_CHOOSE) {}
+    CChooseItemsDlg() : CDialog(IDD_ITEMS_CHOOSE, kChooseTexts) {}
 
 protected:
     bool OnCommand(UINT id, UINT code, HWND control) override {

@@ -16,6 +16,13 @@
 #define IDC_LINK_BROWSE0 1230
 #define LINK_FIELD_ROWS 5
 
+// The dialog's texts.
+#define IDS_LINK_CAPTION 2200
+#define IDS_LINK_FUNCTION_LABEL 2201
+#define IDS_LINK_TARGET 2202
+#define IDS_LINK_COPYAPP 2203
+#define IDS_LINK_ITEMS 2204
+
 // The functions' names in the chooser: IDS_LINK_KIND0 + the function's number (0..13).
 #define IDS_LINK_KIND0 350
 // What the button does, one sentence per function.

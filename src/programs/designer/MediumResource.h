@@ -1,5 +1,6 @@
 #pragma once
-// Resource ids of the build-medium dialog: strings 550-599, controls and dialogs 1600-1699.
+// Resource ids of the build-medium dialog: strings 550-599, controls and dialogs 1600-1699, the
+// dialog's texts 2600-2699.
 
 #define IDS_MEDIUM_NO_PROGRAMS 550
 #define IDS_MEDIUM_NO_FOLDER 551
@@ -29,3 +30,23 @@
 #define IDC_MEDIUM_STATUS 1610
 #define IDC_MEDIUM_LOG 1611
 #define IDC_MEDIUM_OPEN 1612
+// Labels and the group box, by id for their texts.
+#define IDC_MEDIUM_LAYOUT_GROUP 1620
+#define IDC_MEDIUM_FOLDER_LABEL 1621
+#define IDC_MEDIUM_PASSWORD_LABEL 1622
+#define IDC_MEDIUM_CONFIRM_LABEL 1623
+
+// The dialog's texts.
+#define IDS_MEDIUM_CAPTION 2600
+#define IDS_MEDIUM_LAYOUT_GROUP 2601
+#define IDS_MEDIUM_LOOSE 2602
+#define IDS_MEDIUM_PACKED 2603
+#define IDS_MEDIUM_SINGLE 2604
+#define IDS_MEDIUM_FOLDER_LABEL 2605
+#define IDS_MEDIUM_BROWSE 2606
+#define IDS_MEDIUM_PROTECT 2607
+#define IDS_MEDIUM_PASSWORD_LABEL 2608
+#define IDS_MEDIUM_CONFIRM_LABEL 2609
+#define IDS_MEDIUM_FORCE 2610
+#define IDS_MEDIUM_OPEN 2611
+#define IDS_MEDIUM_BUILD 2612

@@ -32,3 +32,7 @@
 #define IDD_PAGE_NAME 1101
 #define IDC_PAGE_NAME_PROMPT 1102
 #define IDC_PAGE_NAME 1103
+
+// The page name dialog's texts.
+#define IDS_PAGE_NAME_CAPTION 2100
+#define IDS_PAGE_NAME_PROMPT 2101

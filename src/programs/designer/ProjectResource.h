@@ -1,6 +1,6 @@
 #pragma once
 // Resource ids of new project, recent projects, test run and help: strings 500-549, controls and
-// dialogs 1500-1599.
+// dialogs 1500-1599, the dialogs' texts 2500-2599.
 
 // Strings.
 #define IDS_NEW_TITLE_DEFAULT 500
@@ -28,15 +28,33 @@
 #define IDC_NEW_TITLE 1502
 #define IDC_NEW_FOLDER 1503
 #define IDC_NEW_BROWSE 1504
+#define IDC_NEW_TEMPLATE_LABEL 1505
+#define IDC_NEW_TITLE_LABEL 1506
+#define IDC_NEW_FOLDER_LABEL 1507
 
 // The checker's errors before a test run: Run anyway (IDOK) or Cancel.
 #define IDD_RUN_ERRORS 1510
 #define IDC_RUN_ERRORS_LIST 1511
+#define IDC_RUN_ERRORS_HEADING 1512
 
 // The format reference's entry; the whole reference at a button.
 #define IDD_HELP 1520
 #define IDC_HELP_TEXT 1521
 #define IDC_HELP_WHOLE 1522
+
+// The dialogs' texts.
+#define IDS_NEW_PROJECT_CAPTION 2500
+#define IDS_NEW_TEMPLATE_LABEL 2501
+#define IDS_NEW_TITLE_LABEL 2502
+#define IDS_NEW_FOLDER_LABEL 2503
+#define IDS_NEW_BROWSE 2504
+#define IDS_NEW_CREATE 2505
+#define IDS_RUN_ERRORS_CAPTION 2510
+#define IDS_RUN_ERRORS_HEADING 2511
+#define IDS_RUN_ANYWAY 2512
+#define IDS_HELP_CAPTION 2520
+#define IDS_HELP_WHOLE 2521
+#define IDS_HELP_CLOSE 2522
 
 // docs/format.md, built into the program so that it travels with it.
 #define IDR_FORMAT_REFERENCE 1599
