@@ -18,10 +18,10 @@ using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;
+using fixture::FileText;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Designer;
-using steps::FileText;
 using steps::PressUntilTitle;
 using steps::WaitForDialog;
 

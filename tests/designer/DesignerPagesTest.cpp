@@ -14,16 +14,16 @@
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
 using driver::LeftButton;
 using driver::PointerTo;
 using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;
+using fixture::FileText;
 using fixture::Medium;
 using fixture::ProjectText;
-using steps::Drag;
-using steps::FileText;
 using steps::WaitForDialog;
 
 namespace {

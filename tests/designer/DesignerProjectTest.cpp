@@ -17,14 +17,14 @@
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
 using driver::Process;
 using driver::Type;
+using fixture::FileText;
 using fixture::Medium;
 using fixture::ProjectText;
 using project_steps::StartedMenu;
 using steps::Click;
-using steps::Drag;
-using steps::FileText;
 using steps::ListLines;
 using steps::WaitForDialog;
 

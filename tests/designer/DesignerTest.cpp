@@ -15,16 +15,17 @@
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
+using driver::OnScreen;
 using driver::PointerTo;
 using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
+using fixture::FileText;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Click;
 using steps::Designer;
-using steps::Drag;
-using steps::FileText;
 using steps::Save;
 using steps::StartDesigner;
 using steps::TextOf;
@@ -46,12 +47,6 @@ std::wstring EditPage() {
         L"[BUTTON-001]\r\nTYPE=COLOR\r\nBKCOLOR=(0,0,255)\r\nPOSITION=(20,200,80,230)\r\n"
         L"POSLOCK=1\r\nLINK=LINKTEXT=Locked\u00A6FUNC=NONE\r\n"
         L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nTEXT=Hello\r\nPOSITION=(300,20,380,40)\r\n");
-}
-
-POINT OnScreen(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    return point;
 }
 
 HWND ChildOfClass(HWND window, const wchar_t* className) {

@@ -20,15 +20,6 @@ constexpr wchar_t kTextsTitle[] = L"Kestrane Menu Demo - Texts.menu";
 // The "Texts" button of the main page, inside (664,228,752,256).
 constexpr POINT kTextsButton{708, 242};
 
-bool WaitForTitle(HWND window, const std::wstring& title, int milliseconds) {
-    for (int waited = 0; waited < milliseconds; waited += 50) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
 // The page's rich edit controls, left to right.
 std::vector<HWND> TextViewers(HWND window) {
     std::vector<HWND> viewers;
@@ -88,7 +79,7 @@ TEST(DemoTexts, ViewersShowTheLongPlainTextAndTheRtf) {
         Sleep(500);
         ASSERT_TRUE(driver::BringToFront(window));
         driver::SendClick(window, kTextsButton.x, kTextsButton.y);
-        switched = WaitForTitle(window, kTextsTitle, 5000);
+        switched = driver::WaitForTitle(window, kTextsTitle, 5000);
     }
     ASSERT_TRUE(switched) << "the Texts button did not open its page";
 
