@@ -7,6 +7,10 @@
 
 namespace fixture {
 
+// Where a designer puts the menu program and its main page on a medium.
+inline constexpr wchar_t kMenuProgram[] = L"Menu\\Menu.exe";
+inline constexpr wchar_t kStartPage[] = L"Menu\\RESOURCE\\START.MENU";
+
 // The folder of the running test program; the programs under test are built next to it.
 std::wstring BinFolder();
 // The demo medium's menu folder in the source tree, above the build folder; empty when not found.

@@ -4,14 +4,12 @@
 
 namespace steps {
 
-const wchar_t kMenuProgram[] = L"Menu\\Menu.exe";
-const wchar_t kStartPage[] = L"Menu\\RESOURCE\\START.MENU";
 const wchar_t kDemoTitle[] = L"Kestrane Menu Demo";
 
 driver::Process StartMenu(const fixture::Medium& medium, const std::wstring& arguments) {
     driver::Process menu;
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", kMenuProgram));
-    EXPECT_TRUE(menu.Start(medium.Path(kMenuProgram), arguments));
+    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", fixture::kMenuProgram));
+    EXPECT_TRUE(menu.Start(medium.Path(fixture::kMenuProgram), arguments));
     return menu;
 }
 
@@ -25,7 +23,7 @@ RunningMenu OpenMenu(const fixture::Medium& medium, const std::wstring& title) {
 
 RunningMenu OpenMenuOnPage(const fixture::Medium& medium, const std::wstring& page,
                            const std::wstring& title) {
-    EXPECT_TRUE(medium.AddUtf16(kStartPage, page));
+    EXPECT_TRUE(medium.AddUtf16(fixture::kStartPage, page));
     return OpenMenu(medium, title);
 }
 

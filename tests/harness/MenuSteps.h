@@ -12,10 +12,6 @@
 
 namespace steps {
 
-// Where a designer puts the menu program and its main page on a medium.
-extern const wchar_t kMenuProgram[]; // Menu\Menu.exe
-extern const wchar_t kStartPage[];   // Menu\RESOURCE\START.MENU
-
 // A started menu and its window (null when none showed).
 struct RunningMenu {
     driver::Process process;
