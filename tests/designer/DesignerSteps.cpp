@@ -87,14 +87,6 @@ HWND WaitForDialog(DWORD processId, HWND except, DWORD milliseconds) {
     return nullptr;
 }
 
-std::wstring TextOf(HWND control) {
-    wchar_t text[1024] = L"";
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &result);
-    return text;
-}
-
 void ClickControl(HWND dialog, int id) {
     const HWND control = GetDlgItem(dialog, id);
     EXPECT_NE(control, nullptr) << id;

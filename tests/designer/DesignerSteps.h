@@ -41,8 +41,6 @@ void Save(const Designer& designer, const std::wstring& clean = L"START.MENU - D
 // A dialog of the process (not a message box) other than except, once it shows; null after the
 // time.
 HWND WaitForDialog(DWORD processId, HWND except = nullptr, DWORD milliseconds = 10000);
-// The text of a control of another process (not of a password field: Windows keeps those).
-std::wstring TextOf(HWND control);
 // Clicks a control of a dialog in its middle (a click sent to the control).
 void ClickControl(HWND dialog, int id);
 // Replaces the text of an edit field of a dialog by typing, and expects the field to show it;

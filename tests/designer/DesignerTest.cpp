@@ -22,19 +22,17 @@ using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Click;
 using steps::Designer;
 using steps::Save;
 using steps::StartDesigner;
-using steps::TextOf;
 using steps::WaitForDialog;
 using steps::WrittenValue;
 
 namespace {
-
-const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 
 // Two buttons and a static text; BUTTON-001 is locked in place.
 std::wstring EditPage() {
@@ -73,8 +71,8 @@ HWND OpenRow(const Designer& designer, int row, UINT key = VK_RETURN) {
 // in its place with its comment, and nothing else of the file changes.
 TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::wstring before = FileText(file);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
@@ -107,8 +105,8 @@ TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
 // object with its section.
 TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -146,8 +144,8 @@ TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
 // At 200 % the canvas is twice the page and a drag moves by half as many page pixels.
 TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Chord(VK_CONTROL, VK_ADD); // 150 %
@@ -168,8 +166,8 @@ TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
 // the selection into the next free section.
 TEST(Designer, RubberBandCtrlClickAndDuplicate) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -201,8 +199,8 @@ TEST(Designer, RubberBandCtrlClickAndDuplicate) {
 // A value typed into the properties list shows on the canvas at once.
 TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
@@ -234,8 +232,8 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
 // with the changes still unsaved asks first.
 TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::string before = fixture::ReadBytes(file);
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
@@ -270,8 +268,8 @@ TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
 // Under a German user interface the designer asks in German.
 TEST(Designer, GermanQuestionBeforeClosing) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    Designer designer = StartDesigner(medium.Path(kPage), L"START.MENU - Designer");
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    Designer designer = StartDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Drag(designer.canvas, 150, 120, 5, 5);
     ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
@@ -289,10 +287,10 @@ TEST(Designer, GermanQuestionBeforeClosing) {
 TEST(Designer, FindingSelectsItsObject) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(
-        kPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
-                           L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
-                           L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
-    const std::wstring file = medium.Path(kPage);
+        kStartPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
+                                L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     HWND findings = ChildOfClass(designer.window, L"ListBox");
@@ -314,8 +312,8 @@ TEST(Designer, FindingSelectsItsObject) {
 // A name key opens a drop-down of the names the menu knows; a flag toggles; both reach the file.
 TEST(Designer, NameDropDownAndFlagToggle) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);
@@ -356,8 +354,8 @@ TEST(Designer, NameDropDownAndFlagToggle) {
 // written as (red,green,blue) and is one undo step.
 TEST(Designer, ColourDialogSetsTheColour) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
@@ -372,7 +370,7 @@ TEST(Designer, ColourDialogSetsTheColour) {
     for (int i = 0; i < 3; ++i) {
         HWND field = GetDlgItem(dialog, fields[i]);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(TextOf(field), L"200") << "the current colour is shown";
+        EXPECT_EQ(driver::ControlText(field), L"200") << "the current colour is shown";
         RECT box = driver::WindowRect(field);
         POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
         ScreenToClient(dialog, &centre);
@@ -408,8 +406,8 @@ TEST(Designer, ColourDialogSetsTheColour) {
 // is written as <BR>, which the editor shows as a line break again.
 TEST(Designer, TextLinesAreWrittenWithBr) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 340, 30); // TEXT-000
@@ -432,7 +430,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
         if (IsWindowVisible(child))
             box = child;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TextOf(box), L"Hello\r\nTwo\r\nThree");
+    EXPECT_EQ(driver::ControlText(box), L"Hello\r\nTwo\r\nThree");
     Chord(0, VK_ESCAPE);
     // The plain text edit (F2) shows the value as written.
     OpenRow(designer, 6, VK_F2);
@@ -442,7 +440,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
         if (IsWindowVisible(child))
             box = child;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TextOf(box), L"Hello<BR>Two<BR>Three");
+    EXPECT_EQ(driver::ControlText(box), L"Hello<BR>Two<BR>Three");
     Chord(0, VK_ESCAPE);
     EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
 }
@@ -451,10 +449,10 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
 // it, one outside as it is.
 TEST(Designer, OpenDialogWritesProjectFilesRelative) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\RESOURCE\\pic.bmp", "not read here"));
     ASSERT_TRUE(medium.AddAnsi(L"Other\\far.bmp", "not read here"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     const struct {
@@ -482,8 +480,8 @@ TEST(Designer, OpenDialogWritesProjectFilesRelative) {
 // A font key opens the system font dialog; what it gives is written as the fourteen font fields.
 TEST(Designer, FontDialogWritesTheFourteenFields) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);

@@ -144,10 +144,14 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-// Asked with WM_GETTEXT: across processes GetWindowText only gives a window's stored title,
-// which an edit or rich edit control does not keep.
 std::wstring ControlText(HWND window, int id) {
     HWND control = GetDlgItem(window, id);
+    return control ? ControlText(control) : std::wstring();
+}
+
+// Asked with WM_GETTEXT: across processes GetWindowText only gives a window's stored title,
+// which an edit or rich edit control does not keep.
+std::wstring ControlText(HWND control) {
     DWORD_PTR length = 0;
     if (!control ||
         !SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))

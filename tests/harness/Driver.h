@@ -54,6 +54,9 @@ bool WaitUntilGone(HWND window, DWORD milliseconds = 10000);
 
 std::wstring WindowText(HWND window);
 std::wstring ControlText(HWND window, int id);
+// The text of a control of another process, however long (not of a password field: Windows
+// keeps those).
+std::wstring ControlText(HWND control);
 SIZE ClientSize(HWND window);
 RECT WindowRect(HWND window);
 // The colour on screen at a point of the window's client area.
