@@ -16,7 +16,6 @@
 #include <vector>
 
 using driver::Chord;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using fixture::FileText;

@@ -19,7 +19,6 @@ using driver::Chord;
 using driver::Drag;
 using driver::LeftButton;
 using driver::PointerTo;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;

@@ -18,7 +18,6 @@ using driver::Chord;
 using driver::Drag;
 using driver::OnScreen;
 using driver::PointerTo;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using fixture::FileText;

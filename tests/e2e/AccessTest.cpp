@@ -26,11 +26,6 @@ Process StartProtectedMenu(const Medium& medium, const std::wstring& access) {
     return steps::StartMenu(medium);
 }
 
-// A real click: the button changes its state and tells the dialog.
-void Press(HWND dialog, int id) {
-    PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
-}
-
 void CloseWrongPasswordMessage(Process& menu) {
     const steps::ClosedBox box = steps::CloseMessageBox(menu.Id());
     ASSERT_TRUE(box.shown);
@@ -78,18 +73,16 @@ TEST(Access, AgreementOkFollowsTheRadioButtonsThenTheNote) {
     ASSERT_NE(agreement, nullptr);
     HWND ok = GetDlgItem(agreement, IDOK);
     EXPECT_FALSE(IsWindowEnabled(ok));
-    Press(agreement, 1004);
+    steps::PressButton(agreement, 1004);
     Sleep(300);
     EXPECT_TRUE(IsWindowEnabled(ok)) << "accepting enables OK";
-    Press(agreement, 1005);
+    steps::PressButton(agreement, 1005);
     Sleep(300);
     EXPECT_FALSE(IsWindowEnabled(ok)) << "declining disables it again";
     // The viewer shows the agreement text.
     std::wstring shown = driver::ControlText(agreement, 2000);
     EXPECT_NE(shown.find(L"Read them all."), std::wstring::npos) << shown;
-    Press(agreement, 1004);
-    Sleep(300);
-    driver::ClickControl(agreement, IDOK);
+    steps::AcceptAgreement(agreement);
     // The note follows; closing it lets the menu open.
     HWND note = driver::WaitForWindow(menu.Id(), L"Note");
     ASSERT_NE(note, nullptr);
@@ -121,9 +114,7 @@ TEST(Access, GermanTemplatesUnderAGermanUserInterface) {
     ASSERT_NE(agreement, nullptr);
     EXPECT_EQ(driver::ControlText(agreement, 1004),
               L"Ich stimme den Bedingungen der Vereinbarung zu");
-    Press(agreement, 1004);
-    Sleep(300);
-    driver::ClickControl(agreement, IDOK);
+    steps::AcceptAgreement(agreement);
     HWND password = driver::WaitForWindow(menu.Id(), L"Passwort");
     ASSERT_NE(password, nullptr);
     driver::ClickControl(password, IDCANCEL);

@@ -46,9 +46,7 @@ TEST(Medium, EachTemplateOpensInTheMenu) {
             ASSERT_NE(agreement, nullptr);
             const std::wstring shown = driver::ControlText(agreement, 2000);
             EXPECT_NE(shown.find(L"Licence agreement"), std::wstring::npos) << shown;
-            PostMessageW(GetDlgItem(agreement, 1004), BM_CLICK, 0, 0);
-            Sleep(300);
-            driver::ClickControl(agreement, IDOK);
+            steps::AcceptAgreement(agreement);
         }
         HWND window = driver::WaitForWindow(menu.Id(), title);
         ASSERT_NE(window, nullptr) << name;

@@ -83,8 +83,8 @@ unsigned long RunToEnd(const std::wstring& program, const std::wstring& argument
 bool NewProject(const std::wstring& folder, const std::wstring& templateName,
                 const std::wstring& title);
 
-// The probes that programs started meanwhile start write their record to the path: PROBE_LOG
-// is set for the scope and inherited by every program started in it, and by what they start.
+// Sends the record of every probe started within the scope to the path: PROBE_LOG is set
+// meanwhile, and the programs started then inherit it and pass it on to what they start.
 class ProbeLogTo {
 public:
     explicit ProbeLogTo(const std::wstring& path);

@@ -4,7 +4,12 @@
 
 namespace steps {
 
-const wchar_t kDemoTitle[] = L"Kestrane Menu Demo";
+namespace {
+
+// The agreement dialog's "I agree" radio button: pressed, it enables OK.
+constexpr int kAgreeButton = 1004;
+
+} // namespace
 
 driver::Process StartMenu(const fixture::Medium& medium, const std::wstring& arguments) {
     driver::Process menu;
@@ -32,6 +37,16 @@ void ReadyForInput(const RunningMenu& menu, POINT point, COLORREF color) {
         return;
     driver::WaitForClientPixel(menu.window, point.x, point.y, color);
     EXPECT_TRUE(driver::BringToFront(menu.window));
+}
+
+void PressButton(HWND dialog, int id) {
+    PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+void AcceptAgreement(HWND agreement) {
+    PressButton(agreement, kAgreeButton);
+    Sleep(300);
+    driver::ClickControl(agreement, IDOK);
 }
 
 bool EnterPassword(DWORD processId, const wchar_t* password) {

@@ -29,6 +29,12 @@ RunningMenu OpenMenuOnPage(const fixture::Medium& medium, const std::wstring& pa
 // the front: real input then goes where the page shows.
 void ReadyForInput(const RunningMenu& menu, POINT point, COLORREF color);
 
+// Presses a radio or check button of a dialog of the menu (BM_CLICK: the button changes its
+// state and tells the dialog).
+void PressButton(HWND dialog, int id);
+// Accepts the agreement: "I agree" (1004), then OK.
+void AcceptAgreement(HWND agreement);
+
 // Types the password into the menu's password dialog and presses OK; false when no dialog
 // showed or it stayed.
 bool EnterPassword(DWORD processId, const wchar_t* password);
@@ -40,7 +46,7 @@ void CloseMenu(RunningMenu& menu);
 void CloseMenuWindow(HWND window);
 
 // The demo medium's main page title.
-extern const wchar_t kDemoTitle[];
+inline constexpr wchar_t kDemoTitle[] = L"Kestrane Menu Demo";
 // Menu.exe of the build on the demo medium's menu folder (/ROOT), its main page shown.
 RunningMenu OpenDemoMenu(const std::wstring& demoFolder);
 // Clicks a button of the demo's main page and waits for the page it opens, titled so.
