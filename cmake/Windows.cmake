@@ -77,10 +77,14 @@ target_link_libraries(driver PRIVATE harness)
 target_link_options(driver PRIVATE -municode)
 add_executable(probe WIN32 ${CMAKE_SOURCE_DIR}/tests/harness/probe.cpp)
 target_link_options(probe PRIVATE -municode)
+# Steps the menu's and the designer's end-to-end tests share; they check through GoogleTest.
+add_library(harness_steps STATIC ${CMAKE_SOURCE_DIR}/tests/harness/MenuSteps.cpp
+                                 ${CMAKE_SOURCE_DIR}/tests/harness/Steps.cpp)
+target_link_libraries(harness_steps PUBLIC harness gtest)
 
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 add_executable(e2e_tests ${E2E_SOURCES})
-target_link_libraries(e2e_tests PRIVATE harness gtest_main)
+target_link_libraries(e2e_tests PRIVATE harness_steps gtest_main)
 add_dependencies(e2e_tests Menu Start probe menupack menupreview)
 # Wine answers every language query in German when LC_ALL names a German locale.
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
@@ -92,7 +96,7 @@ set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop
 # The designer under real input, on fixture pages and the demo medium.
 file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
 add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
-target_link_libraries(designer_tests PRIVATE harness gtest_main)
+target_link_libraries(designer_tests PRIVATE harness_steps gtest_main)
 add_dependencies(designer_tests Designer Menu probe)
 add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
 add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)

@@ -4,6 +4,8 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "Steps.h"
 #include "programs/designer/ItemsResource.h"
 
 #include <windows.h>
@@ -14,20 +16,19 @@
 #include <vector>
 
 using driver::Chord;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;
+using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Designer;
-using steps::FileText;
 using steps::PressUntilTitle;
 using steps::WaitForDialog;
 
 namespace {
 
-const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 const std::wstring kP = L"\u00B6";
 
 // BUTTON-000 has an empty popup menu, BUTTON-001 a list box, BUTTON-002 neither, BUTTON-003 is
@@ -119,26 +120,17 @@ namespace {
 // The running menu on the medium; a click on the page point opens the popup menu there, and the
 // item reached with `downs` presses of Down runs (a message box whose text is returned).
 std::wstring ChooseInRunningMenu(const Medium& medium, POINT button, int downs) {
-    Process menu;
-    EXPECT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-    HWND window = driver::WaitForWindow(menu.Id(), L"Items page");
-    if (!window)
+    steps::RunningMenu menu = steps::OpenMenu(medium, L"Items page");
+    if (!menu.window)
         return L"(no menu window)";
-    driver::WaitForClientPixel(window, 300, 280, RGB(255, 255, 255));
-    driver::BringToFront(window);
-    driver::SendClick(window, button.x, button.y);
+    steps::ReadyForInput(menu, {300, 280}, RGB(255, 255, 255));
+    driver::SendClick(menu.window, button.x, button.y);
     Sleep(700);
     for (int i = 0; i < downs; ++i)
         driver::SendKey(VK_DOWN);
     driver::SendKey(VK_RETURN);
-    HWND box = driver::WaitForMessageBox(menu.Id(), 10000);
-    std::wstring text = box ? driver::ControlText(box, 0xFFFF) : L"(no message box)";
-    if (box) {
-        driver::ClickControl(box, IDOK);
-        WaitUntilGone(box);
-    }
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    const std::wstring text = steps::CloseMessageBox(menu.process.Id(), 10000).text;
+    steps::CloseMenu(menu);
     return text;
 }
 
@@ -149,9 +141,9 @@ std::wstring ChooseInRunningMenu(const Medium& medium, POINT button, int downs) 
 // takes the whole edit back.
 TEST(DesignerItems, PopupItemsReachTheFileAndTheRunningMenu) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
     ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     const std::string before = fixture::ReadBytes(file);
     Designer designer = items::StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
@@ -189,9 +181,9 @@ TEST(DesignerItems, PopupItemsReachTheFileAndTheRunningMenu) {
 // that is no rectangle is refused with a message and the dialog stays; Cancel writes nothing.
 TEST(DesignerItems, ListBoxFolderAndFileTypeAreSaved) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\a.txt", "a"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = items::StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -234,8 +226,8 @@ TEST(DesignerItems, ListBoxFolderAndFileTypeAreSaved) {
 // together and go with one Ctrl+Z.
 TEST(DesignerItems, ButtonWithoutEitherIsAskedWhichItGets) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::wstring plain = L"TYPE=COLOR\nBKCOLOR=(200,200,200)\nPOSITION=(20,220,180,250)\n"
                                L"LINK=LINKTEXT=Plain\u00A6FUNC=MESSAGEBOX\u00A6"
                                L"PARAM_FILE=%LISTBOX%\u00A6\n";
@@ -288,8 +280,8 @@ TEST(DesignerItems, ButtonWithoutEitherIsAskedWhichItGets) {
 // and an item without text refused with a German message.
 TEST(DesignerItems, GermanItemsTable) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = items::StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -323,9 +315,9 @@ TEST(DesignerItems, GermanItemsTable) {
 // written as "%CURRENTDIR%\...", and the table's row takes it as its main file.
 TEST(DesignerItems, BrowseWritesProjectFilesRelative) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, ItemsPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\guide.pdf", "not read here"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = items::StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 

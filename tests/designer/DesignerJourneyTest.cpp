@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "PagesSteps.h"
 #include "ProjectSteps.h"
+#include "Steps.h"
 #include "programs/designer/PagesResource.h"
 
 #include <windows.h>
@@ -18,19 +19,11 @@
 
 namespace {
 
+using steps::TitleBecomes;
 using steps::WrittenValue;
 
 // More patient than the harness's wait: the title follows a save on a busy machine too.
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 200; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    ADD_FAILURE() << "the title is " << testing::PrintToString(driver::WindowText(window))
-                  << ", not " << testing::PrintToString(title);
-    return false;
-}
+constexpr DWORD kTitleWait = 10000;
 
 // Ends the programs the designer started, also when a step fails halfway.
 struct EndStartedMenus {
@@ -47,9 +40,9 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     using project_steps::Chord;
     fixture::Medium medium;
     PagesDesigner designer;
-    ASSERT_TRUE(designer.process.Start(fixture::BinFolder() + L"\\Designer.exe"));
     const EndStartedMenus endMenus{designer};
-    designer.window = driver::WaitForWindow(designer.process.Id(), L"Designer");
+    designer.window = driver::StartWithWindow(
+        designer.process, fixture::BinFolder() + L"\\Designer.exe", L"", L"Designer");
     ASSERT_NE(designer.window, nullptr);
     // Without a project the designer asks for one; the designer makes a new one instead.
     ASSERT_NE(project_steps::WaitForDialog(designer.process.Id(), nullptr, 30000), nullptr);
@@ -58,7 +51,7 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     const std::wstring folder = medium.Path(L"Journey");
     ASSERT_TRUE(project_steps::NewProjectThroughDialog(designer.process.Id(), designer.window, 0,
                                                        L"Journey", folder));
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    ASSERT_TRUE(TitleBecomes(designer.window, L"START.MENU - Designer", kTitleWait));
     designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
     designer.pages = GetDlgItem(designer.window, IDC_PAGES);
 
@@ -67,11 +60,11 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     driver::BringToFront(designer.window);
     Chord(VK_MENU, 'I');
     Chord(0, 'B'); // Insert > Button: a new button at (20,20,140,50), selected
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    ASSERT_TRUE(TitleBecomes(designer.window, L"START.MENU* - Designer", kTitleWait));
     ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"Prices.MENU"));
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'S');
-    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+    ASSERT_TRUE(TitleBecomes(designer.window, L"START.MENU - Designer", kTitleWait));
 
     const std::wstring main = folder + L"\\RESOURCE\\START.MENU";
     EXPECT_EQ(WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"Prices.MENU");
@@ -91,11 +84,11 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     const project_steps::StartedMenu menu =
         project_steps::PressF5(designer.process.Id(), designer.window);
     ASSERT_NE(menu.window, nullptr) << "F5 started no menu";
-    EXPECT_TRUE(WaitForTitle(menu.window, L"Journey"));
+    EXPECT_TRUE(TitleBecomes(menu.window, L"Journey", kTitleWait));
     // Inside the panel, below its buttons: the main page is shown.
     EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, panel), panel);
     driver::SendClick(menu.window, 80, 35);
-    EXPECT_TRUE(WaitForTitle(menu.window, L"Journey - Prices.MENU"));
+    EXPECT_TRUE(TitleBecomes(menu.window, L"Journey - Prices.MENU", kTitleWait));
     EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 340, subBackground), subBackground)
         << "the sub page is drawn";
 }

@@ -16,21 +16,19 @@
 #include <vector>
 
 using driver::Chord;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
+using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using steps::ClickControl;
 using steps::Designer;
-using steps::FileText;
 using steps::StartDesigner;
-using steps::TextOf;
 using steps::WaitForDialog;
 using steps::WrittenValue;
 
 namespace {
 
-const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 const wchar_t kTitle[] = L"START.MENU - Designer";
 const wchar_t kModifiedTitle[] = L"START.MENU* - Designer";
 const wchar_t kLink[] =
@@ -67,10 +65,10 @@ enum Function {
 // The control's text once it is the expected one (typed keys may still be on their way), or as
 // it is after a while.
 std::wstring WaitForText(HWND control, const std::wstring& expected) {
-    std::wstring text = TextOf(control);
+    std::wstring text = driver::ControlText(control);
     for (int i = 0; i < 60 && text != expected; ++i) {
         Sleep(50);
-        text = TextOf(control);
+        text = driver::ControlText(control);
     }
     return text;
 }
@@ -157,7 +155,7 @@ bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& 
         return false;
     }
     PickFromCombo(pages, index);
-    const std::wstring chosen = TextOf(pages);
+    const std::wstring chosen = driver::ControlText(pages);
     if (chosen != page) {
         ADD_FAILURE() << "the page is not chosen: " << std::string(chosen.begin(), chosen.end());
         return false;
@@ -170,26 +168,26 @@ bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& 
 // comment, drops the document, and the copy is the button's own OPTION. One Ctrl+Z undoes it all.
 TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
     HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
     ASSERT_NE(dialog, nullptr) << "Ctrl+L opens the link editor";
     EXPECT_EQ(driver::WindowText(dialog), L"Link");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a document");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a document");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document a.pdf.");
 
     ChooseLinkFunction(dialog, kStartExe);
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Start a program");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Start a program");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Does nothing as long as \"Program\" is empty.");
     TypeInto(dialog, IDC_LINK_EDIT0, L"MIRO-FILECOPY.EXE");
     TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"/SRC=<%CURRENTDIR%\\Tool>");
     ExpectText(
         dialog, IDC_LINK_DESCRIPTION,
         L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>.");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"&Copy the application before starting it");
     ClickControl(dialog, IDC_LINK_COPYAPP);
     ExpectText(dialog, IDC_LINK_DESCRIPTION,
@@ -208,7 +206,8 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
     dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_LINK_COPYAPP), BST_CHECKED);
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_EDIT0 + 1)), L"/SRC=<%CURRENTDIR%\\Tool>");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_EDIT0 + 1)),
+              L"/SRC=<%CURRENTDIR%\\Tool>");
     ClickControl(dialog, IDCANCEL);
     ASSERT_TRUE(WaitGone(dialog));
 
@@ -223,8 +222,8 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
 // nothing; a value the menu would read otherwise is refused with a message and the dialog stays.
 TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
     HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
@@ -313,9 +312,9 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
 // of pages; Browse writes a file of the project with "%CURRENTDIR%".
 TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\c.pdf", "not read here"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
     driver::SendClick(designer.canvas, 150, 120);
@@ -334,7 +333,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     Chord(0, VK_RETURN);
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "Return on the LINK row opens the link editor";
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes to the page HELP.MENU.");
     ChooseLinkFunction(dialog, kSound);
     ClickControl(dialog, IDC_LINK_BROWSE0);
@@ -357,19 +356,20 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
 // Under a German user interface the editor speaks German: caption, functions, fields, sentence.
 TEST(DesignerLink, GermanDialogTexts) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, LinkPage()));
-    Designer designer = StartDesigner(medium.Path(kPage));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
+    Designer designer = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(designer.canvas, nullptr);
     HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::WindowText(dialog), L"Verkn\u00FCpfung");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Dokument \u00F6ffnen");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"&Dokument:");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Dokument \u00F6ffnen");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"&Dokument:");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"\u00D6ffnet das Dokument a.pdf.");
     ChooseLinkFunction(dialog, kStartExe);
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDC_LINK_COPYAPP)), L"Anwendung vor dem Start &kopieren");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
+              L"Anwendung vor dem Start &kopieren");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
-    EXPECT_EQ(TextOf(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
     ClickControl(dialog, IDCANCEL);
     EXPECT_TRUE(WaitGone(dialog));
 }

@@ -4,6 +4,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 
 #include <windows.h>
 
@@ -18,7 +19,11 @@ using driver::Process;
 using driver::Type;
 using driver::WaitUntilGone;
 using fixture::Medium;
+using fixture::NewProject;
+using fixture::Quoted;
+using steps::Designer;
 using steps::ListLines;
+using steps::StartDesigner;
 using steps::TypeInto;
 
 namespace {
@@ -29,10 +34,6 @@ constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kPr
               kOpenFolder = 1612;
 // The menu's password dialog: its edit field.
 constexpr int kMenuPasswordEdit = 1006;
-
-std::wstring Quoted(const std::wstring& text) {
-    return L"\"" + text + L"\"";
-}
 
 bool IsFile(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -68,52 +69,12 @@ bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// Runs menupack.exe new: a project from a built-in template.
-bool NewProject(const std::wstring& folder, const std::wstring& templateName,
-                const std::wstring& title) {
-    Process pack;
-    return pack.Start(fixture::BinFolder() + L"\\menupack.exe", L"new " + Quoted(folder) +
-                                                                    L" --template " + templateName +
-                                                                    L" --title " + Quoted(title)) &&
-           pack.WaitForExit(60000) && pack.ExitCode() == 0;
-}
-
-// Closes a menu window with Escape; ends its process if it stays.
-void CloseMenu(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    driver::PostKey(window, VK_ESCAPE);
-    if (!WaitUntilGone(window)) {
-        ADD_FAILURE() << "the menu did not close on Escape";
-        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId)) {
-            TerminateProcess(process, 1);
-            CloseHandle(process);
-        }
-    }
-}
-
 } // namespace
 
-// The designer on a project's main page; helpers to drive its build-medium dialog.
-struct MediumDesigner {
-    Process process;
-    HWND window = nullptr;
-};
-
-MediumDesigner StartDesignerOn(const std::wstring& startMenu) {
-    MediumDesigner designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", Quoted(startMenu)));
-    designer.window = driver::WaitForWindow(designer.process.Id(), L"START.MENU - Designer");
-    EXPECT_NE(designer.window, nullptr);
-    if (designer.window)
-        EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
-    return designer;
-}
+// Helpers to drive the build-medium dialog of the designer on a project's main page.
 
 // Ctrl+B: the build-medium dialog (captioned as the user interface's language has it).
-HWND OpenBuildMediumDialog(const MediumDesigner& designer,
+HWND OpenBuildMediumDialog(const Designer& designer,
                            const std::wstring& caption = L"Build medium") {
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'B');
@@ -151,7 +112,7 @@ struct BuildOutcome {
 };
 
 // Clicks Build and waits for the report or a message box.
-BuildOutcome BuildInDialog(const MediumDesigner& designer, HWND dialog) {
+BuildOutcome BuildInDialog(const Designer& designer, HWND dialog) {
     BuildOutcome outcome;
     ClickItem(dialog, IDOK);
     for (int i = 0; i < 1200 && !outcome.finished && !outcome.messageBox; ++i) {
@@ -176,7 +137,7 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     const std::wstring disc = medium.Path(L"disc");
     const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
     const std::string before = fixture::ReadBytes(startMenu);
-    MediumDesigner designer = StartDesignerOn(startMenu);
+    Designer designer = StartDesigner(startMenu);
     ASSERT_NE(designer.window, nullptr);
     // An unsaved change (the first object duplicated) is saved before the medium is laid out.
     const HWND canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
@@ -226,7 +187,7 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     ASSERT_TRUE(start.Start(disc + L"\\Start.exe"));
     HWND menu = driver::WaitForWindow(0, title, 30000);
     ASSERT_NE(menu, nullptr) << "the medium's menu opens";
-    CloseMenu(menu);
+    steps::CloseMenuWindow(menu);
     EXPECT_TRUE(start.WaitForExit(20000));
 
     // Asked again, the dialog proposes the folder used; a medium is not laid out over another.
@@ -255,7 +216,7 @@ TEST(DesignerMedium, PasswordIsAskedByTheBuiltMenuAndTheProjectStaysAsItWas) {
     const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
     const std::string before = fixture::ReadBytes(startMenu);
     const std::wstring disc = medium.Path(L"disc");
-    MediumDesigner designer = StartDesignerOn(startMenu);
+    Designer designer = StartDesigner(startMenu);
     ASSERT_NE(designer.window, nullptr);
 
     HWND dialog = OpenBuildMediumDialog(designer);
@@ -298,7 +259,7 @@ TEST(DesignerMedium, PasswordIsAskedByTheBuiltMenuAndTheProjectStaysAsItWas) {
     }
     HWND window = driver::WaitForWindow(menu.Id(), title);
     ASSERT_NE(window, nullptr) << "the right password opens the menu";
-    CloseMenu(window);
+    steps::CloseMenuWindow(window);
     EXPECT_TRUE(menu.WaitForExit(10000));
 }
 
@@ -311,7 +272,7 @@ TEST(DesignerMedium, CancelStopsTheLayoutAndLeavesNothing) {
         ASSERT_TRUE(medium.AddFile(L"project\\RESOURCE\\many\\" + std::to_wstring(i) + L".txt",
                                    std::vector<uint8_t>(100, 'x')));
     const std::vector<std::wstring> around = FolderNames(medium.Root());
-    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    Designer designer = StartDesigner(medium.Path(L"project\\RESOURCE\\START.MENU"));
     ASSERT_NE(designer.window, nullptr);
     HWND dialog = OpenBuildMediumDialog(designer);
     ASSERT_NE(dialog, nullptr);
@@ -341,7 +302,7 @@ TEST(DesignerMedium, GermanDialogAndReport) {
     Medium medium;
     ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Deutsch"));
     const std::wstring disc = medium.Path(L"disc");
-    MediumDesigner designer = StartDesignerOn(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    Designer designer = StartDesigner(medium.Path(L"project\\RESOURCE\\START.MENU"));
     ASSERT_NE(designer.window, nullptr);
     HWND dialog = OpenBuildMediumDialog(designer, L"Medium erstellen");
     ASSERT_NE(dialog, nullptr);
@@ -370,10 +331,10 @@ TEST(DesignerMedium, MissingProgramsAreNamed) {
     Medium medium;
     ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Alone"));
     ASSERT_TRUE(medium.CopyProgram(L"Designer.exe", L"tools\\Designer.exe"));
-    MediumDesigner designer;
-    ASSERT_TRUE(designer.process.Start(medium.Path(L"tools\\Designer.exe"),
-                                       Quoted(medium.Path(L"project\\RESOURCE\\START.MENU"))));
-    designer.window = driver::WaitForWindow(designer.process.Id(), L"START.MENU - Designer");
+    Designer designer;
+    designer.window = driver::StartWithWindow(designer.process, medium.Path(L"tools\\Designer.exe"),
+                                              Quoted(medium.Path(L"project\\RESOURCE\\START.MENU")),
+                                              L"START.MENU - Designer");
     ASSERT_NE(designer.window, nullptr);
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'B');

@@ -5,30 +5,31 @@
 #include "Driver.h"
 #include "Fixture.h"
 #include "PagesSteps.h"
+#include "Steps.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
 using driver::LeftButton;
 using driver::PointerTo;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;
+using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
-using steps::Drag;
-using steps::FileText;
 using steps::WaitForDialog;
 
 namespace {
 
-const wchar_t kMain[] = L"Menu\\RESOURCE\\START.MENU";
 const wchar_t kDocs[] = L"Menu\\RESOURCE\\DOCS.MENU";
 
 // A white main page whose grey button opens DOCS.MENU; the list names it too.
@@ -42,12 +43,10 @@ std::wstring MainPage() {
 
 // A blue sub page with a yellow button that leads back.
 std::wstring DocsPage() {
-    std::wstring text = ProjectText(
+    return fixture::SubPageText(
         L"Docs", L"Documents", 400, 300, L"(0,0,255)",
         L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(255,255,0)\r\nPOSITION=(20,20,120,60)\r\n"
         L"LINK=FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6\r\n");
-    text.replace(text.find(L"MAINPAGE"), 8, L"SUBPAGE");
-    return text;
 }
 
 void DoubleClick(HWND window, int x, int y) {
@@ -66,34 +65,21 @@ void DoubleClick(HWND window, int x, int y) {
 } // namespace
 
 PagesDesigner StartPagesDesigner(const std::wstring& path, const std::wstring& title) {
+    steps::Designer started = steps::StartDesigner(path, title);
     PagesDesigner designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), title);
-    EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
-    if (!designer.window)
-        return designer;
-    designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
-    designer.pages = GetDlgItem(designer.window, 1100); // IDC_PAGES
-    EXPECT_NE(designer.canvas, nullptr);
-    EXPECT_NE(designer.pages, nullptr);
-    EXPECT_TRUE(driver::BringToFront(designer.window));
-    Sleep(300);
+    designer.process = std::move(started.process);
+    designer.window = started.window;
+    designer.canvas = started.canvas;
+    if (designer.window) {
+        designer.pages = GetDlgItem(designer.window, 1100); // IDC_PAGES
+        EXPECT_NE(designer.pages, nullptr);
+    }
     return designer;
 }
 
 // The rows of the pages list, as shown.
 std::vector<std::wstring> PageRows(const PagesDesigner& designer) {
-    std::vector<std::wstring> rows;
-    const LRESULT count = SendMessageW(designer.pages, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        wchar_t text[512] = L"";
-        if (SendMessageW(designer.pages, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) < 511)
-            SendMessageW(designer.pages, LB_GETTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(text));
-        rows.push_back(text);
-    }
-    return rows;
+    return steps::ListLines(designer.pages);
 }
 
 bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& title) {
@@ -101,10 +87,9 @@ bool ClickPageRow(const PagesDesigner& designer, int row, const std::wstring& ti
     SendMessageW(designer.pages, LB_GETITEMRECT, static_cast<WPARAM>(row),
                  reinterpret_cast<LPARAM>(&item));
     Drag(designer.pages, (item.left + item.right) / 2, (item.top + item.bottom) / 2, 0, 0);
-    const bool shown = WaitForTitle(designer.window, title);
-    EXPECT_TRUE(shown) << "the title is "
-                       << testing::PrintToString(driver::WindowText(designer.window));
-    return shown;
+    const testing::AssertionResult shown = steps::TitleBecomes(designer.window, title);
+    EXPECT_TRUE(shown);
+    return static_cast<bool>(shown);
 }
 
 void PageMenu(const PagesDesigner& designer, wchar_t letter) {
@@ -140,9 +125,9 @@ bool RenamePageThroughDialog(const PagesDesigner& designer, const std::wstring& 
 // that line only; the pages list shows it and the canvas shows it.
 TEST(DesignerPages, AddPageWritesItsFileAndListsIt) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, MainPage()));
     ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
-    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.pages, nullptr);
     EXPECT_EQ(PageRows(designer),
               (std::vector<std::wstring>{L"START.MENU (main page)", L"DOCS.MENU"}));
@@ -161,7 +146,7 @@ TEST(DesignerPages, AddPageWritesItsFileAndListsIt) {
 
     std::wstring main = MainPage();
     main.insert(main.find(L"[BUTTON-000]"), L"SUBMENU-001=Prices.MENU\r\n");
-    EXPECT_EQ(FileText(medium.Path(kMain)), main);
+    EXPECT_EQ(FileText(medium.Path(kStartPage)), main);
     EXPECT_EQ(PageRows(designer),
               (std::vector<std::wstring>{L"START.MENU (main page)", L"DOCS.MENU", L"Prices.MENU"}));
 
@@ -182,10 +167,10 @@ TEST(DesignerPages, AddPageWritesItsFileAndListsIt) {
 // byte); removing asks, naming the file and the link that still opens it.
 TEST(DesignerPages, RenameFollowsTheLinksAndRemoveAsksNamingThem) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, MainPage()));
     ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
     const std::string docsBytes = fixture::ReadBytes(medium.Path(kDocs));
-    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.pages, nullptr);
     ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
 
@@ -195,7 +180,7 @@ TEST(DesignerPages, RenameFollowsTheLinksAndRemoveAsksNamingThem) {
     std::wstring main = MainPage();
     main.replace(main.find(L"SUBMENU-000=DOCS.MENU"), 21, L"SUBMENU-000=Manuals.MENU");
     main.replace(main.find(L"DOC_FILE=DOCS.MENU"), 18, L"DOC_FILE=Manuals.MENU");
-    EXPECT_EQ(FileText(medium.Path(kMain)), main);
+    EXPECT_EQ(FileText(medium.Path(kStartPage)), main);
     EXPECT_EQ(PageRows(designer),
               (std::vector<std::wstring>{L"START.MENU (main page)", L"Manuals.MENU"}));
 
@@ -221,7 +206,7 @@ TEST(DesignerPages, RenameFollowsTheLinksAndRemoveAsksNamingThem) {
     EXPECT_EQ(GetFileAttributesW(medium.Path(L"Menu\\RESOURCE\\Manuals.MENU").c_str()),
               INVALID_FILE_ATTRIBUTES);
     main.replace(main.find(L"SUBMENU-000=Manuals.MENU\r\n"), 26, L"");
-    EXPECT_EQ(FileText(medium.Path(kMain)), main) << "the link stays";
+    EXPECT_EQ(FileText(medium.Path(kStartPage)), main) << "the link stays";
     EXPECT_EQ(PageRows(designer),
               (std::vector<std::wstring>{L"START.MENU (main page)", L"Manuals.MENU (missing)"}));
 }
@@ -230,9 +215,9 @@ TEST(DesignerPages, RenameFollowsTheLinksAndRemoveAsksNamingThem) {
 // opens the page it names.
 TEST(DesignerPages, ListClickAndSubmenuDoubleClickSwitchTheCanvas) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, MainPage()));
     ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
-    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.pages, nullptr);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 10, 10, RGB(255, 255, 255)),
               RGB(255, 255, 255));
@@ -259,9 +244,9 @@ TEST(DesignerPages, ListClickAndSubmenuDoubleClickSwitchTheCanvas) {
 // Each page keeps its unsaved change while another is shown; Ctrl+S saves both.
 TEST(DesignerPages, ChangesSurviveSwitchingAndCtrlSSavesEveryPage) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kMain, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, MainPage()));
     ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
-    PagesDesigner designer = StartPagesDesigner(medium.Path(kMain), L"START.MENU - Designer");
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.pages, nullptr);
 
     Drag(designer.canvas, 150, 120, 40, 30);
@@ -279,9 +264,9 @@ TEST(DesignerPages, ChangesSurviveSwitchingAndCtrlSSavesEveryPage) {
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'S');
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
-    EXPECT_NE(
-        FileText(medium.Path(kMain)).find(L"POSITION=(140,130,290,170)  /* to the documents */"),
-        std::wstring::npos);
+    EXPECT_NE(FileText(medium.Path(kStartPage))
+                  .find(L"POSITION=(140,130,290,170)  /* to the documents */"),
+              std::wstring::npos);
     EXPECT_NE(FileText(medium.Path(kDocs)).find(L"POSITION=(120,120,220,160)\r\n"),
               std::wstring::npos);
     // Nothing is left to save: closing asks nothing.

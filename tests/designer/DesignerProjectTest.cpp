@@ -17,14 +17,14 @@
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
 using driver::Process;
 using driver::Type;
+using fixture::FileText;
 using fixture::Medium;
 using fixture::ProjectText;
 using project_steps::StartedMenu;
 using steps::Click;
-using steps::Drag;
-using steps::FileText;
 using steps::ListLines;
 using steps::WaitForDialog;
 
@@ -72,8 +72,8 @@ struct Designer {
 // Starts a designer (the built one, or a copy) on a project and waits for its page.
 void StartDesigner(Designer& designer, const std::wstring& path,
                    const std::wstring& program = fixture::BinFolder() + L"\\Designer.exe") {
-    ASSERT_TRUE(designer.process.Start(program, L"\"" + path + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), kDesignerTitle);
+    designer.window =
+        driver::StartWithWindow(designer.process, program, fixture::Quoted(path), kDesignerTitle);
     ASSERT_NE(designer.window, nullptr) << "no window titled as the page";
     designer.canvas = FindWindowExW(designer.window, nullptr, L"DesignerCanvas", nullptr);
     ASSERT_NE(designer.canvas, nullptr);
@@ -86,27 +86,6 @@ bool CanvasIs(const Designer& designer, int width, int height) {
         const SIZE size = driver::ClientSize(designer.canvas);
         return size.cx == width && size.cy == height;
     });
-}
-
-// The colour of a pixel of a 24-bit BMP file (bottom-up rows padded to four bytes).
-COLORREF BmpPixel(const std::wstring& path, int x, int y) {
-    const std::string bytes = fixture::ReadBytes(path);
-    auto number = [&](size_t at) {
-        return static_cast<uint32_t>(
-            static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
-            static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24);
-    };
-    if (bytes.size() < 54)
-        return CLR_INVALID;
-    const uint32_t offset = number(10);
-    const int width = static_cast<int>(number(18));
-    const int height = static_cast<int>(number(22));
-    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-    const size_t at = offset + stride * static_cast<size_t>(height - 1 - y) + 3 * x;
-    if (at + 3 > bytes.size())
-        return CLR_INVALID;
-    return RGB(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),
-               static_cast<uint8_t>(bytes[at]));
 }
 
 // Opens File > Open recent with the keys and picks its entry number (1 the newest).
@@ -185,7 +164,8 @@ TEST(DesignerProject, NewProjectFromEachTemplate) {
         ASSERT_NE(title, std::wstring::npos);
         EXPECT_EQ(page.substr(title + 7, page.find_first_of(L"\r\n", title + 1) - title - 7),
                   test.title);
-        const COLORREF background = BmpPixel(folder + L"\\RESOURCE\\background.bmp", 630, 10);
+        const COLORREF background =
+            fixture::BmpPixel(folder + L"\\RESOURCE\\background.bmp", 630, 10);
         EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 630, 10, background, 15000),
                   background);
         EXPECT_EQ(driver::WindowText(designer.window), kDesignerTitle);
@@ -394,7 +374,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         ASSERT_NE(help, nullptr) << "the help window shows";
         HWND text = FindWindowExW(help, nullptr, L"Edit", nullptr);
         ASSERT_NE(text, nullptr);
-        const std::wstring shown = project_steps::LongText(text);
+        const std::wstring shown = driver::ControlText(text);
         EXPECT_EQ(shown.compare(0, wcslen(test.start), test.start), 0) << ToUtf8(shown);
         EXPECT_NE(shown.find(test.shown), std::wstring::npos) << ToUtf8(shown);
         EXPECT_EQ(shown.find(test.notShown), std::wstring::npos) << ToUtf8(shown);
@@ -420,8 +400,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
             const SIZE size = driver::ClientSize(whole);
             Click(whole, size.cx / 2, size.cy / 2);
             EXPECT_TRUE(WaitFor([&] {
-                return project_steps::LongText(text).find(L"## Packing rules") !=
-                       std::wstring::npos;
+                return driver::ControlText(text).find(L"## Packing rules") != std::wstring::npos;
             }));
         }
         Chord(0, VK_ESCAPE);

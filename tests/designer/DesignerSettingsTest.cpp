@@ -17,21 +17,20 @@ using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
 using driver::WaitUntilGone;
+using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::ClickAt;
 using steps::Designer;
-using steps::FileText;
 using steps::PressUntilTitle;
 using steps::Save;
 using steps::StartDesigner;
-using steps::TextOf;
 using steps::WaitForDialog;
 using steps::WrittenValue;
 
 namespace {
 
-const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 const wchar_t kClean[] = L"START.MENU - Designer";
 const wchar_t kChanged[] = L"START.MENU* - Designer";
 
@@ -142,7 +141,7 @@ void TypeInto(HWND dialog, int id, const std::wstring& text) {
         Chord(0, VK_DELETE);
         Type(text);
         const auto length = static_cast<size_t>(SendMessageW(field, WM_GETTEXTLENGTH, 0, 0));
-        if (length == text.size() && (hidden || TextOf(field) == text))
+        if (length == text.size() && (hidden || driver::ControlText(field) == text))
             return;
     }
     ADD_FAILURE() << "the field " << id << " did not take the typed text";
@@ -185,8 +184,8 @@ void SetPasswordTwice(HWND accessDialog, const std::wstring& first, const std::w
 // the whole change back.
 TEST(DesignerSettings, PagePropertiesReachTheFileAndTheCanvas) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::wstring before = FileText(file);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
@@ -216,7 +215,8 @@ TEST(DesignerSettings, PagePropertiesReachTheFileAndTheCanvas) {
     ClickControl(dialog, kBgColorChoose);
     HWND colours = WaitForDialog(designer.process.Id(), dialog);
     ASSERT_NE(colours, nullptr) << "the system colour dialog opens";
-    EXPECT_EQ(TextOf(GetDlgItem(colours, kColourFields[0])), L"255") << "at the page's colour";
+    EXPECT_EQ(driver::ControlText(GetDlgItem(colours, kColourFields[0])), L"255")
+        << "at the page's colour";
     ChooseColourInDialog(colours, 255, 0, 64);
     ASSERT_TRUE(WaitUntilGone(colours));
     EXPECT_EQ(driver::ControlText(dialog, 1413), L"(255,0,64)");
@@ -263,10 +263,10 @@ TEST(DesignerSettings, PagePropertiesReachTheFileAndTheCanvas) {
 // the canvas its size, as in the menu.
 TEST(DesignerSettings, BackgroundPictureFromBrowseSizesTheCanvas) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
     ASSERT_TRUE(
         medium.AddFile(L"Menu\\RESOURCE\\bg.bmp", fixture::PlainBmp(320, 200, RGB(0, 128, 0))));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -297,8 +297,8 @@ TEST(DesignerSettings, BackgroundPictureFromBrowseSizesTheCanvas) {
 // Every other field of the dialog reaches its own key, in the form the menu reads.
 TEST(DesignerSettings, EachPagePropertyWritesItsKey) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -346,9 +346,9 @@ TEST(DesignerSettings, EachPagePropertyWritesItsKey) {
 // menu started on the saved project opens with that password and refuses another.
 TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
     ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -398,8 +398,8 @@ TEST(DesignerSettings, PasswordTypedTwiceOpensTheRealMenu) {
 // only its first 20 characters.
 TEST(DesignerSettings, StoredPasswordStaysAndTheDialogSaysWhy) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage(L"[ACCESS]\r\nPASSWORD_EN=0\r\n")));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage(L"[ACCESS]\r\nPASSWORD_EN=0\r\n")));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -441,8 +441,8 @@ TEST(DesignerSettings, StoredPasswordStaysAndTheDialogSaysWhy) {
 // Under a German user interface both dialogs and their messages are German.
 TEST(DesignerSettings, GermanDialogs) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, SettingsPage()));
-    Designer designer = StartDesigner(medium.Path(kPage));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
+    Designer designer = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(designer.canvas, nullptr);
 
     HWND dialog = OpenPageDialog(designer, false, kGermanKeys);

@@ -12,16 +12,14 @@
 namespace steps {
 
 using driver::Chord;
-using driver::LeftButton;
 using driver::PointerTo;
 using driver::Type;
 using driver::WaitForTitle;
 
 Designer StartDesigner(const std::wstring& path, const std::wstring& title) {
     Designer designer;
-    EXPECT_TRUE(
-        designer.process.Start(fixture::BinFolder() + L"\\Designer.exe", L"\"" + path + L"\""));
-    designer.window = driver::WaitForWindow(designer.process.Id(), title);
+    designer.window = driver::StartWithWindow(
+        designer.process, fixture::BinFolder() + L"\\Designer.exe", fixture::Quoted(path), title);
     EXPECT_NE(designer.window, nullptr) << "no window titled as the page";
     if (!designer.window)
         return designer;
@@ -32,18 +30,9 @@ Designer StartDesigner(const std::wstring& path, const std::wstring& title) {
     return designer;
 }
 
-std::wstring FileText(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
-    return text;
-}
-
 std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
                           const std::wstring& key) {
-    const std::wstring text = FileText(path);
+    const std::wstring text = fixture::FileText(path);
     const size_t start = text.find(L"[" + section + L"]");
     if (start == std::wstring::npos)
         return L"(no section)";
@@ -55,23 +44,8 @@ std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
     return text.substr(from, text.find(L"\r\n", from) - from);
 }
 
-void Drag(HWND window, int x, int y, int dx, int dy) {
-    POINT from{x, y};
-    ClientToScreen(window, &from);
-    PointerTo(from);
-    Sleep(100);
-    LeftButton(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 8; ++step) {
-        Sleep(30);
-        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
-    }
-    Sleep(30);
-    LeftButton(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
-}
-
 void Click(HWND window, int x, int y) {
-    Drag(window, x, y, 0, 0);
+    driver::Drag(window, x, y, 0, 0);
 }
 
 void ClickAt(POINT screen) {
@@ -111,14 +85,6 @@ HWND WaitForDialog(DWORD processId, HWND except, DWORD milliseconds) {
         Sleep(50);
     }
     return nullptr;
-}
-
-std::wstring TextOf(HWND control) {
-    wchar_t text[1024] = L"";
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        2000, &result);
-    return text;
 }
 
 void ClickControl(HWND dialog, int id) {

@@ -1,7 +1,8 @@
 #pragma once
 // Steps that the designer's end-to-end tests share: the designer started on a page file, clicks
-// and drags on it, saving, a dialog waited for and typed into, and a saved page file read back.
-// Plain key and mouse input and waiting for a title are the harness's (Driver.h).
+// on it, saving, a dialog waited for and typed into, and the keys of a saved page file read back.
+// Plain key and mouse input (a drag too), starting a program and waiting for a title are the
+// harness's (Driver.h), and so is reading a file back (Fixture.h).
 #include "Driver.h"
 
 #include <windows.h>
@@ -22,15 +23,11 @@ struct Designer {
 Designer StartDesigner(const std::wstring& path,
                        const std::wstring& title = L"START.MENU - Designer");
 
-// The text of a UTF-16 file with a byte order mark, as written.
-std::wstring FileText(const std::wstring& path);
 // The value of a key in a section of a UTF-16 page file, as written; "(none)" when missing,
 // "(no section)" when the section is.
 std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
                           const std::wstring& key);
 
-// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go.
-void Drag(HWND window, int x, int y, int dx, int dy);
 // A left click at a client point of the window.
 void Click(HWND window, int x, int y);
 // A left click at a point of the screen.
@@ -44,8 +41,6 @@ void Save(const Designer& designer, const std::wstring& clean = L"START.MENU - D
 // A dialog of the process (not a message box) other than except, once it shows; null after the
 // time.
 HWND WaitForDialog(DWORD processId, HWND except = nullptr, DWORD milliseconds = 10000);
-// The text of a control of another process (not of a password field: Windows keeps those).
-std::wstring TextOf(HWND control);
 // Clicks a control of a dialog in its middle (a click sent to the control).
 void ClickControl(HWND dialog, int id);
 // Replaces the text of an edit field of a dialog by typing, and expects the field to show it;

@@ -15,25 +15,23 @@
 #include <vector>
 
 using driver::Chord;
+using driver::Drag;
+using driver::OnScreen;
 using driver::PointerTo;
-using driver::Process;
 using driver::Type;
 using driver::WaitForTitle;
+using fixture::FileText;
+using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Click;
 using steps::Designer;
-using steps::Drag;
-using steps::FileText;
 using steps::Save;
 using steps::StartDesigner;
-using steps::TextOf;
 using steps::WaitForDialog;
 using steps::WrittenValue;
 
 namespace {
-
-const wchar_t kPage[] = L"Menu\\RESOURCE\\START.MENU";
 
 // Two buttons and a static text; BUTTON-001 is locked in place.
 std::wstring EditPage() {
@@ -46,12 +44,6 @@ std::wstring EditPage() {
         L"[BUTTON-001]\r\nTYPE=COLOR\r\nBKCOLOR=(0,0,255)\r\nPOSITION=(20,200,80,230)\r\n"
         L"POSLOCK=1\r\nLINK=LINKTEXT=Locked\u00A6FUNC=NONE\r\n"
         L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nTEXT=Hello\r\nPOSITION=(300,20,380,40)\r\n");
-}
-
-POINT OnScreen(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    return point;
 }
 
 HWND ChildOfClass(HWND window, const wchar_t* className) {
@@ -78,8 +70,8 @@ HWND OpenRow(const Designer& designer, int row, UINT key = VK_RETURN) {
 // in its place with its comment, and nothing else of the file changes.
 TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::wstring before = FileText(file);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
@@ -112,8 +104,8 @@ TEST(Designer, DragMovesAButtonByExactlyTheDragAndSaves) {
 // object with its section.
 TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -151,8 +143,8 @@ TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
 // At 200 % the canvas is twice the page and a drag moves by half as many page pixels.
 TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Chord(VK_CONTROL, VK_ADD); // 150 %
@@ -173,8 +165,8 @@ TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
 // the selection into the next free section.
 TEST(Designer, RubberBandCtrlClickAndDuplicate) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
 
@@ -206,8 +198,8 @@ TEST(Designer, RubberBandCtrlClickAndDuplicate) {
 // A value typed into the properties list shows on the canvas at once.
 TEST(Designer, PropertyChangeShowsOnTheCanvas) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
@@ -239,8 +231,8 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
 // with the changes still unsaved asks first.
 TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     const std::string before = fixture::ReadBytes(file);
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
@@ -275,8 +267,8 @@ TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {
 // Under a German user interface the designer asks in German.
 TEST(Designer, GermanQuestionBeforeClosing) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    Designer designer = StartDesigner(medium.Path(kPage), L"START.MENU - Designer");
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    Designer designer = StartDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Drag(designer.canvas, 150, 120, 5, 5);
     ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
@@ -294,10 +286,10 @@ TEST(Designer, GermanQuestionBeforeClosing) {
 TEST(Designer, FindingSelectsItsObject) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(
-        kPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
-                           L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
-                           L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
-    const std::wstring file = medium.Path(kPage);
+        kStartPage, ProjectText(L"Main", L"Edit page", 400, 300, L"(255,255,255)",
+                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(350,10,450,40)\r\n"
+                                L"LINK=LINKTEXT=Too far\u00A6FUNC=NONE\r\n")));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     HWND findings = ChildOfClass(designer.window, L"ListBox");
@@ -319,8 +311,8 @@ TEST(Designer, FindingSelectsItsObject) {
 // A name key opens a drop-down of the names the menu knows; a flag toggles; both reach the file.
 TEST(Designer, NameDropDownAndFlagToggle) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);
@@ -361,8 +353,8 @@ TEST(Designer, NameDropDownAndFlagToggle) {
 // written as (red,green,blue) and is one undo step.
 TEST(Designer, ColourDialogSetsTheColour) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(200, 200, 200)),
@@ -377,7 +369,7 @@ TEST(Designer, ColourDialogSetsTheColour) {
     for (int i = 0; i < 3; ++i) {
         HWND field = GetDlgItem(dialog, fields[i]);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(TextOf(field), L"200") << "the current colour is shown";
+        EXPECT_EQ(driver::ControlText(field), L"200") << "the current colour is shown";
         RECT box = driver::WindowRect(field);
         POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
         ScreenToClient(dialog, &centre);
@@ -413,8 +405,8 @@ TEST(Designer, ColourDialogSetsTheColour) {
 // is written as <BR>, which the editor shows as a line break again.
 TEST(Designer, TextLinesAreWrittenWithBr) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 340, 30); // TEXT-000
@@ -437,7 +429,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
         if (IsWindowVisible(child))
             box = child;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TextOf(box), L"Hello\r\nTwo\r\nThree");
+    EXPECT_EQ(driver::ControlText(box), L"Hello\r\nTwo\r\nThree");
     Chord(0, VK_ESCAPE);
     // The plain text edit (F2) shows the value as written.
     OpenRow(designer, 6, VK_F2);
@@ -447,7 +439,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
         if (IsWindowVisible(child))
             box = child;
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(TextOf(box), L"Hello<BR>Two<BR>Three");
+    EXPECT_EQ(driver::ControlText(box), L"Hello<BR>Two<BR>Three");
     Chord(0, VK_ESCAPE);
     EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
 }
@@ -456,10 +448,10 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
 // it, one outside as it is.
 TEST(Designer, OpenDialogWritesProjectFilesRelative) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\RESOURCE\\pic.bmp", "not read here"));
     ASSERT_TRUE(medium.AddAnsi(L"Other\\far.bmp", "not read here"));
-    const std::wstring file = medium.Path(kPage);
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     const struct {
@@ -487,8 +479,8 @@ TEST(Designer, OpenDialogWritesProjectFilesRelative) {
 // A font key opens the system font dialog; what it gives is written as the fourteen font fields.
 TEST(Designer, FontDialogWritesTheFourteenFields) {
     Medium medium;
-    ASSERT_TRUE(medium.AddUtf16(kPage, EditPage()));
-    const std::wstring file = medium.Path(kPage);
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);

@@ -2,9 +2,6 @@
 // then opened from there; the archive itself is never written, nor is an existing folder.
 #include "Driver.h"
 #include "Fixture.h"
-#include "archive/CArchiveWriter.h"
-#include "archive/PeResources.h"
-#include "base/Text.h"
 
 #include <windows.h>
 
@@ -14,22 +11,15 @@
 #include <vector>
 
 using driver::Process;
+using fixture::FileBytes;
 using fixture::Medium;
 using fixture::ProjectText;
 
 namespace {
 
 std::vector<uint8_t> PackedProject() {
-    CArchiveWriter writer;
-    writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(ProjectText(L"Packed", L"From the archive",
-                                                                    320, 200, L"(0,128,0)")));
-    writer.AddEntry(L"filler.bin", std::vector<uint8_t>(300, 7)); // above the built-in minimum
-    return writer.Write();
-}
-
-std::vector<uint8_t> Bytes(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
+    return fixture::PackedProject(
+        ProjectText(L"Packed", L"From the archive", 320, 200, L"(0,128,0)"));
 }
 
 struct PackedCase {
@@ -43,11 +33,7 @@ bool AddPacked(const Medium& medium, const PackedCase& packed) {
     const std::vector<uint8_t> archive = PackedProject();
     if (std::wstring(packed.packed).find(L".exe") == std::wstring::npos)
         return medium.AddFile(packed.packed, archive);
-    std::vector<uint8_t> program = Bytes(fixture::BinFolder() + L"\\Menu.exe");
-    std::vector<uint8_t> result;
-    std::wstring error;
-    return EmbedResource(program, L"PROJECTFILE", L"FILE_1", 0, archive, result, error) &&
-           medium.AddFile(packed.packed, result);
+    return fixture::AddSingleFileMenu(medium, packed.packed, archive);
 }
 
 // Starts the designer on the packed file and answers its question; the message box's text.
@@ -74,7 +60,7 @@ TEST(DesignerUnpack, PackedProjectIsUnpackedIntoANewFolderAndOpened) {
         Medium medium;
         ASSERT_TRUE(AddPacked(medium, packed));
         const std::wstring path = medium.Path(packed.packed);
-        const std::vector<uint8_t> before = Bytes(path);
+        const std::vector<uint8_t> before = FileBytes(path);
         const std::wstring folder = medium.Path(packed.unpacked);
 
         // No: nothing is written, and the designer opens nothing.
@@ -95,12 +81,12 @@ TEST(DesignerUnpack, PackedProjectIsUnpackedIntoANewFolderAndOpened) {
             HWND canvas = FindWindowExW(window, nullptr, L"DesignerCanvas", nullptr);
             ASSERT_NE(canvas, nullptr);
             EXPECT_EQ(driver::WaitForClientPixel(canvas, 5, 5, RGB(0, 128, 0)), RGB(0, 128, 0));
-            EXPECT_EQ(Bytes(folder + L"\\RESOURCE\\filler.bin"), std::vector<uint8_t>(300, 7));
+            EXPECT_EQ(FileBytes(folder + L"\\RESOURCE\\filler.bin"), std::vector<uint8_t>(300, 7));
             designer.Kill();
         }
         // Again: the unpacked folder is left alone and a new one is proposed.
         const std::wstring marker = folder + L"\\RESOURCE\\START.MENU";
-        const std::vector<uint8_t> unpacked = Bytes(marker);
+        const std::vector<uint8_t> unpacked = FileBytes(marker);
         {
             Process designer;
             const std::wstring text = StartAndAnswer(designer, path, IDYES);
@@ -108,7 +94,7 @@ TEST(DesignerUnpack, PackedProjectIsUnpackedIntoANewFolderAndOpened) {
             EXPECT_NE(driver::WaitForWindow(designer.Id(), L"START.MENU - Designer"), nullptr);
             designer.Kill();
         }
-        EXPECT_EQ(Bytes(marker), unpacked);
-        EXPECT_EQ(Bytes(path), before) << "the packed project is never written";
+        EXPECT_EQ(FileBytes(marker), unpacked);
+        EXPECT_EQ(FileBytes(path), before) << "the packed project is never written";
     }
 }

@@ -27,18 +27,6 @@ std::vector<DWORD> ChildrenOf(DWORD parent) {
 
 } // namespace
 
-std::wstring LongText(HWND control) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
-        return std::wstring();
-    std::wstring text(length + 1, L'\0');
-    DWORD_PTR copied = 0;
-    SendMessageTimeoutW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()),
-                        SMTO_ABORTIFHUNG, 5000, &copied);
-    text.resize(copied);
-    return text;
-}
-
 bool NewProjectThroughDialog(DWORD designerProcess, HWND designerWindow, int templateIndex,
                              const std::wstring& title, const std::wstring& folder) {
     driver::BringToFront(designerWindow);
@@ -57,9 +45,7 @@ bool NewProjectThroughDialog(DWORD designerProcess, HWND designerWindow, int tem
     Chord(0, VK_TAB);
     Type(folder);
     Chord(0, VK_RETURN);
-    for (int i = 0; i < 100 && IsWindow(dialog); ++i)
-        Sleep(50);
-    return !IsWindow(dialog);
+    return driver::WaitUntilGone(dialog, 5000);
 }
 
 StartedMenu WaitForStartedMenu(DWORD designerProcess, DWORD milliseconds, DWORD passOver) {

@@ -14,9 +14,6 @@ using driver::Chord;
 using driver::Type;
 using steps::WaitForDialog;
 
-// A control's text, read across processes.
-std::wstring LongText(HWND control);
-
 // File > New with Ctrl+N in the designer's window: picks the template at index in the dialog's
 // list (0 single, 1 subpages, 2 installer), types the title and the folder and presses Return.
 // True when the dialog showed and closed.

@@ -2,6 +2,7 @@
 // completely and in order, and the RTF file as formatted text rather than its codes.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 
 #include <windows.h>
 
@@ -11,23 +12,11 @@
 #include <string>
 #include <vector>
 
-using driver::Process;
-
 namespace {
 
-constexpr wchar_t kMainTitle[] = L"Kestrane Menu Demo";
 constexpr wchar_t kTextsTitle[] = L"Kestrane Menu Demo - Texts.menu";
 // The "Texts" button of the main page, inside (664,228,752,256).
 constexpr POINT kTextsButton{708, 242};
-
-bool WaitForTitle(HWND window, const std::wstring& title, int milliseconds) {
-    for (int waited = 0; waited < milliseconds; waited += 50) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
 
 // The page's rich edit controls, left to right.
 std::vector<HWND> TextViewers(HWND window) {
@@ -60,53 +49,42 @@ std::wstring WithoutLineEnds(std::wstring text) {
     return text;
 }
 
-std::wstring Utf16File(const std::wstring& path) {
-    const std::string bytes = fixture::ReadBytes(path);
-    std::wstring text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text.push_back(static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
-                                            (static_cast<uint8_t>(bytes[i + 1]) << 8)));
-    return text;
-}
-
 } // namespace
 
 TEST(DemoTexts, ViewersShowTheLongPlainTextAndTheRtf) {
     const std::wstring demo = fixture::DemoMenuFolder();
     ASSERT_FALSE(demo.empty());
-    const std::wstring reference = WithoutLineEnds(Utf16File(demo + L"\\RESOURCE\\Reference.txt"));
+    const std::wstring reference =
+        WithoutLineEnds(fixture::FileText(demo + L"\\RESOURCE\\Reference.txt"));
     // Longer than the 32K characters a rich edit control takes unless told otherwise.
     ASSERT_GT(reference.size(), 32768u);
 
-    Process menu;
-    ASSERT_TRUE(menu.Start(fixture::BinFolder() + L"\\Menu.exe", L"/ROOT=\"" + demo + L"\""));
-    HWND window = driver::WaitForWindow(menu.Id(), kMainTitle);
-    ASSERT_NE(window, nullptr);
+    steps::RunningMenu menu = steps::OpenDemoMenu(demo);
+    ASSERT_NE(menu.window, nullptr);
     // The first click may come before the page is painted and ready: try again a few times.
     bool switched = false;
     for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
         Sleep(500);
-        ASSERT_TRUE(driver::BringToFront(window));
-        driver::SendClick(window, kTextsButton.x, kTextsButton.y);
-        switched = WaitForTitle(window, kTextsTitle, 5000);
+        ASSERT_TRUE(driver::BringToFront(menu.window));
+        driver::SendClick(menu.window, kTextsButton.x, kTextsButton.y);
+        switched = driver::WaitForTitle(menu.window, kTextsTitle, 5000);
     }
     ASSERT_TRUE(switched) << "the Texts button did not open its page";
 
-    const std::vector<HWND> viewers = TextViewers(window);
+    const std::vector<HWND> viewers = TextViewers(menu.window);
     ASSERT_EQ(viewers.size(), 2u);
-    const std::wstring plain = WithoutLineEnds(ViewerText(window, viewers[0]));
+    const std::wstring plain = WithoutLineEnds(ViewerText(menu.window, viewers[0]));
     EXPECT_EQ(plain.size(), reference.size());
     const auto differ =
         std::mismatch(plain.begin(), plain.end(), reference.begin(), reference.end());
     EXPECT_TRUE(plain == reference) << "the plain text differs from Reference.txt at character "
                                     << (differ.first - plain.begin());
 
-    const std::wstring rtf = ViewerText(window, viewers[1]);
+    const std::wstring rtf = ViewerText(menu.window, viewers[1]);
     EXPECT_NE(rtf.find(L"About the Kestrane Menu"), std::wstring::npos);
     EXPECT_NE(rtf.find(L"Gr\u00F6\u00DFe, fa\u00E7ade"), std::wstring::npos);
     EXPECT_EQ(rtf.find(L"\\rtf"), std::wstring::npos) << "RTF codes are shown as text";
     EXPECT_EQ(rtf.find(L"\\b "), std::wstring::npos) << "RTF codes are shown as text";
 
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    steps::CloseMenu(menu);
 }

@@ -1,8 +1,8 @@
 // Menu.exe with its project packed: in MENU.DAT next to it, or built into the program itself.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 #include "archive/CArchiveWriter.h"
-#include "archive/PeResources.h"
 #include "base/Text.h"
 
 #include <windows.h>
@@ -11,54 +11,19 @@
 
 using driver::Process;
 using fixture::Medium;
+using fixture::PackedProject;
 using fixture::ProjectText;
-
-namespace {
-
-std::vector<uint8_t> ReadWholeFile(const std::wstring& path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    if (!bytes.empty())
-        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-    CloseHandle(file);
-    return bytes;
-}
-
-// A packed project: START.MENU and a sub page whose title shows it came from the archive.
-std::vector<uint8_t> PackedProject(const std::wstring& projectText) {
-    CArchiveWriter writer;
-    writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(projectText));
-    writer.AddEntry(L"filler.bin", std::vector<uint8_t>(300, 7)); // above the built-in minimum
-    return writer.Write();
-}
-
-// Menu.exe with the archive built in, written to the relative path of the medium.
-bool EmbedMenu(const Medium& medium, const std::vector<uint8_t>& archive,
-               const std::wstring& relative) {
-    std::vector<uint8_t> program = ReadWholeFile(fixture::BinFolder() + L"\\Menu.exe");
-    std::vector<uint8_t> result;
-    std::wstring error;
-    return EmbedResource(program, L"PROJECTFILE", L"FILE_1", 0, archive, result, error) &&
-           medium.AddFile(relative, result);
-}
-
-} // namespace
+using fixture::Quoted;
+using steps::OpenMenu;
+using steps::RunningMenu;
 
 TEST(MenuArchive, MenuDatNextToTheProgramIsOpenedAsArchive) {
     Medium medium;
-    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
     medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT",
                    PackedProject(ProjectText(L"Packed", L"From MENU.DAT", 320, 200, L"(0,128,0)")));
-    Process menu;
-    ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-    HWND window = driver::WaitForWindow(menu.Id(), L"From MENU.DAT");
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(driver::WaitForClientPixel(window, 5, 5, RGB(0, 128, 0)), RGB(0, 128, 0));
+    RunningMenu menu = OpenMenu(medium, L"From MENU.DAT");
+    ASSERT_NE(menu.window, nullptr);
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 5, 5, RGB(0, 128, 0)), RGB(0, 128, 0));
 }
 
 TEST(MenuArchive, SingleFileMenuMadeByMenupackRunsAloneInAnEmptyFolder) {
@@ -67,18 +32,17 @@ TEST(MenuArchive, SingleFileMenuMadeByMenupackRunsAloneInAnEmptyFolder) {
                     ProjectText(L"Single", L"Single-file menu", 300, 180, L"(200,30,30)"));
     medium.AddFile(L"project\\big.bin", std::vector<uint8_t>(1000, 1));
     medium.AddFolder(L"alone");
-    Process pack;
-    ASSERT_TRUE(pack.Start(fixture::BinFolder() + L"\\menupack.exe",
-                           L"create \"" + medium.Path(L"project") + L"\" \"" +
-                               medium.Path(L"project.dat") + L"\""));
-    ASSERT_TRUE(pack.WaitForExit(30000));
-    ASSERT_EQ(pack.ExitCode(), 0u);
-    ASSERT_TRUE(pack.Start(fixture::BinFolder() + L"\\menupack.exe",
-                           L"embed \"" + fixture::BinFolder() + L"\\Menu.exe\" \"" +
-                               medium.Path(L"project.dat") + L"\" \"" +
-                               medium.Path(L"alone\\Single.exe") + L"\""));
-    ASSERT_TRUE(pack.WaitForExit(30000));
-    ASSERT_EQ(pack.ExitCode(), 0u);
+    ASSERT_EQ(fixture::RunToEnd(L"menupack.exe",
+                                L"create " + Quoted(medium.Path(L"project")) + L" " +
+                                    Quoted(medium.Path(L"project.dat")),
+                                30000),
+              0u);
+    ASSERT_EQ(fixture::RunToEnd(L"menupack.exe",
+                                L"embed " + Quoted(fixture::BinFolder() + L"\\Menu.exe") + L" " +
+                                    Quoted(medium.Path(L"project.dat")) + L" " +
+                                    Quoted(medium.Path(L"alone\\Single.exe")),
+                                30000),
+              0u);
 
     Process menu;
     ASSERT_TRUE(menu.Start(medium.Path(L"alone\\Single.exe")));
@@ -103,24 +67,26 @@ TEST(MenuArchive, BuiltInProjectWithoutItsMarksIsIgnored) {
     };
     for (const auto& c : cases) {
         Medium medium;
-        ASSERT_TRUE(EmbedMenu(medium, PackedProject(c.text), L"Menu\\Menu.exe")) << c.what;
+        ASSERT_TRUE(
+            fixture::AddSingleFileMenu(medium, fixture::kMenuProgram, PackedProject(c.text)))
+            << c.what;
         medium.AddUtf16(L"Menu\\START.MENU",
                         ProjectText(L"Disk", L"From the disk", 300, 180, L"(0,0,0)"));
         Process menu;
-        ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
+        ASSERT_TRUE(menu.Start(medium.Path(fixture::kMenuProgram)));
         EXPECT_NE(driver::WaitForWindow(menu.Id(), L"From the disk"), nullptr) << c.what;
     }
 }
 
 TEST(MenuArchive, BuiltInProjectWinsOverTheDisk) {
     Medium medium;
-    ASSERT_TRUE(EmbedMenu(medium,
-                          PackedProject(ProjectText(L"In", L"Built in", 300, 180, L"(0,0,0)")),
-                          L"Menu\\Menu.exe"));
+    ASSERT_TRUE(fixture::AddSingleFileMenu(
+        medium, fixture::kMenuProgram,
+        PackedProject(ProjectText(L"In", L"Built in", 300, 180, L"(0,0,0)"))));
     medium.AddUtf16(L"Menu\\START.MENU",
                     ProjectText(L"Disk", L"From the disk", 300, 180, L"(0,0,0)"));
     Process menu;
-    ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
+    ASSERT_TRUE(menu.Start(medium.Path(fixture::kMenuProgram)));
     EXPECT_NE(driver::WaitForWindow(menu.Id(), L"Built in"), nullptr);
 }
 
@@ -145,7 +111,6 @@ TEST(MenuArchive, ProjectTextReadsTheSameLooseAndPacked) {
             const std::string shown =
                 std::string(encoding.what) + (packed ? ", packed" : ", loose");
             Medium medium;
-            ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
             if (packed) {
                 CArchiveWriter writer;
                 writer.AddEntry(L"START.MENU", encoding.bytes);
@@ -153,14 +118,13 @@ TEST(MenuArchive, ProjectTextReadsTheSameLooseAndPacked) {
             } else {
                 ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\START.MENU", encoding.bytes));
             }
-            Process menu;
-            ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-            HWND window = driver::WaitForWindow(menu.Id(), title);
-            EXPECT_NE(window, nullptr) << shown;
-            if (window)
-                EXPECT_EQ(driver::WaitForClientPixel(window, 5, 5, RGB(0, 0, 128)), RGB(0, 0, 128))
+            RunningMenu menu = OpenMenu(medium, title);
+            EXPECT_NE(menu.window, nullptr) << shown;
+            if (menu.window)
+                EXPECT_EQ(driver::WaitForClientPixel(menu.window, 5, 5, RGB(0, 0, 128)),
+                          RGB(0, 0, 128))
                     << shown;
-            menu.Kill();
+            menu.process.Kill();
         }
     }
 }

@@ -2,6 +2,8 @@
 // probe records how), messages really shown, the menu really ended.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "Steps.h"
 #include "archive/CArchiveWriter.h"
 #include "base/Text.h"
 
@@ -11,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
-using driver::Process;
 using fixture::Medium;
+using fixture::ProbeLogTo;
 using fixture::ProjectText;
+using steps::CloseMenu;
+using steps::OpenMenuOnPage;
+using steps::RunningMenu;
 
 namespace {
 
@@ -23,28 +28,19 @@ std::wstring PageWithButtons(const std::wstring& title, const std::vector<std::w
     std::wstring buttons;
     for (size_t n = 0; n < links.size(); ++n) {
         const int top = 10 + 40 * static_cast<int>(n);
-        buttons += L"[BUTTON-00" + std::to_wstring(n) + L"]\r\nTYPE=COLOR\r\nPOSITION=(10," +
-                   std::to_wstring(top) + L",200," + std::to_wstring(top + 30) +
-                   L")\r\nLINK=LINKTEXT=Button\u00A6" + links[n] + L"\r\n";
+        buttons += fixture::ButtonSection(static_cast<int>(n), 10, top, 200, top + 30, L"",
+                                          L"LINK=LINKTEXT=Button\u00A6" + links[n] + L"\r\n");
     }
     std::wstring text = ProjectText(L"Main", title, 400, 300, L"(255,255,255)", buttons);
     text.replace(text.find(L"[MENU]"), 6, L"LANGUAGE=" + language + L"\r\n[MENU]");
     return text;
 }
 
-struct RunningMenu {
-    Process process;
-    HWND window = nullptr;
-};
-
-RunningMenu StartMenu(const Medium& medium, const std::wstring& page, const wchar_t* title) {
-    RunningMenu menu;
-    EXPECT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", page));
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    EXPECT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
-    menu.window = driver::WaitForWindow(menu.process.Id(), title);
-    EXPECT_NE(menu.window, nullptr);
-    return menu;
+// The menu on the page; the probes it starts (and what they start) write their record to the log.
+RunningMenu OpenMenuRecordingTo(const std::wstring& log, const Medium& medium,
+                                const std::wstring& page, const wchar_t* title) {
+    const ProbeLogTo probeLog(log);
+    return OpenMenuOnPage(medium, page, title);
 }
 
 void ClickButton(const RunningMenu& menu, int n) {
@@ -53,20 +49,19 @@ void ClickButton(const RunningMenu& menu, int n) {
 
 // The text of the message box the menu shows next; the box is closed with OK.
 std::wstring NextMessageText(const RunningMenu& menu) {
-    HWND box = driver::WaitForMessageBox(menu.process.Id());
-    if (!box)
-        return L"(no message box)";
-    std::wstring text = driver::ControlText(box, 0xFFFF);
-    EXPECT_EQ(driver::WindowText(box), L"Menu") << "the caption of every message box";
-    EXPECT_TRUE(driver::ClickControl(box, IDOK));
-    for (int i = 0; i < 100 && IsWindow(box); ++i)
-        Sleep(50); // gone before the next one is looked for
-    return text;
+    const steps::ClosedBox box = steps::CloseMessageBox(menu.process.Id());
+    if (box.shown)
+        EXPECT_EQ(box.caption, L"Menu") << "the caption of every message box";
+    return box.text;
 }
 
-void CloseMenu(RunningMenu& menu) {
-    driver::PostKey(menu.window, VK_ESCAPE);
-    EXPECT_TRUE(menu.process.WaitForExit(10000));
+// The menu's folder for unpacked and extracted files, in the temporary folder.
+std::wstring TqvFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    wchar_t longTemp[MAX_PATH];
+    GetLongPathNameW(temp, longTemp, MAX_PATH);
+    return std::wstring(longTemp) + L"TQV";
 }
 
 } // namespace
@@ -74,7 +69,7 @@ void CloseMenu(RunningMenu& menu) {
 TEST(MenuFunctions, StartExeQuotesAngleBracketsAndStartsInTheProgramsFolder) {
     Medium medium;
     ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\Tools\\probe.exe"));
-    RunningMenu menu = StartMenu(
+    RunningMenu menu = OpenMenuOnPage(
         medium,
         PageWithButtons(L"Start", {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\Tools\\probe.exe"
                                    L"\u00A6PARAM_FILE=/open <%CURRENTDIR%\\Docs\\read me.txt>"
@@ -92,7 +87,7 @@ TEST(MenuFunctions, StartExeQuotesAngleBracketsAndStartsInTheProgramsFolder) {
 TEST(MenuFunctions, ExitStartsItsProgramAndEndsTheMenu) {
     Medium medium;
     ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\probe.exe"));
-    RunningMenu menu = StartMenu(
+    RunningMenu menu = OpenMenuOnPage(
         medium,
         PageWithButtons(L"Exit", {L"FUNC=EXIT\u00A6EXE_FILE=%CURRENTDIR%\\probe.exe\u00A6"}),
         L"Exit");
@@ -104,7 +99,7 @@ TEST(MenuFunctions, ExitStartsItsProgramAndEndsTheMenu) {
 TEST(MenuFunctions, MessagesOfTheDispatcher) {
     Medium medium;
     medium.AddAnsi(L"Menu\\odd.unknownext", "no program opens this");
-    RunningMenu menu = StartMenu(
+    RunningMenu menu = OpenMenuOnPage(
         medium,
         PageWithButtons(L"Messages",
                         {L"FUNC=MESSAGEBOX\u00A6PARAM_FILE=First line<BR>Second line\u00A6",
@@ -134,12 +129,12 @@ TEST(MenuFunctions, MessagesOfTheDispatcher) {
 TEST(MenuFunctions, GermanProjectShowsTheGermanFileMessages) {
     Medium medium;
     RunningMenu menu =
-        StartMenu(medium,
-                  PageWithButtons(L"Meldungen",
-                                  {L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\fehlt.pdf\u00A6"
-                                   L"ERROR_FILE=%INTERN%\u00A6"},
-                                  L"GERMAN"),
-                  L"Meldungen");
+        OpenMenuOnPage(medium,
+                       PageWithButtons(L"Meldungen",
+                                       {L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\fehlt.pdf\u00A6"
+                                        L"ERROR_FILE=%INTERN%\u00A6"},
+                                       L"GERMAN"),
+                       L"Meldungen");
     ClickButton(menu, 0);
     EXPECT_EQ(NextMessageText(menu), L"Fehler\n\nDie Datei: \n\"" +
                                          medium.Path(L"Menu\\fehlt.pdf") + L"\"\n existiert nicht");
@@ -155,21 +150,15 @@ TEST(MenuFunctions, UnpackToTheTemporaryFolderStartsTheUnpackedSetup) {
     writer.AddEntry(L"readme.txt", std::vector<uint8_t>(400, 'x'));
     ASSERT_TRUE(medium.AddFile(L"Menu\\Setup.miroar", writer.Write()));
     const std::wstring log = medium.Path(L"setup-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str()); // inherited by the menu and the probe
-    RunningMenu menu = StartMenu(
-        medium,
+    RunningMenu menu = OpenMenuRecordingTo(
+        log, medium,
         PageWithButtons(L"Unpack", {L"FUNC=UNPACK\u00A6DOC_FILE=%CURRENTDIR%\\Setup.miroar\u00A6"
                                     L"PARAM_FILE=/Target=TMP <%CURRENTDIR%\\Setup.miroar?setup.exe>"
                                     L"\u00A6"}),
         L"Unpack");
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
     ClickButton(menu, 0);
     const std::wstring record = fixture::WaitForProbeLog(log);
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wchar_t longTemp[MAX_PATH];
-    GetLongPathNameW(temp, longTemp, MAX_PATH);
-    const std::wstring tqv = std::wstring(longTemp) + L"TQV";
+    const std::wstring tqv = TqvFolder();
     EXPECT_NE(record.find(L"cwd=" + tqv + L"\r\n"), std::wstring::npos) << record;
     EXPECT_NE(record.find(L"setup.exe"), std::wstring::npos) << record;
     EXPECT_NE(GetFileAttributesW((tqv + L"\\readme.txt").c_str()), INVALID_FILE_ATTRIBUTES)
@@ -185,14 +174,12 @@ TEST(MenuFunctions, ListBoxRunsTheButtonsLinkOnTheChosenFile) {
     for (const wchar_t* name : {L"b.txt", L"a.txt", L"c.txt", L"skip.pdf"})
         medium.AddAnsi(std::wstring(L"Menu\\Docs\\") + name, "text");
     const std::wstring log = medium.Path(L"list-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
     std::wstring page =
         PageWithButtons(L"List", {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\probe.exe\u00A6"
                                   L"PARAM_FILE=<%LISTBOX%>\u00A6"});
     page += L"OPTION=LISTBOX\r\nLISTBOX=POSITION=(210,10,390,200)\u00B6"
             L"FOLDER=%CURRENTDIR%\\Docs\u00B6FILETYPE=*.txt\u00B6\r\n";
-    RunningMenu menu = StartMenu(medium, page, L"List");
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    RunningMenu menu = OpenMenuRecordingTo(log, medium, page, L"List");
 
     // The first file is selected from the start: the button works on it at once.
     ClickButton(menu, 0);
@@ -220,15 +207,13 @@ TEST(MenuFunctions, PopupMenuItemsRunTheirOwnLinks) {
     Medium medium;
     ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\probe.exe"));
     const std::wstring log = medium.Path(L"popup-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
     std::wstring page = PageWithButtons(L"Popup", {L"FUNC=UNDEF\u00A6"});
     page += L"OPTION=POPUPMENU\r\n"
             L"Item-00=TEXT=First\u00B6FUNC=STARTEXE\u00B6EXE_FILE=%CURRENTDIR%\\probe.exe\u00B6"
             L"PARAM_FILE=first\u00B6\r\n"
             L"Item-04=TEXT=Second\u00B6FUNC=STARTEXE\u00B6EXE_FILE=%CURRENTDIR%\\probe.exe\u00B6"
             L"PARAM_FILE=second\u00B6\r\n";
-    RunningMenu menu = StartMenu(medium, page, L"Popup");
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
+    RunningMenu menu = OpenMenuRecordingTo(log, medium, page, L"Popup");
     ClickButton(menu, 0);
     Sleep(500); // the menu opens under the button
     driver::PostKey(menu.window, VK_DOWN);
@@ -260,17 +245,15 @@ TEST(MenuFunctions, CopyApplicationAsksForTheDestinationThenStartsTheCopyProgram
     ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Menu\\MIRO-FILECOPY.EXE"));
     medium.AddAnsi(L"Menu\\Tool\\tool.exe", "not really a program");
     const std::wstring log = medium.Path(L"copy-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
     // The button's own OPTION wins over its link's, so the designer's tool writes it there.
-    RunningMenu menu = StartMenu(
-        medium,
+    RunningMenu menu = OpenMenuRecordingTo(
+        log, medium,
         PageWithButtons(L"Copy",
                         {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\MIRO-FILECOPY.EXE"
                          L"\u00A6PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>"
                          L" /DST=%USER% /RUN=<%CURRENTDIR%\\Tool\\tool.exe> /SILENT\u00A6"}) +
             L"OPTION=COPYAPP\r\n",
         L"Copy");
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
     ClickButton(menu, 0);
     HWND dialog = driver::WaitForWindow(menu.process.Id(), L"Setup - Copy files to the PC");
     ASSERT_NE(dialog, nullptr);
@@ -302,7 +285,7 @@ TEST(MenuFunctions, CopyApplicationAsksForTheDestinationThenStartsTheCopyProgram
 TEST(MenuFunctions, ImageViewerTakesItsSizeFromTheSizingText) {
     Medium medium;
     medium.AddFile(L"Menu\\pic.bmp", fixture::PlainBmp(100, 50, RGB(200, 0, 0)));
-    RunningMenu menu = StartMenu(
+    RunningMenu menu = OpenMenuOnPage(
         medium,
         PageWithButtons(L"Pictures", {L"FUNC=IMAGE_VIEWER\u00A6DOC_FILE=%CURRENTDIR%\\pic.bmp\u00A6"
                                       L"PARAM_FILE=SIZETYPE=2;WIDTH=300;HEIGHT=200;"
@@ -319,8 +302,7 @@ TEST(MenuFunctions, ImageViewerTakesItsSizeFromTheSizingText) {
     EXPECT_EQ(driver::ClientPixel(viewer, 5, 5), RGB(255, 255, 255));
     EXPECT_EQ(driver::ClientPixel(viewer, 150, 70), RGB(255, 255, 255)) << "and not enlarged";
     driver::PostKey(viewer, VK_ESCAPE);
-    for (int i = 0; i < 100 && IsWindow(viewer); ++i)
-        Sleep(50);
+    driver::WaitUntilGone(viewer, 5000);
     CloseMenu(menu);
 }
 
@@ -331,21 +313,18 @@ TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
     writer.AddEntry(L"Tool.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
     ASSERT_TRUE(medium.AddFile(L"Menu\\Protected.miroar", writer.Write(L"secret1")));
     const std::wstring log = medium.Path(L"protected-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
     std::wstring page = PageWithButtons(
         L"Protected",
         {L"FUNC=STARTEXE\u00A6EXE_FILE=%CURRENTDIR%\\Protected.miroar?Tool.exe\u00A6"});
     // The code of "secret1": the password that opens the menu opens the archive as well.
     page += L"[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=07-0000000695-1407212456\r\n";
-    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", page));
-    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
+    ASSERT_TRUE(medium.AddUtf16(fixture::kStartPage, page));
     RunningMenu menu;
-    ASSERT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
-    HWND password = driver::WaitForWindow(menu.process.Id(), L"Password");
-    ASSERT_NE(password, nullptr);
-    SendMessageW(GetDlgItem(password, 1006), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"secret1"));
-    driver::ClickControl(password, IDOK);
+    {
+        const ProbeLogTo probeLog(log);
+        menu.process = steps::StartMenu(medium);
+    }
+    ASSERT_TRUE(steps::EnterPassword(menu.process.Id(), L"secret1"));
     menu.window = driver::WaitForWindow(menu.process.Id(), L"Protected");
     ASSERT_NE(menu.window, nullptr);
     ClickButton(menu, 0);
@@ -353,23 +332,11 @@ TEST(MenuFunctions, AProtectedArchiveOpensWithTheMenuPassword) {
     EXPECT_NE(record.find(L"TQV\\tool.exe"), std::wstring::npos) << record;
     EXPECT_EQ(driver::WaitForWindow(menu.process.Id(), L"Password", 200), nullptr)
         << "no second question";
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wchar_t longTemp[MAX_PATH];
-    GetLongPathNameW(temp, longTemp, MAX_PATH);
-    DeleteFileW((std::wstring(longTemp) + L"TQV\\tool.exe").c_str());
+    DeleteFileW((TqvFolder() + L"\\tool.exe").c_str());
     CloseMenu(menu);
 }
 
 namespace {
-
-std::wstring TqvFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wchar_t longTemp[MAX_PATH];
-    GetLongPathNameW(temp, longTemp, MAX_PATH);
-    return std::wstring(longTemp) + L"TQV";
-}
 
 // The name ExtractToTemp gives a file of today.
 std::wstring TodaysTqvFile(const std::wstring& fileName) {
@@ -427,7 +394,7 @@ TEST(MenuFunctions, SubPageThatCannotBeOpenedIsReportedAndTheWindowStays) {
                                   (c.docFile[0] == L'd' ? "folder" : "missing");
         Medium medium;
         medium.AddFolder(L"Menu\\RESOURCE\\DIR.MENU");
-        RunningMenu menu = StartMenu(
+        RunningMenu menu = OpenMenuOnPage(
             medium,
             PageWithButtons(L"Stays",
                             {std::wstring(L"FUNC=SUBMENU\u00A6DOC_FILE=") + c.docFile + L"\u00A6"},
@@ -473,13 +440,12 @@ TEST(MenuFunctions, ArchiveDocumentIsStartedWithItsOwnBytes) {
                                                  L"RESOURCE\\hm-swapped-tool.exe\u00A6"})));
         writer.AddEntry(L"hm-swapped-tool.exe", std::vector<uint8_t>(probe.begin(), probe.end()));
         ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\MENU.DAT", writer.Write()));
-        ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
         const std::wstring log = medium.Path(L"document-probe.log");
-        SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
         RunningMenu menu;
-        ASSERT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
-        SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
-        menu.window = driver::WaitForWindow(menu.process.Id(), L"Packed document");
+        {
+            const ProbeLogTo probeLog(log);
+            menu = steps::OpenMenu(medium, L"Packed document");
+        }
         ASSERT_NE(menu.window, nullptr) << shown;
         ClickButton(menu, 0);
         const std::wstring record = fixture::WaitForProbeLog(log);
@@ -520,14 +486,12 @@ TEST(MenuFunctions, UnpackWritesFoldedNamesOnceAndStartsTheArchivesMember) {
     writer.AddEntry(L"HM-GOOD.TXT.", {'d', 'o', 't'});
     ASSERT_TRUE(medium.AddFile(L"Menu\\Fold.miroar", writer.Write()));
     const std::wstring log = medium.Path(L"fold-probe.log");
-    SetEnvironmentVariableW(L"PROBE_LOG", log.c_str());
-    RunningMenu menu = StartMenu(
-        medium,
+    RunningMenu menu = OpenMenuRecordingTo(
+        log, medium,
         PageWithButtons(L"Fold", {L"FUNC=UNPACK\u00A6DOC_FILE=%CURRENTDIR%\\Fold.miroar\u00A6"
                                   L"PARAM_FILE=/Target=TMP <%CURRENTDIR%\\Fold.miroar?hm-setup.exe>"
                                   L"\u00A6"}),
         L"Fold");
-    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
     ClickButton(menu, 0);
     const std::wstring record = fixture::WaitForProbeLog(log);
     EXPECT_NE(ToLower(record).find(L"hm-setup-2.exe"), std::wstring::npos) << ToUtf8(record);

@@ -2,70 +2,37 @@
 // open, and which button's popup menu or list box the keyboard works on.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "Steps.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-using driver::Process;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::CloseMenu;
+using steps::RunningMenu;
 
 namespace {
 
 // A button 190 x 30 pixels at (10, top) with its link; extra lines go into its section.
 std::wstring Button(int number, int top, const std::wstring& link,
                     const std::wstring& extra = L"") {
-    wchar_t section[16];
-    swprintf(section, 16, L"BUTTON-%03d", number);
-    return L"[" + std::wstring(section) + L"]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n" +
-           L"POSITION=(10," + std::to_wstring(top) + L",200," + std::to_wstring(top + 30) +
-           L")\r\nLINK=LINKTEXT=Button\u00A6" + link + L"\r\n" + extra;
+    return fixture::ButtonSection(number, 10, top, 200, top + 30, L"(200,200,200)",
+                                  L"LINK=LINKTEXT=Button\u00A6" + link + L"\r\n" + extra);
 }
 
-struct RunningMenu {
-    Process process;
-    HWND window = nullptr;
-};
-
-RunningMenu StartMenu(const Medium& medium, const std::wstring& page, const wchar_t* title) {
-    RunningMenu menu;
-    EXPECT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", page));
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    EXPECT_TRUE(menu.process.Start(medium.Path(L"Menu\\Menu.exe")));
-    menu.window = driver::WaitForWindow(menu.process.Id(), title);
-    EXPECT_NE(menu.window, nullptr);
-    if (menu.window) {
-        // Painted and in front: real input goes where the page shows.
-        driver::WaitForClientPixel(menu.window, 300, 300, RGB(255, 255, 255));
-        EXPECT_TRUE(driver::BringToFront(menu.window));
-    }
+// The menu on the page, painted and in front: real input goes where the page shows.
+RunningMenu OpenForInput(const Medium& medium, const std::wstring& page, const wchar_t* title) {
+    RunningMenu menu = steps::OpenMenuOnPage(medium, page, title);
+    steps::ReadyForInput(menu, {300, 300}, RGB(255, 255, 255));
     return menu;
-}
-
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-void WaitUntilGone(HWND window) {
-    for (int i = 0; i < 100 && IsWindow(window); ++i)
-        Sleep(50);
 }
 
 // The text of the message box the menu shows next; the box is closed with OK.
 std::wstring NextMessageText(const RunningMenu& menu) {
-    HWND box = driver::WaitForMessageBox(menu.process.Id(), 10000);
-    if (!box)
-        return L"(no message box)";
-    std::wstring text = driver::ControlText(box, 0xFFFF);
-    EXPECT_TRUE(driver::ClickControl(box, IDOK));
-    WaitUntilGone(box);
-    return text;
+    return steps::CloseMessageBox(menu.process.Id(), 10000).text;
 }
 
 } // namespace
@@ -82,10 +49,9 @@ TEST(MenuInput, AFileMessageHoldsTheMenuUntilItIsClosed) {
                            L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\missing.pdf\u00A6"
                            L"ERROR_FILE=%INTERN%\u00A6") +
                         Button(1, 620, L"FUNC=SUBMENU\u00A6DOC_FILE=sub.menu\u00A6"));
-    std::wstring sub = ProjectText(L"Sub", L"", 900, 700, L"(0,0,255)");
-    sub.replace(sub.find(L"PAGETYPE=MAINPAGE"), 17, L"PAGETYPE=SUBPAGE");
-    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\SUB.MENU", sub));
-    RunningMenu menu = StartMenu(medium, page, L"Boxes");
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\SUB.MENU",
+                                fixture::SubPageText(L"Sub", L"", 900, 700, L"(0,0,255)")));
+    RunningMenu menu = OpenForInput(medium, page, L"Boxes");
     ASSERT_NE(menu.window, nullptr);
 
     driver::SendClick(menu.window, 100, 25);
@@ -105,16 +71,15 @@ TEST(MenuInput, AFileMessageHoldsTheMenuUntilItIsClosed) {
     Sleep(500);
 
     EXPECT_TRUE(driver::ClickControl(box, IDOK));
-    WaitUntilGone(box);
+    driver::WaitUntilGone(box, 5000);
     Sleep(1000);
     EXPECT_EQ(driver::WindowText(menu.window), L"Boxes") << "a function ran inside another";
     ASSERT_TRUE(menu.process.Running());
     EXPECT_TRUE(IsWindowEnabled(menu.window));
     driver::BringToFront(menu.window);
     driver::SendClick(menu.window, 100, 635);
-    EXPECT_TRUE(WaitForTitle(menu.window, L"Boxes - sub.menu"));
-    driver::PostKey(menu.window, VK_ESCAPE);
-    EXPECT_TRUE(menu.process.WaitForExit(10000));
+    EXPECT_TRUE(driver::WaitForTitle(menu.window, L"Boxes - sub.menu"));
+    CloseMenu(menu);
 }
 
 // Return on a focused button works with that button's popup menu or list box, whichever button
@@ -138,7 +103,7 @@ TEST(MenuInput, ReturnUsesTheFocusedButtonsPopupMenuAndListBox) {
                                               Button(1, 60, L"FUNC=UNDEF\u00A6", popup(L"from B")) +
                                               Button(2, 110, listLink, list(L"C", 10)) +
                                               Button(3, 160, listLink, list(L"D", 100)));
-    RunningMenu menu = StartMenu(medium, page, L"Keys");
+    RunningMenu menu = OpenForInput(medium, page, L"Keys");
     ASSERT_NE(menu.window, nullptr);
 
     // A's popup menu opens under the mouse and is left with Escape.
@@ -164,6 +129,5 @@ TEST(MenuInput, ReturnUsesTheFocusedButtonsPopupMenuAndListBox) {
     driver::SendKey(VK_RETURN);
     EXPECT_EQ(NextMessageText(menu), medium.Path(L"Menu\\D\\d.txt"));
 
-    driver::PostKey(menu.window, VK_ESCAPE);
-    EXPECT_TRUE(menu.process.WaitForExit(10000));
+    CloseMenu(menu);
 }

@@ -2,6 +2,8 @@
 // is none, and the window it opens for the main page.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "Steps.h"
 #include "archive/CArchiveWriter.h"
 #include "base/Text.h"
 
@@ -10,29 +12,22 @@
 using driver::Process;
 using fixture::Medium;
 using fixture::ProjectText;
+using steps::CloseMenu;
+using steps::OpenMenuOnPage;
+using steps::RunningMenu;
+using steps::StartMenu;
 
 namespace {
-
-const wchar_t kMenu[] = L"Menu\\Menu.exe";
-
-Process StartMenu(const Medium& medium, const std::wstring& arguments = L"") {
-    Process menu;
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", kMenu));
-    EXPECT_TRUE(menu.Start(medium.Path(kMenu), arguments));
-    return menu;
-}
 
 // The text of the one message box the process shows; closes it with OK and checks that the
 // process then ends without showing anything else.
 std::wstring TextOfOnlyMessageBox(Process& menu) {
-    HWND box = driver::WaitForMessageBox(menu.Id());
-    if (!box)
-        return L"(no message box)";
-    std::wstring text = driver::ControlText(box, 0xFFFF);
-    EXPECT_EQ(driver::WindowText(box), L"Menu");
-    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    const steps::ClosedBox box = steps::CloseMessageBox(menu.Id());
+    if (!box.shown)
+        return box.text;
+    EXPECT_EQ(box.caption, L"Menu");
     EXPECT_TRUE(menu.WaitForExit(10000)) << "the process goes on after the message";
-    return text;
+    return box.text;
 }
 
 } // namespace
@@ -77,40 +72,36 @@ TEST(MenuStartup, PlainTextMenuDatLoads) {
 
 TEST(MenuStartup, WindowHasThePageSizeTitleAndColourAndEscapeEndsIt) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Sized Window", 412, 287, L"(10,120,200)"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Sized Window");
-    ASSERT_NE(window, nullptr);
-    SIZE client = driver::ClientSize(window);
+    RunningMenu menu = OpenMenuOnPage(
+        medium, ProjectText(L"Main", L"Sized Window", 412, 287, L"(10,120,200)"), L"Sized Window");
+    ASSERT_NE(menu.window, nullptr);
+    SIZE client = driver::ClientSize(menu.window);
     EXPECT_EQ(client.cx, 412);
     EXPECT_EQ(client.cy, 287);
-    EXPECT_TRUE(GetWindowLongW(window, GWL_STYLE) & WS_CAPTION) << "a framed page has a caption";
+    EXPECT_TRUE(GetWindowLongW(menu.window, GWL_STYLE) & WS_CAPTION)
+        << "a framed page has a caption";
     for (POINT p : {POINT{1, 1}, POINT{206, 143}, POINT{410, 285}})
-        EXPECT_EQ(driver::WaitForClientPixel(window, p.x, p.y, RGB(10, 120, 200)),
+        EXPECT_EQ(driver::WaitForClientPixel(menu.window, p.x, p.y, RGB(10, 120, 200)),
                   RGB(10, 120, 200))
             << "at " << p.x << "," << p.y;
 
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT outer = driver::WindowRect(window);
+    RECT outer = driver::WindowRect(menu.window);
     EXPECT_EQ(outer.left, (work.right - work.left - (outer.right - outer.left)) / 2);
     EXPECT_EQ(outer.top, (work.bottom - work.top - (outer.bottom - outer.top)) / 2);
 
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    CloseMenu(menu);
 }
 
 TEST(MenuStartup, FramelessPageWithoutObjectsSaysHowToLeave) {
     Medium medium;
-    medium.AddUtf16(
-        L"Menu\\RESOURCE\\START.MENU",
-        ProjectText(L"Main", L"Frameless", 300, 120, L"(255,255,255)", L"BFRAMELESS=1\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Frameless");
-    ASSERT_NE(window, nullptr);
-    EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_CAPTION);
-    SIZE client = driver::ClientSize(window);
+    RunningMenu menu = OpenMenuOnPage(
+        medium, ProjectText(L"Main", L"Frameless", 300, 120, L"(255,255,255)", L"BFRAMELESS=1\r\n"),
+        L"Frameless");
+    ASSERT_NE(menu.window, nullptr);
+    EXPECT_FALSE(GetWindowLongW(menu.window, GWL_STYLE) & WS_CAPTION);
+    SIZE client = driver::ClientSize(menu.window);
     EXPECT_EQ(client.cx, 300);
     EXPECT_EQ(client.cy, 120);
     Sleep(300);
@@ -118,11 +109,10 @@ TEST(MenuStartup, FramelessPageWithoutObjectsSaysHowToLeave) {
     int dark = 0;
     for (int x = 20; x < 200; ++x)
         for (int y = 40; y < 56; ++y)
-            dark += GetRValue(driver::ClientPixel(window, x, y)) < 128;
+            dark += GetRValue(driver::ClientPixel(menu.window, x, y)) < 128;
     EXPECT_GT(dark, 50);
-    EXPECT_EQ(driver::ClientPixel(window, 150, 100), RGB(255, 255, 255));
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    EXPECT_EQ(driver::ClientPixel(menu.window, 150, 100), RGB(255, 255, 255));
+    CloseMenu(menu);
 }
 
 TEST(MenuStartup, ProjectWithoutMainPageIsReported) {
@@ -142,13 +132,11 @@ TEST(MenuStartup, ProjectWithoutMainPageIsReported) {
 
 TEST(MenuStartup, ReturnWithoutAFocusedButtonClosesTheMenu) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Return page", 300, 200, L"(0,0,0)"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Return page");
-    ASSERT_NE(window, nullptr);
-    driver::PostKey(window, VK_RETURN);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    RunningMenu menu = OpenMenuOnPage(
+        medium, ProjectText(L"Main", L"Return page", 300, 200, L"(0,0,0)"), L"Return page");
+    ASSERT_NE(menu.window, nullptr);
+    driver::PostKey(menu.window, VK_RETURN);
+    EXPECT_TRUE(menu.process.WaitForExit(10000));
 }
 
 // A MENU.DAT that is an archive cut short is reported as a damaged archive, naming it, rather than

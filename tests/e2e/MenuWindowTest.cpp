@@ -1,6 +1,8 @@
 // The menu window with its page: background picture, objects on screen, window icons, dragging.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "Steps.h"
 
 #include <windows.h>
 
@@ -9,64 +11,51 @@
 #include <cstdint>
 #include <vector>
 
-using driver::Process;
 using fixture::Medium;
 using fixture::ProjectText;
-
-namespace {
-
-Process StartMenu(const Medium& medium) {
-    Process menu;
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    EXPECT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-    return menu;
-}
-
-} // namespace
+using steps::CloseMenu;
+using steps::OpenMenuOnPage;
+using steps::RunningMenu;
 
 TEST(MenuWindow, BackgroundPictureSetsTheClientSize) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\bg.bmp", fixture::PlainBmp(800, 600, RGB(20, 140, 60)));
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Picture page", 640, 480, L"(0,0,0)",
-                                L"BGIMAGE=1\r\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\bg.bmp\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Picture page");
-    ASSERT_NE(window, nullptr);
-    SIZE client = driver::ClientSize(window);
+    RunningMenu menu =
+        OpenMenuOnPage(medium,
+                       ProjectText(L"Main", L"Picture page", 640, 480, L"(0,0,0)",
+                                   L"BGIMAGE=1\r\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\bg.bmp\r\n"),
+                       L"Picture page");
+    ASSERT_NE(menu.window, nullptr);
+    SIZE client = driver::ClientSize(menu.window);
     EXPECT_EQ(client.cx, 800);
     EXPECT_EQ(client.cy, 600);
-    EXPECT_EQ(driver::WaitForClientPixel(window, 400, 300, RGB(20, 140, 60)), RGB(20, 140, 60));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 400, 300, RGB(20, 140, 60)),
+              RGB(20, 140, 60));
 }
 
 TEST(MenuWindow, ObjectsAreDrawnInTheRealWindow) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\red.bmp", fixture::PlainBmp(10, 10, RGB(255, 0, 0)));
-    medium.AddUtf16(
-        L"Menu\\RESOURCE\\START.MENU",
+    RunningMenu menu = OpenMenuOnPage(
+        medium,
         ProjectText(
             L"Main", L"Objects page", 400, 300, L"(255,255,255)",
             L"[IMAGE-000]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\red.bmp\r\n"
             L"POSITION=(700,10,800,60)\r\n"
             L"[GROUPBOX-000]\r\nOBJECT=GROUPBOX\r\nTEXT=Box\r\nPOSITION=(20,100,220,200)\r\n"
             L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(20,220,220,250)\r\n"
-            L"BKTRANSPARENT=0\r\nBKCOLOR=(255,255,0)\r\nTEXT=Yellow\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Objects page");
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(driver::WaitForClientPixel(window, 350, 30, RGB(255, 0, 0)), RGB(255, 0, 0))
+            L"BKTRANSPARENT=0\r\nBKCOLOR=(255,255,0)\r\nTEXT=Yellow\r\n"),
+        L"Objects page");
+    ASSERT_NE(menu.window, nullptr);
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 350, 30, RGB(255, 0, 0)), RGB(255, 0, 0))
         << "the image at x 700 is moved in to 300";
-    EXPECT_EQ(driver::ClientPixel(window, 20, 150), RGB(0, 0, 128)) << "group box frame";
-    EXPECT_EQ(driver::ClientPixel(window, 120, 110), RGB(0, 0, 128)) << "group box bar";
-    EXPECT_EQ(driver::ClientPixel(window, 215, 245), RGB(255, 255, 0)) << "text background";
+    EXPECT_EQ(driver::ClientPixel(menu.window, 20, 150), RGB(0, 0, 128)) << "group box frame";
+    EXPECT_EQ(driver::ClientPixel(menu.window, 120, 110), RGB(0, 0, 128)) << "group box bar";
+    EXPECT_EQ(driver::ClientPixel(menu.window, 215, 245), RGB(255, 255, 0)) << "text background";
 }
 
 TEST(MenuWindow, IconsComeFromThePagesIconFile) {
     Medium medium;
-    ASSERT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Icon page", 300, 200, L"(0,0,0)",
-                                L"ICONFILE=%CURRENTDIR%\\RESOURCE\\page.ico\r\n"));
     // A 16 x 16 and a 32 x 32 icon, 32 bits each, all opaque green.
     std::vector<uint8_t> ico{0, 0, 1, 0, 2, 0};
     auto image = [](int size) {
@@ -96,13 +85,14 @@ TEST(MenuWindow, IconsComeFromThePagesIconFile) {
     ico.insert(ico.end(), big.begin(), big.end());
     medium.AddFile(L"Menu\\RESOURCE\\page.ico", ico);
 
-    Process menu;
-    ASSERT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-    HWND window = driver::WaitForWindow(menu.Id(), L"Icon page");
-    ASSERT_NE(window, nullptr);
+    RunningMenu menu = OpenMenuOnPage(medium,
+                                      ProjectText(L"Main", L"Icon page", 300, 200, L"(0,0,0)",
+                                                  L"ICONFILE=%CURRENTDIR%\\RESOURCE\\page.ico\r\n"),
+                                      L"Icon page");
+    ASSERT_NE(menu.window, nullptr);
     // The caption shows the small icon: green pixels at its left end.
     Sleep(300);
-    RECT outer = driver::WindowRect(window);
+    RECT outer = driver::WindowRect(menu.window);
     HDC screen = GetDC(nullptr);
     int green = 0;
     for (int y = outer.top; y < outer.top + 24; ++y)
@@ -114,54 +104,25 @@ TEST(MenuWindow, IconsComeFromThePagesIconFile) {
 
 TEST(MenuWindow, FramelessPageIsDraggedByItsBackground) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Drag page", 300, 200, L"(0,0,0)", L"BFRAMELESS=1\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Drag page");
-    ASSERT_NE(window, nullptr);
-    RECT before = driver::WindowRect(window);
-    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
-    PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(80, 70));
-    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(80, 70));
+    RunningMenu menu = OpenMenuOnPage(
+        medium, ProjectText(L"Main", L"Drag page", 300, 200, L"(0,0,0)", L"BFRAMELESS=1\r\n"),
+        L"Drag page");
+    ASSERT_NE(menu.window, nullptr);
+    RECT before = driver::WindowRect(menu.window);
+    PostMessageW(menu.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
+    PostMessageW(menu.window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(80, 70));
+    PostMessageW(menu.window, WM_LBUTTONUP, 0, MAKELPARAM(80, 70));
     Sleep(500);
-    RECT after = driver::WindowRect(window);
+    RECT after = driver::WindowRect(menu.window);
     EXPECT_EQ(after.left - before.left, 30);
     EXPECT_EQ(after.top - before.top, 20);
 }
 
 namespace {
 
-// Real input, as a hand gives it: the pointer goes to a screen point and the system sends the
-// window its mouse messages.
-void PointerTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    // Absolute coordinates run from 0 to 65535 over the screen; rounded up so that they land on
-    // the pixel itself.
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = static_cast<LONG>((screen.x * 65536LL + width - 1) / width);
-    input.mi.dy = static_cast<LONG>((screen.y * 65536LL + height - 1) / height);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void LeftButton(DWORD flag) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flag;
-    SendInput(1, &input, sizeof input);
-}
-
-POINT OnScreen(HWND window, int x, int y) {
-    POINT point{x, y};
-    ClientToScreen(window, &point);
-    return point;
-}
-
 // The cursor the window shows with the pointer resting on a client point.
 HCURSOR CursorOver(HWND window, int x, int y) {
-    PointerTo(OnScreen(window, x, y));
+    driver::PointerTo(driver::OnScreen(window, x, y));
     Sleep(300);
     CURSORINFO info{};
     info.cbSize = sizeof info;
@@ -169,21 +130,10 @@ HCURSOR CursorOver(HWND window, int x, int y) {
     return info.hCursor;
 }
 
-// Presses at a client point, moves by (dx, dy) in eight steps and lets go; returns how far the
-// window moved. The screen points are fixed first, as the window moves under the pointer.
-POINT Drag(HWND window, int x, int y, int dx, int dy) {
+// How far a drag from a client point by (dx, dy) moves the window.
+POINT MovedByDrag(HWND window, int x, int y, int dx, int dy) {
     const RECT before = driver::WindowRect(window);
-    const POINT from = OnScreen(window, x, y);
-    PointerTo(from);
-    Sleep(100);
-    LeftButton(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 8; ++step) {
-        Sleep(30);
-        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
-    }
-    Sleep(30);
-    LeftButton(MOUSEEVENTF_LEFTUP);
-    Sleep(300);
+    driver::Drag(window, x, y, dx, dy);
     const RECT after = driver::WindowRect(window);
     return {after.left - before.left, after.top - before.top};
 }
@@ -195,56 +145,49 @@ POINT Drag(HWND window, int x, int y, int dx, int dy) {
 TEST(MenuWindow, InvisibleTooltipAreaTakesNoMouse) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\red.bmp", fixture::PlainBmp(30, 16, RGB(255, 0, 0)));
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Tooltip page", 300, 200, L"(255,255,255)",
-                                L"BFRAMELESS=1\r\n"
-                                L"[IMAGE-000]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\red.bmp\r\n"
-                                L"POSITION=(45,2,75,18)\r\n"
-                                L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(5,2,40,18)\r\n"
-                                L"[BUTTON-001]\r\nTYPE=COLOR\r\nPOSITION=(150,100,250,140)\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Tooltip page");
-    ASSERT_NE(window, nullptr);
-    ASSERT_EQ(driver::WaitForClientPixel(window, 60, 10, RGB(255, 0, 0)), RGB(255, 0, 0));
-    SetForegroundWindow(window);
+    RunningMenu menu =
+        OpenMenuOnPage(medium,
+                       ProjectText(L"Main", L"Tooltip page", 300, 200, L"(255,255,255)",
+                                   L"BFRAMELESS=1\r\n"
+                                   L"[IMAGE-000]\r\nIMAGEFILE=%CURRENTDIR%\\RESOURCE\\red.bmp\r\n"
+                                   L"POSITION=(45,2,75,18)\r\n"
+                                   L"[BUTTON-000]\r\nTYPE=COLOR\r\nPOSITION=(5,2,40,18)\r\n"
+                                   L"[BUTTON-001]\r\nTYPE=COLOR\r\nPOSITION=(150,100,250,140)\r\n"),
+                       L"Tooltip page");
+    ASSERT_NE(menu.window, nullptr);
+    ASSERT_EQ(driver::WaitForClientPixel(menu.window, 60, 10, RGB(255, 0, 0)), RGB(255, 0, 0));
+    SetForegroundWindow(menu.window);
 
-    const HCURSOR hand = CursorOver(window, 200, 120);
-    const HCURSOR arrow = CursorOver(window, 200, 60);
+    const HCURSOR hand = CursorOver(menu.window, 200, 120);
+    const HCURSOR arrow = CursorOver(menu.window, 200, 60);
     ASSERT_NE(hand, arrow) << "a button shows the hand";
-    EXPECT_EQ(CursorOver(window, 20, 10), hand) << "the button under the tooltip area";
-    EXPECT_EQ(CursorOver(window, 88, 10), arrow);
+    EXPECT_EQ(CursorOver(menu.window, 20, 10), hand) << "the button under the tooltip area";
+    EXPECT_EQ(CursorOver(menu.window, 88, 10), arrow);
 
     // The background and an image in the top strip drag the frameless window.
-    const POINT byBackground = Drag(window, 88, 10, 30, 20);
+    const POINT byBackground = MovedByDrag(menu.window, 88, 10, 30, 20);
     EXPECT_EQ(byBackground.x, 30);
     EXPECT_EQ(byBackground.y, 20);
-    const POINT byImage = Drag(window, 60, 10, -20, 10);
+    const POINT byImage = MovedByDrag(menu.window, 60, 10, -20, 10);
     EXPECT_EQ(byImage.x, -20);
     EXPECT_EQ(byImage.y, 10);
-    const POINT byButton = Drag(window, 20, 10, 25, 25);
+    const POINT byButton = MovedByDrag(menu.window, 20, 10, 25, 25);
     EXPECT_EQ(byButton.x, 0) << "a button is no handle";
     EXPECT_EQ(byButton.y, 0);
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    CloseMenu(menu);
 }
 
 TEST(MenuWindow, SystemCommand16ShowsTheAboutBox) {
     Medium medium;
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"About page", 300, 200, L"(255,255,255)"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"About page");
-    ASSERT_NE(window, nullptr);
-    PostMessageW(window, WM_SYSCOMMAND, 0x10, 0);
-    HWND box = driver::WaitForMessageBox(menu.Id());
-    ASSERT_NE(box, nullptr);
-    EXPECT_NE(driver::ControlText(box, 0xFFFF).find(L"Kestrane Menu"), std::wstring::npos);
-    EXPECT_EQ(driver::WindowText(box), L"Menu") << "the caption of every message box";
-    driver::ClickControl(box, IDOK);
-    for (int i = 0; i < 100 && IsWindow(box); ++i)
-        Sleep(50);
-    driver::PostKey(window, VK_ESCAPE);
-    EXPECT_TRUE(menu.WaitForExit(10000));
+    RunningMenu menu = OpenMenuOnPage(
+        medium, ProjectText(L"Main", L"About page", 300, 200, L"(255,255,255)"), L"About page");
+    ASSERT_NE(menu.window, nullptr);
+    PostMessageW(menu.window, WM_SYSCOMMAND, 0x10, 0);
+    const steps::ClosedBox box = steps::CloseMessageBox(menu.process.Id());
+    ASSERT_TRUE(box.shown);
+    EXPECT_NE(box.text.find(L"Kestrane Menu"), std::wstring::npos);
+    EXPECT_EQ(box.caption, L"Menu") << "the caption of every message box";
+    CloseMenu(menu);
 }
 
 namespace {
@@ -280,17 +223,17 @@ std::vector<uint8_t> SquareWave() {
 TEST(MenuWindow, BackgroundMusicLeavesNoTraceOnThePage) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\loop.wav", SquareWave());
-    medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                    ProjectText(L"Main", L"Music page", 400, 200, L"(10,120,200)",
-                                L"BBGSOUND=1\r\nBGSOUNDFILE=%CURRENTDIR%\\RESOURCE\\loop.wav\r\n"
-                                L"BGSOUNDREPEAT=1\r\n"));
-    Process menu = StartMenu(medium);
-    HWND window = driver::WaitForWindow(menu.Id(), L"Music page");
-    ASSERT_NE(window, nullptr);
+    RunningMenu menu =
+        OpenMenuOnPage(medium,
+                       ProjectText(L"Main", L"Music page", 400, 200, L"(10,120,200)",
+                                   L"BBGSOUND=1\r\nBGSOUNDFILE=%CURRENTDIR%\\RESOURCE\\loop.wav\r\n"
+                                   L"BGSOUNDREPEAT=1\r\n"),
+                       L"Music page");
+    ASSERT_NE(menu.window, nullptr);
     Sleep(1500); // the music starts after the first paint
     int others = 0;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 400; x += 2)
-            others += driver::ClientPixel(window, x, y) != RGB(10, 120, 200);
+            others += driver::ClientPixel(menu.window, x, y) != RGB(10, 120, 200);
     EXPECT_EQ(others, 0) << "pixels of the top rows not in the page's colour";
 }

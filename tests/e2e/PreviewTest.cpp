@@ -2,6 +2,7 @@
 // on screen, and a hovered button changes that button only.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 #include "ScreenImage.h"
 
 #include <windows.h>
@@ -13,8 +14,7 @@
 #include <string>
 #include <vector>
 
-using driver::Process;
-using screen::CaptureClient;
+using fixture::Quoted;
 using screen::Image;
 
 namespace {
@@ -24,23 +24,9 @@ uint32_t BigEndian(const std::vector<uint8_t>& bytes, size_t at) {
            uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
 }
 
-std::vector<uint8_t> ReadAll(const std::wstring& path) {
-    std::vector<uint8_t> bytes;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    bytes.resize(GetFileSize(file, nullptr));
-    DWORD read = 0;
-    if (!ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
-        bytes.clear();
-    CloseHandle(file);
-    return bytes;
-}
-
 // The PNGs menupreview writes: 8-bit RGB, stored deflate blocks, no row filters.
 bool ReadPreview(const std::wstring& path, Image& image) {
-    const std::vector<uint8_t> png = ReadAll(path);
+    const std::vector<uint8_t> png = fixture::FileBytes(path);
     std::vector<uint8_t> zlib;
     for (size_t at = 8; at + 12 <= png.size();) {
         const uint32_t length = BigEndian(png, at);
@@ -77,33 +63,9 @@ bool ReadPreview(const std::wstring& path, Image& image) {
     return true;
 }
 
-// The background music's player is a visible child window of the menu (a thin strip at the top
-// left under Wine); it is no part of the page, so its pixels are left out.
-void ExcludeSoundWindows(HWND window, const Image& preview, Image& shot) {
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[64] = L"";
-        GetClassNameW(child, name, 64);
-        if (!IsWindowVisible(child) || _wcsicmp(name, L"MCIWndClass") != 0)
-            continue;
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
-        for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.height, r.bottom); ++y)
-            for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.width, r.right); ++x)
-                shot.pixels[static_cast<size_t>(y) * shot.width + x] = preview.At(x, y);
-    }
-}
-
-DWORD RunPreview(const std::wstring& arguments) {
-    Process preview;
-    if (!preview.Start(fixture::BinFolder() + L"\\menupreview.exe", arguments) ||
-        !preview.WaitForExit(60000))
-        return 0xFFFF;
-    return preview.ExitCode();
-}
-
-std::wstring Quoted(const std::wstring& text) {
-    return L"\"" + text + L"\"";
+// menupreview's exit code.
+unsigned long RunPreview(const std::wstring& arguments) {
+    return fixture::RunToEnd(L"menupreview.exe", arguments);
 }
 
 } // namespace
@@ -139,31 +101,11 @@ TEST(Preview, DemoPagesEqualTheRunningMenu) {
         Image preview;
         ASSERT_TRUE(ReadPreview(out.Path(page.file), preview));
         driver::ParkPointer();
-        Process menu;
-        ASSERT_TRUE(menu.Start(fixture::BinFolder() + L"\\Menu.exe", L"/ROOT=" + Quoted(demo)));
-        HWND window = driver::WaitForWindow(menu.Id(), pages[0].title);
-        ASSERT_NE(window, nullptr);
-        if (page.button.x >= 0) {
-            Sleep(300);
-            driver::PostClick(window, page.button.x, page.button.y);
-            ASSERT_NE(driver::WaitForWindow(menu.Id(), page.title, 10000), nullptr);
-        }
-        driver::PostMouseMove(window, 2, 2);
-        // A hover that has ended may still show the floating tooltip for a while, and the
-        // window's 1.5-second timer may still draw the tooltip area's default text straight onto
-        // the screen; after both, a full repaint shows the page.
-        Sleep(1700);
-        for (int wait = 0; wait < 50 && driver::VisibleChild(window, L"MIRO_TooltipWnd"); ++wait)
-            Sleep(100);
-        // Windows that appear under the pointer meanwhile (the background music's player, just
-        // after the first paint) let the window look at the pointer again: leave the buttons once
-        // more.
-        driver::PostMouseMove(window, 2, 2);
-        Sleep(100);
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        Sleep(300);
-        Image shot = CaptureClient(window);
-        ExcludeSoundWindows(window, preview, shot);
+        const steps::RunningMenu menu = steps::OpenDemoMenu(demo);
+        ASSERT_NE(menu.window, nullptr);
+        if (page.button.x >= 0)
+            ASSERT_TRUE(steps::ShowDemoPage(menu, page.button, page.title));
+        const Image shot = steps::CaptureRestingPage(menu.window, preview);
         EXPECT_EQ(screen::Difference(shot, preview, "on screen", "preview"), "");
     }
 }

@@ -1,6 +1,7 @@
 // What comes before and around the menu window: the splash screen and the desktop cover.
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 
 #include <windows.h>
 
@@ -12,14 +13,11 @@ using fixture::ProjectText;
 
 namespace {
 
-Process StartMenu(const Medium& medium, const std::wstring& extra) {
-    Process menu;
-    EXPECT_TRUE(
-        medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU",
-                        ProjectText(L"Main", L"Framed menu", 300, 200, L"(0,0,255)", extra)));
-    EXPECT_TRUE(medium.CopyProgram(L"Menu.exe", L"Menu\\Menu.exe"));
-    EXPECT_TRUE(menu.Start(medium.Path(L"Menu\\Menu.exe")));
-    return menu;
+// The menu on a framed page with the extra lines (the sections of what comes around it).
+Process StartFramedMenu(const Medium& medium, const std::wstring& extra) {
+    EXPECT_TRUE(medium.AddUtf16(
+        fixture::kStartPage, ProjectText(L"Main", L"Framed menu", 300, 200, L"(0,0,255)", extra)));
+    return steps::StartMenu(medium);
 }
 
 // The visible window of the process whose client area has that size, or null.
@@ -46,9 +44,9 @@ HWND WaitForWindowOfSize(DWORD process, int width, int height, DWORD millisecond
 TEST(SplashScreen, ShowsThePictureThenClosesByItselfAndTheMenuOpens) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\splash.bmp", fixture::PlainBmp(240, 120, RGB(200, 30, 30)));
-    Process menu = StartMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
-                                     L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\splash.bmp\r\n"
-                                     L"AUTOCLOSE=1\r\nDURATION=1\r\n");
+    Process menu = StartFramedMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
+                                           L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\splash.bmp\r\n"
+                                           L"AUTOCLOSE=1\r\nDURATION=1\r\n");
     HWND splash = WaitForWindowOfSize(menu.Id(), 240, 120);
     ASSERT_NE(splash, nullptr) << "a window as large as the picture";
     const DWORD shown = GetTickCount();
@@ -70,9 +68,9 @@ TEST(SplashScreen, ShowsThePictureThenClosesByItselfAndTheMenuOpens) {
 TEST(SplashScreen, WithoutAutoCloseTheOkButtonSitsBelowThePicture) {
     Medium medium;
     medium.AddFile(L"Menu\\RESOURCE\\splash.bmp", fixture::PlainBmp(240, 120, RGB(200, 30, 30)));
-    Process menu = StartMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
-                                     L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\splash.bmp\r\n"
-                                     L"AUTOCLOSE=0\r\nDURATION=30\r\n");
+    Process menu = StartFramedMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
+                                           L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\splash.bmp\r\n"
+                                           L"AUTOCLOSE=0\r\nDURATION=30\r\n");
     HWND splash = WaitForWindowOfSize(menu.Id(), 240, 120);
     ASSERT_NE(splash, nullptr);
     HWND ok = GetDlgItem(splash, IDOK);
@@ -92,8 +90,8 @@ TEST(SplashScreen, WithoutAutoCloseTheOkButtonSitsBelowThePicture) {
 
 TEST(SplashScreen, AMissingPictureShowsNoSplash) {
     Medium medium;
-    Process menu = StartMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
-                                     L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\missing.bmp\r\n");
+    Process menu = StartFramedMenu(medium, L"[SPLASHSCREEN]\r\nENABLE=1\r\n"
+                                           L"BGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\missing.bmp\r\n");
     HWND window = driver::WaitForWindow(menu.Id(), L"Framed menu", 5000);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(driver::WindowsOf(menu.Id()).size(), 1u);
@@ -103,7 +101,7 @@ TEST(SplashScreen, AMissingPictureShowsNoSplash) {
 
 TEST(DesktopCover, FillsTheWorkAreaBehindTheMenuAndClosesWithIt) {
     Medium medium;
-    Process menu = StartMenu(medium, L"[DESKTOP]\r\nENABLE=1\r\nBGCOLOR=(0,0,0)\r\n");
+    Process menu = StartFramedMenu(medium, L"[DESKTOP]\r\nENABLE=1\r\nBGCOLOR=(0,0,0)\r\n");
     HWND window = driver::WaitForWindow(menu.Id(), L"Framed menu");
     ASSERT_NE(window, nullptr);
     RECT work{};

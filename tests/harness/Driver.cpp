@@ -121,6 +121,13 @@ HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD millisecond
     });
 }
 
+HWND StartWithWindow(Process& process, const std::wstring& program, const std::wstring& arguments,
+                     const std::wstring& title, DWORD milliseconds) {
+    if (!process.Start(program, arguments))
+        return nullptr;
+    return WaitForWindow(process.Id(), title, milliseconds);
+}
+
 bool IsMessageBox(HWND window) {
     return GetDlgItem(window, 0xFFFF) != nullptr;
 }
@@ -137,10 +144,14 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-// Asked with WM_GETTEXT: across processes GetWindowText only gives a window's stored title,
-// which an edit or rich edit control does not keep.
 std::wstring ControlText(HWND window, int id) {
     HWND control = GetDlgItem(window, id);
+    return control ? ControlText(control) : std::wstring();
+}
+
+// Asked with WM_GETTEXT: across processes GetWindowText only gives a window's stored title,
+// which an edit or rich edit control does not keep.
+std::wstring ControlText(HWND control) {
     DWORD_PTR length = 0;
     if (!control ||
         !SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
@@ -310,6 +321,26 @@ void LeftButton(DWORD flag) {
     SendInput(1, &input, sizeof input);
 }
 
+POINT OnScreen(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+void Drag(HWND window, int x, int y, int dx, int dy) {
+    const POINT from = OnScreen(window, x, y);
+    PointerTo(from);
+    Sleep(100);
+    LeftButton(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(30);
+        PointerTo({from.x + dx * step / 8, from.y + dy * step / 8});
+    }
+    Sleep(30);
+    LeftButton(MOUSEEVENTF_LEFTUP);
+    Sleep(300);
+}
+
 void Chord(UINT modifier, UINT key) {
     std::vector<INPUT> inputs;
     auto add = [&](UINT vk, DWORD flags) {
@@ -348,9 +379,9 @@ void Type(const std::wstring& text) {
     Sleep(100);
 }
 
-bool WaitForTitle(HWND window, const std::wstring& title) {
-    for (int i = 0; i < 100; ++i) {
-        if (driver::WindowText(window) == title)
+bool WaitForTitle(HWND window, const std::wstring& title, DWORD milliseconds) {
+    for (DWORD waited = 0; waited < milliseconds; waited += 50) {
+        if (WindowText(window) == title)
             return true;
         Sleep(50);
     }

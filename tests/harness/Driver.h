@@ -39,17 +39,24 @@ private:
 std::vector<HWND> WindowsOf(DWORD processId);
 // Waits for a visible top-level window of the process with exactly that title.
 HWND WaitForWindow(DWORD processId, const std::wstring& title, DWORD milliseconds = 20000);
+// Starts the program (see Process::Start) and waits for its window with exactly that title; null
+// when it did not start or no such window showed in time.
+HWND StartWithWindow(Process& process, const std::wstring& program, const std::wstring& arguments,
+                     const std::wstring& title, DWORD milliseconds = 20000);
 // Waits for a message box of the process: a dialog that has the static control 0xFFFF.
 HWND WaitForMessageBox(DWORD processId, DWORD milliseconds = 20000);
 bool IsMessageBox(HWND window);
 
-// True once the window's title reads as given (within five seconds).
-bool WaitForTitle(HWND window, const std::wstring& title);
+// True once the window's title reads as given (within the time).
+bool WaitForTitle(HWND window, const std::wstring& title, DWORD milliseconds = 5000);
 // True once the window is gone.
 bool WaitUntilGone(HWND window, DWORD milliseconds = 10000);
 
 std::wstring WindowText(HWND window);
 std::wstring ControlText(HWND window, int id);
+// The text of a control of another process, however long (not of a password field: Windows
+// keeps those).
+std::wstring ControlText(HWND control);
 SIZE ClientSize(HWND window);
 RECT WindowRect(HWND window);
 // The colour on screen at a point of the window's client area.
@@ -78,6 +85,11 @@ void SendKey(UINT virtualKey);
 void PointerTo(POINT screen);
 // Presses or lets go of the left button (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP).
 void LeftButton(DWORD flag);
+// A client point of the window on the screen.
+POINT OnScreen(HWND window, int x, int y);
+// Presses at a client point of the window, moves by (dx, dy) in eight steps and lets go. The
+// screen points are fixed first, as the window may move under the pointer.
+void Drag(HWND window, int x, int y, int dx, int dy);
 // A key pressed together with a modifier (VK_CONTROL, VK_SHIFT, VK_MENU), or alone for 0.
 void Chord(UINT modifier, UINT key);
 // Types text as Unicode key presses into the window that has the focus; a line break is the

@@ -1,10 +1,15 @@
 #include "Fixture.h"
 
+#include "Driver.h"
+#include "archive/CArchiveWriter.h"
+#include "archive/PeResources.h"
 #include "base/Text.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
+
+#include <cwchar>
 
 namespace fixture {
 
@@ -149,6 +154,40 @@ std::string ReadBytes(const std::wstring& path) {
     return bytes;
 }
 
+std::vector<uint8_t> FileBytes(const std::wstring& path) {
+    const std::string bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::wstring FileText(const std::wstring& path) {
+    const std::string bytes = ReadBytes(path);
+    std::wstring text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+        text += static_cast<wchar_t>(static_cast<uint8_t>(bytes[i]) |
+                                     static_cast<uint8_t>(bytes[i + 1]) << 8);
+    return text;
+}
+
+uint32_t BmpPixel(const std::wstring& path, int x, int y) {
+    const std::string bytes = ReadBytes(path);
+    auto number = [&](size_t at) {
+        return static_cast<uint32_t>(
+            static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8 |
+            static_cast<uint8_t>(bytes[at + 2]) << 16 | static_cast<uint8_t>(bytes[at + 3]) << 24);
+    };
+    if (bytes.size() < 54)
+        return CLR_INVALID;
+    const uint32_t offset = number(10);
+    const int width = static_cast<int>(number(18));
+    const int height = static_cast<int>(number(22));
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    const size_t at = offset + stride * static_cast<size_t>(height - 1 - y) + 3 * x;
+    if (at + 3 > bytes.size())
+        return CLR_INVALID;
+    return RGB(static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),
+               static_cast<uint8_t>(bytes[at]));
+}
+
 std::wstring WaitForProbeLog(const std::wstring& path, unsigned long milliseconds) {
     for (unsigned long waited = 0; waited < milliseconds; waited += 50) {
         const std::string bytes = ReadBytes(path);
@@ -169,6 +208,68 @@ std::wstring ProjectText(const std::wstring& name, const std::wstring& title, in
            name + L"\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nWIDTH=" + std::to_wstring(width) +
            L"\r\nHEIGHT=" + std::to_wstring(height) + L"\r\nTITLE=" + title + L"\r\nBGCOLOR=" +
            color + L"\r\n" + extra;
+}
+
+std::wstring SubPageText(const std::wstring& name, const std::wstring& title, int width, int height,
+                         const std::wstring& color, const std::wstring& extra) {
+    std::wstring text = ProjectText(name, title, width, height, color, extra);
+    const std::wstring mainPage = L"PAGETYPE=MAINPAGE";
+    text.replace(text.find(mainPage), mainPage.size(), L"PAGETYPE=SUBPAGE");
+    return text;
+}
+
+std::wstring ButtonSection(int number, int left, int top, int right, int bottom,
+                           const std::wstring& background, const std::wstring& lines) {
+    wchar_t section[16];
+    swprintf(section, 16, L"BUTTON-%03d", number);
+    std::wstring text = L"[" + std::wstring(section) + L"]\r\nTYPE=COLOR\r\n";
+    if (!background.empty())
+        text += L"BKCOLOR=" + background + L"\r\n";
+    return text + L"POSITION=(" + std::to_wstring(left) + L"," + std::to_wstring(top) + L"," +
+           std::to_wstring(right) + L"," + std::to_wstring(bottom) + L")\r\n" + lines;
+}
+
+std::vector<uint8_t> PackedProject(const std::wstring& projectText) {
+    CArchiveWriter writer;
+    writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(projectText));
+    writer.AddEntry(L"filler.bin", std::vector<uint8_t>(300, 7));
+    return writer.Write();
+}
+
+bool AddSingleFileMenu(const Medium& medium, const std::wstring& relative,
+                       const std::vector<uint8_t>& archive) {
+    std::vector<uint8_t> program = FileBytes(BinFolder() + L"\\Menu.exe");
+    std::vector<uint8_t> result;
+    std::wstring error;
+    return EmbedResource(program, L"PROJECTFILE", L"FILE_1", 0, archive, result, error) &&
+           medium.AddFile(relative, result);
+}
+
+std::wstring Quoted(const std::wstring& text) {
+    return L"\"" + text + L"\"";
+}
+
+unsigned long RunToEnd(const std::wstring& program, const std::wstring& arguments,
+                       unsigned long milliseconds) {
+    driver::Process process;
+    if (!process.Start(BinFolder() + L"\\" + program, arguments) ||
+        !process.WaitForExit(milliseconds))
+        return kDidNotEnd;
+    return process.ExitCode();
+}
+
+bool NewProject(const std::wstring& folder, const std::wstring& templateName,
+                const std::wstring& title) {
+    return RunToEnd(L"menupack.exe", L"new " + Quoted(folder) + L" --template " + templateName +
+                                         L" --title " + Quoted(title)) == 0;
+}
+
+ProbeLogTo::ProbeLogTo(const std::wstring& path) {
+    SetEnvironmentVariableW(L"PROBE_LOG", path.c_str());
+}
+
+ProbeLogTo::~ProbeLogTo() {
+    SetEnvironmentVariableW(L"PROBE_LOG", nullptr);
 }
 
 } // namespace fixture

@@ -1,5 +1,6 @@
 #include "ScreenImage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace screen {
@@ -31,6 +32,22 @@ Image CaptureClient(HWND window) {
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return image;
+}
+
+void ExcludeSoundWindows(HWND window, const Image& reference, Image& shot) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (!IsWindowVisible(child) || _wcsicmp(name, L"MCIWndClass") != 0)
+            continue;
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(shot.height, r.bottom); ++y)
+            for (int x = std::max(0L, r.left); x < std::min<LONG>(shot.width, r.right); ++x)
+                if (x < reference.width && y < reference.height)
+                    shot.pixels[static_cast<size_t>(y) * shot.width + x] = reference.At(x, y);
+    }
 }
 
 std::string Difference(const Image& expected, const Image& actual, const char* expectedName,

@@ -18,6 +18,11 @@ struct Image {
 // The window's client area as the screen shows it, in one copy.
 Image CaptureClient(HWND window);
 
+// The background music's player is a visible child window of the menu (a thin strip at the top
+// left under Wine); it is no part of the page, so where it lies the shot takes the reference's
+// pixels.
+void ExcludeSoundWindows(HWND window, const Image& reference, Image& shot);
+
 // Empty when both are equal; else the size, or how many pixels differ and the first of them,
 // naming the two sides (e.g. "menu", "designer").
 std::string Difference(const Image& expected, const Image& actual, const char* expectedName,
