@@ -2,6 +2,7 @@
 
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 CCopyAppDlg::CCopyAppDlg() : CDialog(IDD_COPY_APP), picker_(&BrowseForFolder) {}
@@ -17,8 +18,8 @@ std::wstring CCopyAppDlg::BuildCopyCommandLine() const {
 
 BOOL CCopyAppDlg::OnInitDialog() {
     confirmed_ = false;
-    SetItemText(Hwnd(), IDC_COPY_SOURCE, parameters_.source);
-    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+    Item<CEdit>(IDC_COPY_SOURCE).SetText(parameters_.source);
+    Item<CEdit>(IDC_COPY_DESTINATION).SetText(parameters_.destination);
     return TRUE;
 }
 
@@ -36,7 +37,7 @@ void CCopyAppDlg::OnBrowse() {
         return;
     // The picked folder is the destination as it is: the source name is not appended.
     parameters_.destination = folder;
-    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+    Item<CEdit>(IDC_COPY_DESTINATION).SetText(parameters_.destination);
 }
 
 void CCopyAppDlg::OnOK() {

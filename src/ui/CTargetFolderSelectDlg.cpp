@@ -2,13 +2,14 @@
 
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 CTargetFolderSelectDlg::CTargetFolderSelectDlg()
     : CDialog(IDD_TARGET_FOLDER), picker_(&BrowseForFolder) {}
 
 BOOL CTargetFolderSelectDlg::OnInitDialog() {
-    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
     return TRUE;
 }
 
@@ -25,7 +26,7 @@ void CTargetFolderSelectDlg::OnBrowse() {
     if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
         return;
     folder_ = folder;
-    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
 }
 
 void CTargetFolderSelectDlg::OnOK() {
