@@ -10,6 +10,8 @@ public:
     enum class Direction { ToControls, FromControls };
 
     CDataExchange(HWND dialog, Direction direction) : dialog_(dialog), direction_(direction) {}
+    static CDataExchange IntoControls(HWND dialog) { return {dialog, Direction::ToControls}; }
+    static CDataExchange OutOfControls(HWND dialog) { return {dialog, Direction::FromControls}; }
 
     bool ToControls() const { return direction_ == Direction::ToControls; }
     bool FromControls() const { return direction_ == Direction::FromControls; }

@@ -223,7 +223,7 @@ TEST(Controls, DataExchangeRunsBothWays) {
     ASSERT_TRUE(ControlsDialog::Run([&](ControlsDialog& dialog) {
         Values shown{L"Title", true, 640};
         EXPECT_TRUE(
-            exchange(CDataExchange(dialog.Hwnd(), CDataExchange::Direction::ToControls), shown));
+            exchange(CDataExchange::IntoControls(dialog.Hwnd()), shown));
         EXPECT_EQ(dialog.Item(IDC_CONTROLS_EDIT).Text(), L"Title");
         EXPECT_EQ(dialog.Item(IDC_CONTROLS_NUMBER).Text(), L"640");
         EXPECT_TRUE(dialog.Item<CCheckBox>(IDC_CONTROLS_CHECK).IsChecked());
@@ -231,7 +231,7 @@ TEST(Controls, DataExchangeRunsBothWays) {
         dialog.Item(IDC_CONTROLS_EDIT).SetText(L"Other");
         dialog.Item<CCheckBox>(IDC_CONTROLS_CHECK).SetChecked(false);
         Values read{L"stale", true, 640};
-        const CDataExchange from(dialog.Hwnd(), CDataExchange::Direction::FromControls);
+        const auto from = CDataExchange::OutOfControls(dialog.Hwnd());
         EXPECT_TRUE(exchange(from, read));
         EXPECT_EQ(read.text, L"Other");
         EXPECT_FALSE(read.on);
@@ -254,7 +254,7 @@ TEST(Controls, DataExchangeNumbers) {
         {L"0", 0, true, 0},
     };
     ASSERT_TRUE(ControlsDialog::Run([&](ControlsDialog& dialog) {
-        const CDataExchange from(dialog.Hwnd(), CDataExchange::Direction::FromControls);
+        const auto from = CDataExchange::OutOfControls(dialog.Hwnd());
         for (const auto& c : cases) {
             dialog.Item(IDC_CONTROLS_NUMBER).SetText(c.typed);
             int value = c.before;
