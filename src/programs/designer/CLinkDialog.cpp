@@ -12,7 +12,6 @@
 #include <commdlg.h>
 #include <shlobj.h>
 
-#include <optional>
 #include <utility>
 
 // <windows.h> names a macro so; here it is the function kind.
@@ -37,33 +36,31 @@ std::wstring Plain(std::wstring label) {
     return plain;
 }
 
-// A field's label: the first entry for its key and the function's kind, or for its key alone.
-struct FieldLabel {
-    const wchar_t* key;
-    std::optional<FunctionKind> kind; // none: any kind
-    UINT text;
-};
-const FieldLabel kFieldLabels[] = {
-    {L"DOC_FILE", FunctionKind::ImageViewer, IDS_LINK_FIELD_PICTURE},
-    {L"DOC_FILE", FunctionKind::SubMenu, IDS_LINK_FIELD_PAGE},
-    {L"DOC_FILE", FunctionKind::Email, IDS_LINK_FIELD_ADDRESS},
-    {L"DOC_FILE", FunctionKind::Unpack, IDS_LINK_FIELD_ARCHIVE},
-    {L"DOC_FILE", FunctionKind::PlaySound, IDS_LINK_FIELD_SOUND},
-    {L"DOC_FILE", std::nullopt, IDS_LINK_FIELD_DOCUMENT},
-    {L"PARAM_FILE", FunctionKind::ImageViewer, IDS_LINK_FIELD_SIZING},
-    {L"PARAM_FILE", FunctionKind::Email, IDS_LINK_FIELD_MAIL_TEXT},
-    {L"PARAM_FILE", FunctionKind::MessageBox, IDS_LINK_FIELD_MESSAGE},
-    {L"PARAM_FILE", std::nullopt, IDS_LINK_FIELD_PARAMETERS},
-    {L"EXE_FILE", std::nullopt, IDS_LINK_FIELD_PROGRAM},
-    {L"ERROR_FILE", std::nullopt, IDS_LINK_FIELD_ERROR_FILE},
-    {L"FOLDER_FILE", std::nullopt, IDS_LINK_FIELD_FOLDER},
-    {kUnpackMemberField, std::nullopt, IDS_LINK_FIELD_MEMBER},
-};
-
+// The label of a field: the document and parameter fields are named after what the function
+// does with them.
 UINT LabelId(FunctionKind kind, const std::wstring& key) {
-    for (const FieldLabel& label : kFieldLabels)
-        if (key == label.key && (!label.kind || *label.kind == kind))
-            return label.text;
+    static constexpr std::pair<FunctionKind, UINT> kDocuments[] = {
+        {FunctionKind::ImageViewer, IDS_LINK_FIELD_PICTURE},
+        {FunctionKind::SubMenu, IDS_LINK_FIELD_PAGE},
+        {FunctionKind::Email, IDS_LINK_FIELD_ADDRESS},
+        {FunctionKind::Unpack, IDS_LINK_FIELD_ARCHIVE},
+        {FunctionKind::PlaySound, IDS_LINK_FIELD_SOUND}};
+    static constexpr std::pair<FunctionKind, UINT> kParameters[] = {
+        {FunctionKind::ImageViewer, IDS_LINK_FIELD_SIZING},
+        {FunctionKind::Email, IDS_LINK_FIELD_MAIL_TEXT},
+        {FunctionKind::MessageBox, IDS_LINK_FIELD_MESSAGE}};
+    if (key == L"DOC_FILE")
+        return TextIdOf(kDocuments, kind, IDS_LINK_FIELD_DOCUMENT);
+    if (key == L"PARAM_FILE")
+        return TextIdOf(kParameters, kind, IDS_LINK_FIELD_PARAMETERS);
+    if (key == L"EXE_FILE")
+        return IDS_LINK_FIELD_PROGRAM;
+    if (key == L"ERROR_FILE")
+        return IDS_LINK_FIELD_ERROR_FILE;
+    if (key == L"FOLDER_FILE")
+        return IDS_LINK_FIELD_FOLDER;
+    if (key == kUnpackMemberField)
+        return IDS_LINK_FIELD_MEMBER;
     return 0;
 }
 

@@ -8,6 +8,8 @@
 #include "win/CEdit.h"
 #include "win/Resources.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kLargestSide = 4096;
@@ -21,6 +23,22 @@ constexpr int kMainPageOnly[] = {IDC_PAGE_WIDTH,          IDC_PAGE_HEIGHT,
                                  IDC_PAGE_SPLASH,         IDC_PAGE_SPLASHFILE,
                                  IDC_PAGE_SPLASH_BROWSE,  IDC_PAGE_SPLASH_AUTOCLOSE,
                                  IDC_PAGE_SPLASH_DURATION};
+
+// The texts and switches as the controls show them.
+const std::pair<int, std::wstring PageProperties::*> kTexts[] = {
+    {IDC_PAGE_TITLE, &PageProperties::title},
+    {IDC_PAGE_BGIMAGEFILE, &PageProperties::bgImageFile},
+    {IDC_PAGE_ICONFILE, &PageProperties::iconFile},
+    {IDC_PAGE_BGSOUNDFILE, &PageProperties::bgSoundFile},
+    {IDC_PAGE_SPLASHFILE, &PageProperties::splashFile}};
+const std::pair<int, bool PageProperties::*> kChecks[] = {
+    {IDC_PAGE_BGIMAGE, &PageProperties::useBgImage},
+    {IDC_PAGE_FRAMELESS, &PageProperties::frameless},
+    {IDC_PAGE_BGSOUND, &PageProperties::bgSoundOn},
+    {IDC_PAGE_BGSOUNDREPEAT, &PageProperties::bgSoundRepeat},
+    {IDC_PAGE_COVER, &PageProperties::coverOn},
+    {IDC_PAGE_SPLASH, &PageProperties::splashOn},
+    {IDC_PAGE_SPLASH_AUTOCLOSE, &PageProperties::splashAutoClose}};
 
 // A label without its access key and colon: the open dialog's title.
 std::wstring LabelText(const CWindow& label) {
@@ -42,20 +60,12 @@ bool CPagePropertiesDlg::Exchange(const CDataExchange& dx, PageProperties& p) {
     if (!dx.Number(IDC_PAGE_WIDTH, p.width, 1, kLargestSide) ||
         !dx.Number(IDC_PAGE_HEIGHT, p.height, 1, kLargestSide))
         return Refuse(IDS_PAGE_BAD_SIZE, IDC_PAGE_WIDTH);
-    dx.Text(IDC_PAGE_TITLE, p.title);
-    dx.Text(IDC_PAGE_BGIMAGEFILE, p.bgImageFile);
-    dx.Text(IDC_PAGE_ICONFILE, p.iconFile);
-    dx.Text(IDC_PAGE_BGSOUNDFILE, p.bgSoundFile);
-    dx.Text(IDC_PAGE_SPLASHFILE, p.splashFile);
+    for (const auto& [id, text] : kTexts)
+        dx.Text(id, p.*text);
     if (!dx.Number(IDC_PAGE_SPLASH_DURATION, p.splashDuration, 1, kLongestSplash))
         return Refuse(IDS_PAGE_BAD_DURATION, IDC_PAGE_SPLASH_DURATION);
-    dx.Check(IDC_PAGE_BGIMAGE, p.useBgImage);
-    dx.Check(IDC_PAGE_FRAMELESS, p.frameless);
-    dx.Check(IDC_PAGE_BGSOUND, p.bgSoundOn);
-    dx.Check(IDC_PAGE_BGSOUNDREPEAT, p.bgSoundRepeat);
-    dx.Check(IDC_PAGE_COVER, p.coverOn);
-    dx.Check(IDC_PAGE_SPLASH, p.splashOn);
-    dx.Check(IDC_PAGE_SPLASH_AUTOCLOSE, p.splashAutoClose);
+    for (const auto& [id, on] : kChecks)
+        dx.Check(id, p.*on);
     // The colours are chosen with their own dialog: the swatches show them.
     if (dx.FromControls()) {
         p.bgColor = bgColor_;
