@@ -2,6 +2,7 @@
 
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 namespace {
@@ -27,8 +28,8 @@ std::wstring CCopyAppDlg::BuildCopyCommandLine() const {
 
 BOOL CCopyAppDlg::OnInitDialog() {
     confirmed_ = false;
-    SetItemText(Hwnd(), IDC_COPY_SOURCE, parameters_.source);
-    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+    Item<CEdit>(IDC_COPY_SOURCE).SetText(parameters_.source);
+    Item<CEdit>(IDC_COPY_DESTINATION).SetText(parameters_.destination);
     return TRUE;
 }
 
@@ -46,7 +47,7 @@ void CCopyAppDlg::OnBrowse() {
         return;
     // The picked folder is the destination as it is: the source name is not appended.
     parameters_.destination = folder;
-    SetItemText(Hwnd(), IDC_COPY_DESTINATION, parameters_.destination);
+    Item<CEdit>(IDC_COPY_DESTINATION).SetText(parameters_.destination);
 }
 
 void CCopyAppDlg::OnOK() {

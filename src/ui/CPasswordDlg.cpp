@@ -2,7 +2,7 @@
 
 #include "model/CAccessControl.h"
 #include "ui/DialogIds.h"
-#include "ui/DialogText.h"
+#include "win/CEdit.h"
 
 namespace {
 
@@ -16,14 +16,15 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_PASSWORD_CAPTIO
 CPasswordDlg::CPasswordDlg() : CDialog(IDD_PASSWORD, kTexts) {}
 
 BOOL CPasswordDlg::OnInitDialog() {
-    SetItemText(Hwnd(), IDC_PASSWORD, password_);
+    Item<CEdit>(IDC_PASSWORD).SetText(password_);
     return TRUE;
 }
 
 void CPasswordDlg::OnOK() {
-    const std::wstring typed = GetItemText(Hwnd(), IDC_PASSWORD);
+    const auto field = Item<CEdit>(IDC_PASSWORD);
+    const std::wstring typed = field.Text();
     password_ = CAccessControl::PaddedEntry(typed);
     if (password_ != typed)
-        SetItemText(Hwnd(), IDC_PASSWORD, password_);
+        field.SetText(password_);
     CDialog::OnOK();
 }

@@ -2,6 +2,7 @@
 
 #include "ui/DialogIds.h"
 #include "ui/DialogText.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 namespace {
@@ -17,7 +18,7 @@ CTargetFolderSelectDlg::CTargetFolderSelectDlg()
     : CDialog(IDD_TARGET_FOLDER, kTexts), picker_(&BrowseForFolder) {}
 
 BOOL CTargetFolderSelectDlg::OnInitDialog() {
-    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
     return TRUE;
 }
 
@@ -34,7 +35,7 @@ void CTargetFolderSelectDlg::OnBrowse() {
     if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
         return;
     folder_ = folder;
-    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
 }
 
 void CTargetFolderSelectDlg::OnOK() {

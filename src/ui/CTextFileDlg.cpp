@@ -38,14 +38,14 @@ CAgreementDlg::CAgreementDlg(const std::wstring& textFile)
 
 BOOL CAgreementDlg::OnInitDialog() {
     CheckRadioButton(Hwnd(), IDC_ACCEPT, IDC_DECLINE, choice_ == 0 ? IDC_ACCEPT : IDC_DECLINE);
-    EnableWindow(GetDlgItem(Hwnd(), IDOK), choice_ == 0);
+    Item(IDOK).Enable(choice_ == 0);
     return CTextFileDlg::OnInitDialog();
 }
 
 bool CAgreementDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_ACCEPT || id == IDC_DECLINE) {
         choice_ = id == IDC_ACCEPT ? 0 : 1;
-        EnableWindow(GetDlgItem(Hwnd(), IDOK), choice_ == 0);
+        Item(IDOK).Enable(choice_ == 0);
         return true;
     }
     return CTextFileDlg::OnCommand(id, code, control);

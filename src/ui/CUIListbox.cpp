@@ -1,6 +1,7 @@
 #include "ui/CUIListbox.h"
 
 #include "model/SectionRecord.h"
+#include "win/CListBox.h"
 
 namespace {
 const wchar_t kPlaceholder[] = L"%LISTBOX%";
@@ -29,9 +30,7 @@ void CUIListbox::Make(const std::wstring& value, HWND parent, int id, const Rect
         0, L"LISTBOX", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_SORT | LBS_NOTIFY,
         position.left, position.top, position.Width(), position.Height(), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    if (control_)
-        SendMessageW(control_, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    CListBox(control_).SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     Fill();
 }
 
@@ -47,10 +46,10 @@ void CUIListbox::Fill() {
     std::wstring pattern = folder_ + L"\\*." + type;
     if (pattern.size() > kMaxPattern)
         pattern.resize(kMaxPattern);
-    SendMessageW(control_, LB_DIR, DDL_READWRITE | DDL_ARCHIVE,
-                 reinterpret_cast<LPARAM>(pattern.c_str()));
-    if (SendMessageW(control_, LB_GETCOUNT, 0, 0) > 0)
-        SendMessageW(control_, LB_SETCURSEL, 0, 0);
+    const CListBox list(control_);
+    list.AddFiles(DDL_READWRITE | DDL_ARCHIVE, pattern);
+    if (list.Count() > 0)
+        list.SetSelectedIndex(0);
 }
 
 void CUIListbox::SetTextFromRecord(const std::wstring& record) {
@@ -66,18 +65,13 @@ void CUIListbox::WriteRecord(std::wstring& record) const {
 bool CUIListbox::SelectedPath(std::wstring& path) const {
     if (!control_)
         return false;
-    const LRESULT index = SendMessageW(control_, LB_GETCURSEL, 0, 0);
-    if (index == LB_ERR)
+    const CListBox list(control_);
+    const int index = list.SelectedIndex();
+    if (index < 0)
         return false;
-    const LRESULT length = SendMessageW(control_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length == LB_ERR || length <= 0)
+    const std::wstring text = list.ItemText(index);
+    if (text.empty())
         return false;
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(control_, LB_GETTEXT, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(text.data()));
-    if (copied == LB_ERR || copied <= 0)
-        return false;
-    text.resize(static_cast<size_t>(copied));
     path = folder_ + L"\\" + text;
     return true;
 }

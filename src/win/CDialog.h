@@ -21,6 +21,8 @@ public:
     // Window styles added to the template's when the dialog is created: set before DoModal, they
     // spare the visible window a frame change after it exists.
     void AddTemplateStyle(DWORD style) { extraStyle_ |= style; }
+    // The button that Return presses.
+    void SetDefaultButton(int id) const { SendMessageW(hwnd_, DM_SETDEFID, id, 0); }
 
 protected:
     virtual BOOL OnInitDialog() { return TRUE; }

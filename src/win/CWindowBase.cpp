@@ -8,6 +8,15 @@ constexpr int kDialogSlot = DWLP_USER;
 
 } // namespace
 
+void CWindowBase::Release(CWindowBase& self, HWND hwnd, int slot) {
+    SetWindowLongPtrW(hwnd, slot, 0);
+    self.hwnd_ = nullptr;
+    try {
+        self.OnFinalMessage();
+    } catch (...) {
+    }
+}
+
 LRESULT CALLBACK CWindowBase::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* created = static_cast<CWindowBase*>(
@@ -26,14 +35,8 @@ LRESULT CALLBACK CWindowBase::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
     } catch (...) {
         result = DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, kWindowSlot, 0);
-        self->hwnd_ = nullptr;
-        try {
-            self->OnFinalMessage();
-        } catch (...) {
-        }
-    }
+    if (message == WM_NCDESTROY)
+        Release(*self, hwnd, kWindowSlot);
     return result;
 }
 
@@ -54,14 +57,8 @@ INT_PTR CALLBACK CWindowBase::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
     } catch (...) {
         result = FALSE;
     }
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(hwnd, kDialogSlot, 0);
-        self->hwnd_ = nullptr;
-        try {
-            self->OnFinalMessage();
-        } catch (...) {
-        }
-    }
+    if (message == WM_NCDESTROY)
+        Release(*self, hwnd, kDialogSlot);
     return result;
 }
 

@@ -3,6 +3,8 @@
 // creation (the create parameters at WM_NCCREATE, the dialog parameter at WM_INITDIALOG), is kept
 // in the window's own data and let go at WM_NCDESTROY, when the handle is cleared. Every message
 // reaches the object's handler inside a try/catch: no exception ever crosses into Windows.
+#include "win/CWindow.h"
+
 #include <windows.h>
 
 class CWindowBase {
@@ -11,6 +13,11 @@ public:
     CWindowBase& operator=(const CWindowBase&) = delete;
 
     HWND Hwnd() const { return hwnd_; }
+    // The child window of that id as a typed control (CEdit, CComboBox, CListView...); a null
+    // one when there is none.
+    template <typename Control = CWindow> Control Item(int id) const {
+        return Control(GetDlgItem(hwnd_, id));
+    }
 
 protected:
     CWindowBase() = default;
@@ -29,4 +36,8 @@ protected:
     virtual void OnFinalMessage() {}
 
     HWND hwnd_ = nullptr;
+
+private:
+    // At WM_NCDESTROY: the window lets go of its object, which hears its last message.
+    static void Release(CWindowBase& self, HWND hwnd, int slot);
 };

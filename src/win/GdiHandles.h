@@ -5,27 +5,28 @@
 
 #include <utility>
 
-template <typename Handle> class UniqueGdi {
+// A move-only owner of one handle, freed by Free.
+template <typename Handle, typename Free> class UniqueHandle {
 public:
-    UniqueGdi() = default;
-    explicit UniqueGdi(Handle handle) : handle_(handle) {}
-    ~UniqueGdi() { Reset(); }
-    UniqueGdi(UniqueGdi&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    UniqueGdi& operator=(UniqueGdi&& other) noexcept {
+    UniqueHandle() = default;
+    explicit UniqueHandle(Handle handle) : handle_(handle) {}
+    ~UniqueHandle() { Reset(); }
+    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
         if (this != &other) {
             Reset();
             handle_ = std::exchange(other.handle_, nullptr);
         }
         return *this;
     }
-    UniqueGdi(const UniqueGdi&) = delete;
-    UniqueGdi& operator=(const UniqueGdi&) = delete;
+    UniqueHandle(const UniqueHandle&) = delete;
+    UniqueHandle& operator=(const UniqueHandle&) = delete;
 
     Handle Get() const { return handle_; }
     explicit operator bool() const { return handle_ != nullptr; }
     void Reset(Handle handle = nullptr) {
         if (handle_)
-            DeleteObject(handle_);
+            Free()(handle_);
         handle_ = handle;
     }
 
@@ -33,10 +34,19 @@ private:
     Handle handle_ = nullptr;
 };
 
+struct GdiObjectFree {
+    void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+struct IconFree {
+    void operator()(HICON icon) const { DestroyIcon(icon); }
+};
+
+template <typename Handle> using UniqueGdi = UniqueHandle<Handle, GdiObjectFree>;
 using UniqueBrush = UniqueGdi<HBRUSH>;
 using UniquePen = UniqueGdi<HPEN>;
 using UniqueFont = UniqueGdi<HFONT>;
 using UniqueBitmap = UniqueGdi<HBITMAP>;
+using UniqueIcon = UniqueHandle<HICON, IconFree>;
 
 // A 32-bit DIB section whose rows run from the top (blue, green, red and a fourth byte per
 // pixel, all zero at first); bits receives its pixels. Empty when it cannot be made.
@@ -54,32 +64,6 @@ inline UniqueBitmap CreateTopDownDib(HDC dc, int width, int height, void** bits 
         *bits = bitmap ? pixels : nullptr;
     return bitmap;
 }
-
-class UniqueIcon {
-public:
-    UniqueIcon() = default;
-    explicit UniqueIcon(HICON icon) : icon_(icon) {}
-    ~UniqueIcon() { Reset(); }
-    UniqueIcon(UniqueIcon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
-    UniqueIcon& operator=(UniqueIcon&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            icon_ = std::exchange(other.icon_, nullptr);
-        }
-        return *this;
-    }
-    UniqueIcon(const UniqueIcon&) = delete;
-    UniqueIcon& operator=(const UniqueIcon&) = delete;
-    HICON Get() const { return icon_; }
-    void Reset(HICON icon = nullptr) {
-        if (icon_)
-            DestroyIcon(icon_);
-        icon_ = icon;
-    }
-
-private:
-    HICON icon_ = nullptr;
-};
 
 class ScopedSelect {
 public:
@@ -139,6 +123,26 @@ public:
 private:
     HWND window_;
     HDC dc_;
+};
+
+// The painting of a window's invalid area between BeginPaint and EndPaint, with the window's
+// client rectangle.
+class PaintDC {
+public:
+    explicit PaintDC(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {
+        GetClientRect(window, &client_);
+    }
+    ~PaintDC() { EndPaint(window_, &paint_); }
+    PaintDC(const PaintDC&) = delete;
+    PaintDC& operator=(const PaintDC&) = delete;
+    HDC Get() const { return dc_; }
+    const RECT& Client() const { return client_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+    RECT client_{};
 };
 
 // An off-screen buffer of a given size, compatible with a target DC; Present copies it there.

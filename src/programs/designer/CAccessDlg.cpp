@@ -4,14 +4,15 @@
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "ui/DialogText.h"
+#include "win/CDataExchange.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 namespace {
 
-std::wstring LabelText(HWND dialog, int id) {
+std::wstring LabelText(const CWindow& label) {
     std::wstring text;
-    for (const wchar_t c : GetItemText(dialog, id))
+    for (const wchar_t c : label.Text())
         if (c != L'&')
             text += c;
     return text;
@@ -39,16 +40,20 @@ CAccessDlg::CAccessDlg(const AccessSettings& current, std::wstring projectFolder
     : CDialog(IDD_ACCESS, kTexts), current_(current), result_(current),
       projectFolder_(std::move(projectFolder)) {}
 
+void CAccessDlg::Exchange(const CDataExchange& dx, AccessSettings& settings) {
+    dx.Check(IDC_ACCESS_AGREEMENT, settings.agreementOn);
+    dx.Check(IDC_ACCESS_NOTE, settings.noteOn);
+    dx.Check(IDC_ACCESS_PASSWORD, settings.passwordOn);
+    dx.Text(IDC_ACCESS_AGREEMENT_FILE, settings.agreementFile);
+    dx.Text(IDC_ACCESS_NOTE_FILE, settings.noteFile);
+}
+
 BOOL CAccessDlg::OnInitDialog() {
-    const HWND dialog = Hwnd();
-    CheckDlgButton(dialog, IDC_ACCESS_AGREEMENT, current_.agreementOn ? BST_CHECKED : 0);
-    CheckDlgButton(dialog, IDC_ACCESS_NOTE, current_.noteOn ? BST_CHECKED : 0);
-    CheckDlgButton(dialog, IDC_ACCESS_PASSWORD, current_.passwordOn ? BST_CHECKED : 0);
-    SetItemText(dialog, IDC_ACCESS_AGREEMENT_FILE, current_.agreementFile);
-    SetItemText(dialog, IDC_ACCESS_NOTE_FILE, current_.noteFile);
-    SetItemText(dialog, IDC_ACCESS_STORED,
-                LoadResourceString(current_.passwordCode.empty() ? IDS_ACCESS_NOT_STORED
-                                                                 : IDS_ACCESS_STORED));
+    AccessSettings shown = current_;
+    Exchange(CDataExchange::IntoControls(Hwnd()), shown);
+    Item(IDC_ACCESS_STORED)
+        .SetText(LoadResourceString(current_.passwordCode.empty() ? IDS_ACCESS_NOT_STORED
+                                                                  : IDS_ACCESS_STORED));
     return TRUE;
 }
 
@@ -72,28 +77,26 @@ bool CAccessDlg::OnCommand(UINT id, UINT code, HWND control) {
 // is typed.
 void CAccessDlg::ShowLengthNote() {
     const bool longer =
-        GetItemText(Hwnd(), IDC_ACCESS_PASSWORD1).size() > CAccessControl::kLongestPassword ||
-        GetItemText(Hwnd(), IDC_ACCESS_PASSWORD2).size() > CAccessControl::kLongestPassword;
-    ShowWindow(GetDlgItem(Hwnd(), IDC_ACCESS_LONG), longer ? SW_SHOW : SW_HIDE);
+        Item<CEdit>(IDC_ACCESS_PASSWORD1).Text().size() > CAccessControl::kLongestPassword ||
+        Item<CEdit>(IDC_ACCESS_PASSWORD2).Text().size() > CAccessControl::kLongestPassword;
+    Item(IDC_ACCESS_LONG).Show(longer ? SW_SHOW : SW_HIDE);
 }
 
 void CAccessDlg::OnOK() {
     const HWND dialog = Hwnd();
-    const std::wstring first = GetItemText(dialog, IDC_ACCESS_PASSWORD1);
-    const std::wstring second = GetItemText(dialog, IDC_ACCESS_PASSWORD2);
+    const auto firstField = Item<CEdit>(IDC_ACCESS_PASSWORD1);
+    const auto secondField = Item<CEdit>(IDC_ACCESS_PASSWORD2);
+    const std::wstring first = firstField.Text();
+    const std::wstring second = secondField.Text();
     if (first != second) {
         ShowMessage(dialog, LoadResourceString(IDS_ACCESS_MISMATCH), MB_OK | MB_ICONEXCLAMATION);
-        SetItemText(dialog, IDC_ACCESS_PASSWORD1, L"");
-        SetItemText(dialog, IDC_ACCESS_PASSWORD2, L"");
-        SetFocus(GetDlgItem(dialog, IDC_ACCESS_PASSWORD1));
+        firstField.SetText(L"");
+        secondField.SetText(L"");
+        firstField.Focus();
         return;
     }
     AccessSettings a = current_;
-    a.agreementOn = IsDlgButtonChecked(dialog, IDC_ACCESS_AGREEMENT) == BST_CHECKED;
-    a.agreementFile = GetItemText(dialog, IDC_ACCESS_AGREEMENT_FILE);
-    a.noteOn = IsDlgButtonChecked(dialog, IDC_ACCESS_NOTE) == BST_CHECKED;
-    a.noteFile = GetItemText(dialog, IDC_ACCESS_NOTE_FILE);
-    a.passwordOn = IsDlgButtonChecked(dialog, IDC_ACCESS_PASSWORD) == BST_CHECKED;
+    Exchange(CDataExchange::OutOfControls(dialog), a);
     // The menu's own dialog pads a short entry: the code stored is that of what it compares,
     // so that a short password opens the menu too.
     if (!first.empty())
@@ -101,7 +104,7 @@ void CAccessDlg::OnOK() {
     // Switched on without a code, no entry would ever open the menu.
     if (a.passwordOn && a.passwordCode.empty()) {
         ShowMessage(dialog, LoadResourceString(IDS_ACCESS_NO_PASSWORD), MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(GetDlgItem(dialog, IDC_ACCESS_PASSWORD1));
+        firstField.Focus();
         return;
     }
     result_ = a;
@@ -110,7 +113,7 @@ void CAccessDlg::OnOK() {
 
 void CAccessDlg::Browse(int editId, int checkId) {
     std::wstring file;
-    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Hwnd(), checkId),
+    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Item(checkId)),
                           LoadResourceString(IDS_FILTER_TEXTS), file))
-        SetItemText(Hwnd(), editId, file);
+        Item<CEdit>(editId).SetText(file);
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CDataExchange;
+
 struct AccessSettings {
     bool agreementOn = false;
     std::wstring agreementFile;
@@ -30,6 +32,8 @@ protected:
     void OnOK() override;
 
 private:
+    // The switches and files between the controls and settings (the password fields are not).
+    static void Exchange(const CDataExchange& dx, AccessSettings& settings);
     void Browse(int editId, int checkId);
     void ShowLengthNote();
 

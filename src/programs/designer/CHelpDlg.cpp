@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "programs/designer/resource.h"
+#include "win/CEdit.h"
 
 #include <algorithm>
 #include <utility>
@@ -44,29 +45,28 @@ CHelpDlg::CHelpDlg(std::wstring text, std::wstring whole)
     : CDialog(IDD_HELP, kTexts), text_(std::move(text)), whole_(std::move(whole)) {}
 
 BOOL CHelpDlg::OnInitDialog() {
-    const HWND box = GetDlgItem(Hwnd(), IDC_HELP_TEXT);
+    const auto box = Item<CEdit>(IDC_HELP_TEXT);
     // The whole reference is longer than an edit control takes by default.
-    SendMessageW(box, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
-                 FALSE);
+    box.SetLimit(0x7FFFFFFE);
+    box.SetFont(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     ShowText(text_);
     Arrange();
-    SetFocus(box);
-    SendMessageW(box, EM_SETSEL, 0, 0);
+    box.Focus();
+    box.SetSelection(0, 0);
     return FALSE;
 }
 
 void CHelpDlg::ShowText(const std::wstring& text) {
-    const HWND box = GetDlgItem(Hwnd(), IDC_HELP_TEXT);
-    SetWindowTextW(box, WithCrLf(text).c_str());
-    SendMessageW(box, EM_SETSEL, 0, 0);
-    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    const auto box = Item<CEdit>(IDC_HELP_TEXT);
+    box.SetText(WithCrLf(text));
+    box.SetSelection(0, 0);
+    box.ScrollCaret();
 }
 
 bool CHelpDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_HELP_WHOLE && code == BN_CLICKED) {
         ShowText(whole_);
-        SetFocus(GetDlgItem(Hwnd(), IDC_HELP_TEXT));
+        Item(IDC_HELP_TEXT).Focus();
         return true;
     }
     // Return in the text closes nothing; only Close and Escape end the window.
@@ -92,22 +92,22 @@ bool CHelpDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
 
 // The text fills the window above a row of the two buttons, at their sizes from the template.
 void CHelpDlg::Arrange() {
-    const HWND box = GetDlgItem(Hwnd(), IDC_HELP_TEXT);
-    const HWND whole = GetDlgItem(Hwnd(), IDC_HELP_WHOLE);
-    const HWND close = GetDlgItem(Hwnd(), IDCANCEL);
+    const CWindow box = Item(IDC_HELP_TEXT);
+    const CWindow whole = Item(IDC_HELP_WHOLE);
+    const CWindow close = Item(IDCANCEL);
     if (!box || !whole || !close)
         return;
-    RECT client{}, margin{7, 7, 7, 7}, wholeRect{}, closeRect{};
+    RECT client{}, margin{7, 7, 7, 7};
     GetClientRect(Hwnd(), &client);
     MapDialogRect(Hwnd(), &margin);
-    GetWindowRect(whole, &wholeRect);
-    GetWindowRect(close, &closeRect);
-    const int m = margin.left;
-    const int buttonHeight = wholeRect.bottom - wholeRect.top;
-    const int buttonTop = client.bottom - m - buttonHeight;
-    MoveWindow(whole, m, buttonTop, wholeRect.right - wholeRect.left, buttonHeight, TRUE);
-    const int closeWidth = closeRect.right - closeRect.left;
-    MoveWindow(close, client.right - m - closeWidth, buttonTop, closeWidth, buttonHeight, TRUE);
-    MoveWindow(box, m, m, std::max(10L, client.right - 2 * m),
-               std::max(10L, static_cast<LONG>(buttonTop - 2 * m)), TRUE);
+    const RECT wholeRect = whole.ScreenRect();
+    const RECT closeRect = close.ScreenRect();
+    const LONG m = margin.left;
+    const LONG buttonHeight = wholeRect.bottom - wholeRect.top;
+    const LONG buttonTop = client.bottom - m - buttonHeight;
+    whole.Move({m, buttonTop, m + wholeRect.right - wholeRect.left, buttonTop + buttonHeight});
+    const LONG closeWidth = closeRect.right - closeRect.left;
+    close.Move(
+        {client.right - m - closeWidth, buttonTop, client.right - m, buttonTop + buttonHeight});
+    box.Move({m, m, m + std::max(10L, client.right - 2 * m), m + std::max(10L, buttonTop - 2 * m)});
 }

@@ -4,6 +4,9 @@
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
+#include "win/CCheckBox.h"
+#include "win/CComboBox.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 #include <commdlg.h>
@@ -22,13 +25,6 @@ constexpr int kLabelX = 7, kLabelWidth = 60, kFieldX = 70, kFieldWidth = 244, kE
 constexpr int kBrowseX = 264, kBrowseWidth = 50, kFirstRow = 28, kRowHeight = 18;
 constexpr int kMessageHeight = 48;
 
-std::wstring WindowTextOf(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
 // A label without its mnemonic and colon, for a sentence.
 std::wstring Plain(std::wstring label) {
     std::wstring plain;
@@ -40,35 +36,23 @@ std::wstring Plain(std::wstring label) {
     return plain;
 }
 
+// The label of a field: the document and parameter fields are named after what the function
+// does with them.
 UINT LabelId(FunctionKind kind, const std::wstring& key) {
-    if (key == L"DOC_FILE") {
-        switch (kind) {
-        case FunctionKind::ImageViewer:
-            return IDS_LINK_FIELD_PICTURE;
-        case FunctionKind::SubMenu:
-            return IDS_LINK_FIELD_PAGE;
-        case FunctionKind::Email:
-            return IDS_LINK_FIELD_ADDRESS;
-        case FunctionKind::Unpack:
-            return IDS_LINK_FIELD_ARCHIVE;
-        case FunctionKind::PlaySound:
-            return IDS_LINK_FIELD_SOUND;
-        default:
-            return IDS_LINK_FIELD_DOCUMENT;
-        }
-    }
-    if (key == L"PARAM_FILE") {
-        switch (kind) {
-        case FunctionKind::ImageViewer:
-            return IDS_LINK_FIELD_SIZING;
-        case FunctionKind::Email:
-            return IDS_LINK_FIELD_MAIL_TEXT;
-        case FunctionKind::MessageBox:
-            return IDS_LINK_FIELD_MESSAGE;
-        default:
-            return IDS_LINK_FIELD_PARAMETERS;
-        }
-    }
+    static constexpr std::pair<FunctionKind, UINT> kDocuments[] = {
+        {FunctionKind::ImageViewer, IDS_LINK_FIELD_PICTURE},
+        {FunctionKind::SubMenu, IDS_LINK_FIELD_PAGE},
+        {FunctionKind::Email, IDS_LINK_FIELD_ADDRESS},
+        {FunctionKind::Unpack, IDS_LINK_FIELD_ARCHIVE},
+        {FunctionKind::PlaySound, IDS_LINK_FIELD_SOUND}};
+    static constexpr std::pair<FunctionKind, UINT> kParameters[] = {
+        {FunctionKind::ImageViewer, IDS_LINK_FIELD_SIZING},
+        {FunctionKind::Email, IDS_LINK_FIELD_MAIL_TEXT},
+        {FunctionKind::MessageBox, IDS_LINK_FIELD_MESSAGE}};
+    if (key == L"DOC_FILE")
+        return TextIdOf(kDocuments, kind, IDS_LINK_FIELD_DOCUMENT);
+    if (key == L"PARAM_FILE")
+        return TextIdOf(kParameters, kind, IDS_LINK_FIELD_PARAMETERS);
     if (key == L"EXE_FILE")
         return IDS_LINK_FIELD_PROGRAM;
     if (key == L"ERROR_FILE")
@@ -81,20 +65,12 @@ UINT LabelId(FunctionKind kind, const std::wstring& key) {
 }
 
 UINT ProblemId(LinkValueProblem problem) {
-    switch (problem) {
-    case LinkValueProblem::Separator:
-        return IDS_LINK_REFUSED_SEPARATOR;
-    case LinkValueProblem::Comment:
-        return IDS_LINK_REFUSED_COMMENT;
-    case LinkValueProblem::LineBreak:
-        return IDS_LINK_REFUSED_LINE_BREAK;
-    case LinkValueProblem::KeyInside:
-        return IDS_LINK_REFUSED_KEY;
-    case LinkValueProblem::TooLong:
-    case LinkValueProblem::None:
-        break;
-    }
-    return IDS_LINK_REFUSED_TOO_LONG;
+    static constexpr std::pair<LinkValueProblem, UINT> kTexts[] = {
+        {LinkValueProblem::Separator, IDS_LINK_REFUSED_SEPARATOR},
+        {LinkValueProblem::Comment, IDS_LINK_REFUSED_COMMENT},
+        {LinkValueProblem::LineBreak, IDS_LINK_REFUSED_LINE_BREAK},
+        {LinkValueProblem::KeyInside, IDS_LINK_REFUSED_KEY}};
+    return TextIdOf(kTexts, problem, IDS_LINK_REFUSED_TOO_LONG);
 }
 
 bool IsRowControl(UINT id, UINT first) {
@@ -177,17 +153,16 @@ CLinkDialog::CLinkDialog(CLinkEdit link, std::vector<std::wstring> pages,
       projectFolder_(std::move(projectFolder)), items_(std::move(items)) {}
 
 BOOL CLinkDialog::OnInitDialog() {
-    HWND functions = GetDlgItem(hwnd_, IDC_LINK_FUNCTION);
+    const auto functions = Item<CComboBox>(IDC_LINK_FUNCTION);
     for (int kind = 0; kind < kFunctionCount; ++kind)
-        SendMessageW(functions, CB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(LoadResourceString(IDS_LINK_KIND0 + kind).c_str()));
-    SendMessageW(functions, CB_SETCURSEL, static_cast<WPARAM>(link_.Kind()), 0);
-    HWND pages = GetDlgItem(hwnd_, IDC_LINK_PAGE);
+        functions.AddString(LoadResourceString(IDS_LINK_KIND0 + kind));
+    functions.SetSelectedIndex(static_cast<int>(link_.Kind()));
+    const auto pages = Item<CComboBox>(IDC_LINK_PAGE);
     for (const std::wstring& page : pages_)
-        SendMessageW(pages, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(page.c_str()));
-    CheckDlgButton(hwnd_, IDC_LINK_COPYAPP, link_.CopyApp() ? BST_CHECKED : BST_UNCHECKED);
+        pages.AddString(page);
+    Item<CCheckBox>(IDC_LINK_COPYAPP).SetChecked(link_.CopyApp());
     ShowFields();
-    SetFocus(functions);
+    functions.Focus();
     return FALSE;
 }
 
@@ -195,41 +170,39 @@ std::wstring CLinkDialog::Label(const std::wstring& key) const {
     return LoadResourceString(LabelId(link_.Kind(), key));
 }
 
-HWND CLinkDialog::FieldControl(int row, LinkFieldKind kind) const {
+CWindow CLinkDialog::FieldControl(int row, LinkFieldKind kind) const {
     switch (kind) {
     case LinkFieldKind::Page:
-        return GetDlgItem(hwnd_, IDC_LINK_PAGE);
+        return Item(IDC_LINK_PAGE);
     case LinkFieldKind::Message:
-        return GetDlgItem(hwnd_, IDC_LINK_MESSAGE);
+        return Item(IDC_LINK_MESSAGE);
     case LinkFieldKind::Flag:
-        return GetDlgItem(hwnd_, IDC_LINK_TARGET);
+        return Item(IDC_LINK_TARGET);
     default:
-        return GetDlgItem(hwnd_, IDC_LINK_EDIT0 + row);
+        return Item(IDC_LINK_EDIT0 + row);
     }
 }
 
 void CLinkDialog::Place(int id, int x, int y, int width, int height, bool visible) {
-    HWND control = GetDlgItem(hwnd_, id);
+    const CWindow control = Item(id);
     if (!control)
         return;
     RECT rect{x, y, x + width, y + height};
     MapDialogRect(hwnd_, &rect);
-    SetWindowPos(control, nullptr, rect.left, rect.top, rect.right - rect.left,
+    SetWindowPos(control.Handle(), nullptr, rect.left, rect.top, rect.right - rect.left,
                  rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
+    control.Show(visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void CLinkDialog::ShowFields() {
     filling_ = true;
     fields_ = LinkFieldsOf(link_.Kind());
-    for (int row = 0; row < LINK_FIELD_ROWS; ++row) {
-        ShowWindow(GetDlgItem(hwnd_, IDC_LINK_LABEL0 + row), SW_HIDE);
-        ShowWindow(GetDlgItem(hwnd_, IDC_LINK_EDIT0 + row), SW_HIDE);
-        ShowWindow(GetDlgItem(hwnd_, IDC_LINK_BROWSE0 + row), SW_HIDE);
-    }
+    for (int row = 0; row < LINK_FIELD_ROWS; ++row)
+        for (const int first : {IDC_LINK_LABEL0, IDC_LINK_EDIT0, IDC_LINK_BROWSE0})
+            Item(first + row).Hide();
     for (int id :
          {IDC_LINK_PAGE, IDC_LINK_MESSAGE, IDC_LINK_TARGET, IDC_LINK_COPYAPP, IDC_LINK_ITEMS})
-        ShowWindow(GetDlgItem(hwnd_, id), SW_HIDE);
+        Item(id).Hide();
 
     int y = kFirstRow;
     for (size_t i = 0; i < fields_.size() && i < LINK_FIELD_ROWS; ++i) {
@@ -238,11 +211,11 @@ void CLinkDialog::ShowFields() {
         const std::wstring value = link_.Field(field.key);
         if (field.kind == LinkFieldKind::Flag) {
             Place(IDC_LINK_TARGET, kFieldX, y, kFieldWidth, 10, true);
-            CheckDlgButton(hwnd_, IDC_LINK_TARGET, value.empty() ? BST_UNCHECKED : BST_CHECKED);
+            Item<CCheckBox>(IDC_LINK_TARGET).SetChecked(!value.empty());
             y += 14;
             continue;
         }
-        SetDlgItemTextW(hwnd_, IDC_LINK_LABEL0 + row, Label(field.key).c_str());
+        Item(IDC_LINK_LABEL0 + row).SetText(Label(field.key));
         Place(IDC_LINK_LABEL0 + row, kLabelX, y + 2, kLabelWidth, 8, true);
         const bool browse =
             field.kind == LinkFieldKind::File || field.kind == LinkFieldKind::Folder;
@@ -255,10 +228,10 @@ void CLinkDialog::ShowFields() {
             height = kMessageHeight;
         }
         // The label goes right before its control, so that its mnemonic reaches it.
-        SetWindowPos(GetDlgItem(hwnd_, id), GetDlgItem(hwnd_, IDC_LINK_LABEL0 + row), 0, 0, 0, 0,
+        SetWindowPos(Item(id).Handle(), Item(IDC_LINK_LABEL0 + row).Handle(), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         Place(id, kFieldX, y, width, height, true);
-        SetDlgItemTextW(hwnd_, id, value.c_str());
+        Item(id).SetText(value);
         if (browse)
             Place(IDC_LINK_BROWSE0 + row, kBrowseX, y - 1, kBrowseWidth, 14, true);
         y += field.kind == LinkFieldKind::Message ? kMessageHeight + 6 : kRowHeight;
@@ -274,25 +247,23 @@ void CLinkDialog::ShowFields() {
 void CLinkDialog::Collect() {
     for (size_t i = 0; i < fields_.size() && i < LINK_FIELD_ROWS; ++i) {
         const LinkField& field = fields_[i];
-        HWND control = FieldControl(static_cast<int>(i), field.kind);
         if (field.kind == LinkFieldKind::Flag)
-            link_.SetField(field.key,
-                           IsDlgButtonChecked(hwnd_, IDC_LINK_TARGET) == BST_CHECKED ? L"1" : L"");
+            link_.SetField(field.key, Item<CCheckBox>(IDC_LINK_TARGET).IsChecked() ? L"1" : L"");
         else
-            link_.SetField(field.key, WindowTextOf(control));
+            link_.SetField(field.key, FieldControl(static_cast<int>(i), field.kind).Text());
     }
-    link_.SetCopyApp(IsDlgButtonChecked(hwnd_, IDC_LINK_COPYAPP) == BST_CHECKED);
+    link_.SetCopyApp(Item<CCheckBox>(IDC_LINK_COPYAPP).IsChecked());
 }
 
 void CLinkDialog::UpdateDescription() {
-    SetDlgItemTextW(hwnd_, IDC_LINK_DESCRIPTION, DescribeLink(link_.Describe()).c_str());
+    Item(IDC_LINK_DESCRIPTION).SetText(DescribeLink(link_.Describe()));
 }
 
 bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_LINK_FUNCTION) {
         if (code == CBN_SELCHANGE) {
             Collect();
-            const LRESULT chosen = SendMessageW(control, CB_GETCURSEL, 0, 0);
+            const int chosen = CComboBox(control).SelectedIndex();
             if (chosen >= 0 && chosen < kFunctionCount)
                 link_.SetKind(static_cast<FunctionKind>(chosen));
             ShowFields();
@@ -318,7 +289,7 @@ bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
             Collect();
             if (id == IDC_LINK_PAGE && code == CBN_SELCHANGE) {
                 // The edit part shows the chosen name only after this notification.
-                const LRESULT index = SendMessageW(control, CB_GETCURSEL, 0, 0);
+                const int index = CComboBox(control).SelectedIndex();
                 if (index >= 0 && static_cast<size_t>(index) < pages_.size())
                     link_.SetField(L"DOC_FILE", pages_[static_cast<size_t>(index)]);
             }
@@ -333,7 +304,7 @@ void CLinkDialog::Browse(int row) {
     if (row < 0 || static_cast<size_t>(row) >= fields_.size())
         return;
     const LinkField& field = fields_[static_cast<size_t>(row)];
-    HWND edit = GetDlgItem(hwnd_, IDC_LINK_EDIT0 + row);
+    const auto edit = Item<CEdit>(IDC_LINK_EDIT0 + row);
     std::wstring chosen;
     if (field.kind == LinkFieldKind::Folder) {
         const std::wstring title = LoadResourceString(IDS_LINK_FOLDER_TITLE);
@@ -365,8 +336,8 @@ void CLinkDialog::Browse(int row) {
     }
     if (chosen.empty())
         return;
-    SetWindowTextW(edit, ProjectPath(projectFolder_, chosen).c_str());
-    SetFocus(edit);
+    edit.SetText(ProjectPath(projectFolder_, chosen));
+    edit.Focus();
 }
 
 void CLinkDialog::OnOK() {
@@ -385,5 +356,5 @@ void CLinkDialog::OnOK() {
     // Back to the field, where it can be mended.
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].key == result.field)
-            SetFocus(FieldControl(static_cast<int>(i), fields_[i].kind));
+            FieldControl(static_cast<int>(i), fields_[i].kind).Focus();
 }

@@ -37,7 +37,7 @@ private:
     void Browse(int row);
     std::wstring Label(const std::wstring& key) const;
     // The control that shows a field.
-    HWND FieldControl(int row, LinkFieldKind kind) const;
+    CWindow FieldControl(int row, LinkFieldKind kind) const;
     void Place(int id, int x, int y, int width, int height, bool visible);
 
     CLinkEdit link_;

@@ -5,7 +5,8 @@
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/resource.h"
 #include "ui/BrowseForFolder.h"
-#include "ui/DialogText.h"
+#include "win/CDataExchange.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
 namespace {
@@ -23,15 +24,20 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LISTBOX_CAPTION
 } // namespace
 
 CListBoxItemsDlg::CListBoxItemsDlg(CPageEditor& editor, int object, bool giveOption)
-    : CDialog(IDD_ITEMS_LISTBOX, kTexts), editor_(editor), object_(object),
-      giveOption_(giveOption) {}
+    : CButtonItemsDlg(IDD_ITEMS_LISTBOX, kTexts, editor, object, giveOption) {}
+
+void CListBoxItemsDlg::Exchange(const CDataExchange& dx, ListBoxSettings& settings) {
+    dx.Text(IDC_LISTBOX_FOLDER, settings.folder);
+    dx.Text(IDC_LISTBOX_FILETYPE, settings.fileType);
+    dx.Text(IDC_LISTBOX_POSITION, settings.position);
+}
 
 BOOL CListBoxItemsDlg::OnInitDialog() {
     settings_ = ReadListBox(editor_, object_);
-    SetItemText(Hwnd(), IDC_LISTBOX_FOLDER, settings_.folder);
-    SetItemText(Hwnd(), IDC_LISTBOX_FILETYPE, settings_.fileType);
-    SetItemText(Hwnd(), IDC_LISTBOX_POSITION,
-                settings_.position.empty() ? kDefaultPosition : settings_.position);
+    ListBoxSettings shown = settings_;
+    if (shown.position.empty())
+        shown.position = kDefaultPosition;
+    Exchange(CDataExchange::IntoControls(Hwnd()), shown);
     return TRUE;
 }
 
@@ -39,7 +45,7 @@ bool CListBoxItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (id == IDC_LISTBOX_FOLDER_BROWSE && code == BN_CLICKED) {
         std::wstring folder;
         if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_ITEMS_BROWSE_FOLDER), folder))
-            SetItemText(Hwnd(), IDC_LISTBOX_FOLDER, ProjectPath(editor_.BaseFolder(), folder));
+            Item<CEdit>(IDC_LISTBOX_FOLDER).SetText(ProjectPath(editor_.BaseFolder(), folder));
         return true;
     }
     return CDialog::OnCommand(id, code, control);
@@ -47,29 +53,17 @@ bool CListBoxItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
 
 void CListBoxItemsDlg::OnOK() {
     ListBoxSettings settings = settings_;
-    settings.folder = GetItemText(Hwnd(), IDC_LISTBOX_FOLDER);
-    settings.fileType = GetItemText(Hwnd(), IDC_LISTBOX_FILETYPE);
-    settings.position = GetItemText(Hwnd(), IDC_LISTBOX_POSITION);
+    Exchange(CDataExchange::OutOfControls(Hwnd()), settings);
     // The default shown for a missing position is not written as long as it stays.
     if (settings_.position.empty() && settings.position == kDefaultPosition)
         settings.position.clear();
     const ItemTableError checked = CheckListBox(settings);
     if (checked != ItemTableError::kNone) {
         ShowItemTableError(Hwnd(), checked, L"");
-        SetFocus(GetDlgItem(Hwnd(), checked == ItemTableError::kBadPosition ? IDC_LISTBOX_POSITION
-                                                                            : IDC_LISTBOX_FOLDER));
+        Item(checked == ItemTableError::kBadPosition ? IDC_LISTBOX_POSITION : IDC_LISTBOX_FOLDER)
+            .Focus();
         return;
     }
-    editor_.BeginGroup();
-    bool written = false;
-    const ItemTableError error = WriteListBox(editor_, object_, settings, written);
-    if (error == ItemTableError::kNone && giveOption_)
-        written = GiveListBox(editor_, object_) || written;
-    editor_.EndGroup();
-    if (error != ItemTableError::kNone) {
-        ShowItemTableError(Hwnd(), error, L"");
-        return;
-    }
-    changed_ = written;
-    CDialog::OnOK();
+    WriteAndEnd([&](bool& written) { return WriteListBox(editor_, object_, settings, written); },
+                &GiveListBox);
 }

@@ -1,15 +1,13 @@
 #pragma once
 // A button's list box: the folder it lists (Browse writes a folder inside the project as
 // "%CURRENTDIR%\..."), the file type and the position. OK writes them as one undo step.
-#include "edit/ItemTable.h"
-#include "win/CDialog.h"
+#include "programs/designer/CButtonItemsDlg.h"
 
-class CPageEditor;
+class CDataExchange;
 
-class CListBoxItemsDlg : public CDialog {
+class CListBoxItemsDlg : public CButtonItemsDlg {
 public:
     CListBoxItemsDlg(CPageEditor& editor, int object, bool giveOption);
-    bool Changed() const { return changed_; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -17,9 +15,7 @@ protected:
     void OnOK() override;
 
 private:
-    CPageEditor& editor_;
-    int object_;
-    bool giveOption_;
+    static void Exchange(const CDataExchange& dx, ListBoxSettings& settings);
+
     ListBoxSettings settings_;
-    bool changed_ = false;
 };

@@ -1,9 +1,9 @@
 #include "programs/designer/CMainWindow.h"
 
 #include "base/PathUtil.h"
+#include "base/Text.h"
 #include "check/ProjectCheck.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 #include "programs/designer/DesignerMessages.h"
 #include "programs/designer/ProjectUnpack.h"
 #include "programs/designer/ResourceText.h"
@@ -29,18 +29,17 @@ constexpr UINT kCommitProperty = WM_APP + 10;
 constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
 
 UINT SaveErrorText(FileReplaceResult error) {
-    switch (error) {
-    case FileReplaceResult::kCannotCreate:
-        return IDS_SAVE_CANNOT_CREATE;
-    case FileReplaceResult::kCannotWrite:
-        return IDS_SAVE_CANNOT_WRITE;
-    case FileReplaceResult::kCannotReplace:
-        return IDS_SAVE_CANNOT_REPLACE;
-    case FileReplaceResult::kReplaced:
-        break;
-    }
-    return IDS_SAVE_CANNOT_WRITE;
+    static constexpr std::pair<FileReplaceResult, UINT> kTexts[] = {
+        {FileReplaceResult::kCannotCreate, IDS_SAVE_CANNOT_CREATE},
+        {FileReplaceResult::kCannotReplace, IDS_SAVE_CANNOT_REPLACE}};
+    return TextIdOf(kTexts, error, IDS_SAVE_CANNOT_WRITE);
 }
+
+// The Add menu's commands and the kinds of object they add.
+constexpr std::pair<int, ObjectKind> kAddCommands[] = {
+    {IDM_ADD_BUTTON, ObjectKind::Button},         {IDM_ADD_STATIC, ObjectKind::Static},
+    {IDM_ADD_IMAGE, ObjectKind::Image},           {IDM_ADD_GROUPBOX, ObjectKind::GroupBox},
+    {IDM_ADD_TEXTVIEWER, ObjectKind::TextViewer}, {IDM_ADD_TOOLTIP, ObjectKind::Tooltip}};
 
 // Where a new object of a kind goes: the page's top left corner, at a size that shows it.
 Rect NewObjectRect(ObjectKind kind) {
@@ -90,20 +89,21 @@ void CMainWindow::Show(int showCommand) {
 
 bool CMainWindow::OnCreate() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    status_ =
-        CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
-                        0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance, nullptr);
-    findings_ = CreateWindowExW(
-        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
-        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_FINDINGS), instance, nullptr);
-    pagesList_ = CreateWindowExW(
-        WS_EX_CLIENTEDGE, L"LISTBOX", L"",
-        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 0,
-        10, 10, hwnd_, reinterpret_cast<HMENU>(IDC_PAGES), instance, nullptr);
+    status_.Attach(CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                                   0, 0, 0, 0, hwnd_, reinterpret_cast<HMENU>(IDC_STATUS), instance,
+                                   nullptr));
     const HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    SendMessageW(findings_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SendMessageW(pagesList_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const auto listBox = [&](int id) {
+        const CListBox list(CreateWindowExW(
+            WS_EX_CLIENTEDGE, L"LISTBOX", L"",
+            WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
+            0, 10, 10, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance,
+            nullptr));
+        list.SetFont(font);
+        return list;
+    };
+    findings_ = listBox(IDC_FINDINGS);
+    pagesList_ = listBox(IDC_PAGES);
     if (!status_ || !findings_ || !pagesList_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
         !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT))
         return false;
@@ -112,8 +112,7 @@ bool CMainWindow::OnCreate() {
     SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
                       GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
     properties_.SetCommitTarget(hwnd_, kCommitProperty);
-    const int parts[] = {180, -1};
-    SendMessageW(status_, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    status_.SetParts({180, -1});
     return true;
 }
 
@@ -298,6 +297,12 @@ void CMainWindow::OnCommand(int id) {
     }
     if (!editor_)
         return;
+    for (const auto& [command, kind] : kAddCommands)
+        if (id == command) {
+            AddObject(kind);
+            Refresh();
+            return;
+        }
     switch (id) {
     case IDM_FILE_SAVE:
         SaveAll();
@@ -379,24 +384,6 @@ void CMainWindow::OnCommand(int id) {
         editor_->SetSnap(snap_);
         CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_SNAP, snap_ ? MF_CHECKED : 0);
         break;
-    case IDM_ADD_BUTTON:
-        AddObject(ObjectKind::Button);
-        break;
-    case IDM_ADD_STATIC:
-        AddObject(ObjectKind::Static);
-        break;
-    case IDM_ADD_IMAGE:
-        AddObject(ObjectKind::Image);
-        break;
-    case IDM_ADD_GROUPBOX:
-        AddObject(ObjectKind::GroupBox);
-        break;
-    case IDM_ADD_TEXTVIEWER:
-        AddObject(ObjectKind::TextViewer);
-        break;
-    case IDM_ADD_TOOLTIP:
-        AddObject(ObjectKind::Tooltip);
-        break;
     default:
         return;
     }
@@ -458,7 +445,7 @@ void CMainWindow::UpdateStatus() {
     std::wstring pointer;
     if (pointer_.x >= 0 && pointer_.y >= 0)
         pointer = FormatNumbers(IDS_STATUS_POINTER, {pointer_.x, pointer_.y});
-    SendMessageW(status_, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(pointer.c_str()));
+    status_.SetPartText(0, pointer);
     std::wstring selection;
     if (editor_) {
         bool any = false;
@@ -476,11 +463,11 @@ void CMainWindow::UpdateStatus() {
             selection = FormatNumbers(IDS_STATUS_SELECTION,
                                       {bounds.left, bounds.top, bounds.right, bounds.bottom});
     }
-    SendMessageW(status_, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(selection.c_str()));
+    status_.SetPartText(1, selection);
 }
 
 void CMainWindow::ShowFindings() {
-    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
+    findings_.ResetContent();
     findingSections_.clear();
     if (pageFile_.empty())
         return;
@@ -500,17 +487,16 @@ void CMainWindow::ShowFindings() {
             if (!finding.key.empty())
                 line += finding.key + L": ";
             line += finding.message;
-            SendMessageW(findings_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+            findings_.AddString(line);
             findingSections_.push_back(finding.section);
         }
     }
     if (findingSections_.empty())
-        SendMessageW(findings_, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(LoadResourceString(IDS_NO_FINDINGS).c_str()));
+        findings_.AddString(LoadResourceString(IDS_NO_FINDINGS));
 }
 
 void CMainWindow::OnFindingActivated() {
-    const LRESULT index = SendMessageW(findings_, LB_GETCURSEL, 0, 0);
+    const int index = findings_.SelectedIndex();
     if (!editor_ || index < 0 || static_cast<size_t>(index) >= findingSections_.size())
         return;
     const int object = editor_->IndexOf(findingSections_[static_cast<size_t>(index)]);
@@ -559,33 +545,31 @@ bool CMainWindow::OnClose() {
 }
 
 void CMainWindow::OnSize() {
-    SendMessageW(status_, WM_SIZE, 0, 0);
+    status_.FitParent();
     Layout();
 }
 
 void CMainWindow::Layout() {
-    RECT client{}, status{};
+    RECT client{};
     GetClientRect(hwnd_, &client);
-    GetWindowRect(status_, &status);
+    const RECT status = status_.ScreenRect();
     const int bottom = client.bottom - (status.bottom - status.top);
     const SIZE page = canvas_.Size();
     MoveWindow(canvas_.Hwnd(), kMargin, kMargin, std::max(1L, page.cx), std::max(1L, page.cy),
                TRUE);
     const int findingsTop = bottom - kMargin - kFindingsHeight;
     const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
-    MoveWindow(pagesList_, propertiesLeft, kMargin, client.right - kMargin - propertiesLeft,
-               kPagesHeight, TRUE);
+    pagesList_.Move({propertiesLeft, kMargin, client.right - kMargin, kMargin + kPagesHeight});
     properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
                       findingsTop - kMargin});
-    MoveWindow(findings_, kMargin, findingsTop, std::max(1L, client.right - 2 * kMargin),
-               kFindingsHeight, TRUE);
+    findings_.Move({kMargin, findingsTop, kMargin + std::max(1L, client.right - 2 * kMargin),
+                    findingsTop + kFindingsHeight});
 }
 
 // The window grows to show the page at its zoom beside the properties, inside the work area.
 void CMainWindow::FitToPage() {
     const SIZE page = canvas_.Size();
-    RECT status{};
-    GetWindowRect(status_, &status);
+    const RECT status = status_.ScreenRect();
     RECT wanted{0, 0, kMargin + page.cx + kMargin + kPropertiesWidth + kMargin,
                 kMargin + page.cy + kMargin + kFindingsHeight + kMargin +
                     (status.bottom - status.top)};

@@ -2,14 +2,16 @@
 // The designer's window: the page canvas in the middle, the selected object's keys beside it, the
 // checker's findings for the page below, a status bar with the pointer's page coordinates and the
 // selection's rectangle; the menu bar adds objects, edits, zooms and saves.
-#include "model/CMenuDoc.h"
 #include "edit/PageEditor.h"
-#include "model/ProjectOpen.h"
 #include "edit/ProjectPages.h"
+#include "model/CMenuDoc.h"
+#include "model/ProjectOpen.h"
 #include "programs/designer/CPageCanvas.h"
 #include "programs/designer/CPageRenderer.h"
 #include "programs/designer/CPropertyList.h"
 #include "programs/designer/CTestRun.h"
+#include "win/CListBox.h"
+#include "win/CStatusBar.h"
 #include "win/CWindowBase.h"
 
 #include <windows.h>
@@ -93,6 +95,8 @@ private:
     std::wstring ChangedPageNames() const;
     // The selected button's link (CMainWindowLinks.cpp).
     void EditLink();
+    // The one object selected when it is a button; -1 otherwise.
+    int SelectedButton() const;
     // The selected button's popup menu or list box items (CMainWindowItems.cpp).
     void EditItems();
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
@@ -109,9 +113,9 @@ private:
     // The medium (CMainWindowMedium.cpp).
     void BuildMedium();
 
-    HWND status_ = nullptr;
-    HWND findings_ = nullptr;
-    HWND pagesList_ = nullptr;
+    CStatusBar status_;
+    CListBox findings_;
+    CListBox pagesList_;
     HACCEL accelerators_ = nullptr;
     CPageCanvas canvas_;
     CPropertyList properties_;

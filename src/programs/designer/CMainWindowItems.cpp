@@ -8,12 +8,11 @@
 void CMainWindow::EditItems() {
     if (!editor_)
         return;
-    const std::vector<int> selection = editor_->Selection();
-    if (selection.size() != 1 ||
-        editor_->Objects()[static_cast<size_t>(selection.front())].kind != ObjectKind::Button) {
+    const int button = SelectedButton();
+    if (button < 0) {
         ShowMessage(hwnd_, LoadResourceString(IDS_ITEMS_SELECT_BUTTON), MB_OK | MB_ICONINFORMATION);
         return;
     }
-    if (EditButtonItems(hwnd_, *editor_, selection.front()))
+    if (EditButtonItems(hwnd_, *editor_, button))
         Refresh();
 }

@@ -13,16 +13,22 @@ constexpr wchar_t kOptionKey[] = L"OPTION";
 
 } // namespace
 
+int CMainWindow::SelectedButton() const {
+    const std::vector<int> selection = editor_->Selection();
+    if (selection.size() != 1 ||
+        editor_->Objects()[static_cast<size_t>(selection.front())].kind != ObjectKind::Button)
+        return -1;
+    return selection.front();
+}
+
 void CMainWindow::EditLink() {
     if (!editor_)
         return;
-    const std::vector<int> selection = editor_->Selection();
-    if (selection.size() != 1 ||
-        editor_->Objects()[static_cast<size_t>(selection.front())].kind != ObjectKind::Button) {
+    const int object = SelectedButton();
+    if (object < 0) {
         MessageBeep(MB_OK);
         return;
     }
-    const int object = selection.front();
     CLinkEdit link(editor_->Property(object, kLinkKey), editor_->Property(object, kOptionKey));
 
     std::vector<std::wstring> pages = PageNames();

@@ -2,9 +2,9 @@
 // saving them all, and adding, renaming, removing and duplicating pages.
 #include "programs/designer/CMainWindow.h"
 
-#include "model/CMenuPage.h"
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "model/CMenuPage.h"
 #include "programs/designer/CPageNameDialog.h"
 #include "programs/designer/DesignerMessages.h"
 #include "programs/designer/ResourceText.h"
@@ -14,38 +14,21 @@
 namespace {
 
 UINT PageErrorText(PageError error) {
-    switch (error) {
-    case PageError::kEmptyName:
-        return IDS_PAGE_ERR_EMPTY;
-    case PageError::kBadCharacter:
-        return IDS_PAGE_ERR_CHARACTER;
-    case PageError::kBadEnd:
-        return IDS_PAGE_ERR_END;
-    case PageError::kReservedName:
-        return IDS_PAGE_ERR_RESERVED;
-    case PageError::kTooLong:
-        return IDS_PAGE_ERR_LONG;
-    case PageError::kExists:
-        return IDS_PAGE_ERR_EXISTS;
-    case PageError::kUnknownPage:
-        return IDS_PAGE_ERR_UNKNOWN;
-    case PageError::kMainPage:
-        return IDS_PAGE_ERR_MAIN;
-    case PageError::kNotEncodable:
-        return IDS_PAGE_ERR_ENCODE;
-    case PageError::kListFull:
-        return IDS_PAGE_ERR_FULL;
-    case PageError::kCannotRead:
-        return IDS_PAGE_ERR_READ;
-    case PageError::kCannotRename:
-        return IDS_PAGE_ERR_RENAME;
-    case PageError::kCannotRemove:
-        return IDS_PAGE_ERR_REMOVE;
-    case PageError::kCannotWrite:
-    case PageError::kNone:
-        break;
-    }
-    return IDS_PAGE_ERR_WRITE;
+    static constexpr std::pair<PageError, UINT> kTexts[] = {
+        {PageError::kEmptyName, IDS_PAGE_ERR_EMPTY},
+        {PageError::kBadCharacter, IDS_PAGE_ERR_CHARACTER},
+        {PageError::kBadEnd, IDS_PAGE_ERR_END},
+        {PageError::kReservedName, IDS_PAGE_ERR_RESERVED},
+        {PageError::kTooLong, IDS_PAGE_ERR_LONG},
+        {PageError::kExists, IDS_PAGE_ERR_EXISTS},
+        {PageError::kUnknownPage, IDS_PAGE_ERR_UNKNOWN},
+        {PageError::kMainPage, IDS_PAGE_ERR_MAIN},
+        {PageError::kNotEncodable, IDS_PAGE_ERR_ENCODE},
+        {PageError::kListFull, IDS_PAGE_ERR_FULL},
+        {PageError::kCannotRead, IDS_PAGE_ERR_READ},
+        {PageError::kCannotRename, IDS_PAGE_ERR_RENAME},
+        {PageError::kCannotRemove, IDS_PAGE_ERR_REMOVE}};
+    return TextIdOf(kTexts, error, IDS_PAGE_ERR_WRITE);
 }
 
 } // namespace
@@ -98,7 +81,7 @@ bool CMainWindow::ShowPage(size_t index) {
     renderer_->Sync(*editor_);
     canvas_.SetPage(editor_, renderer_);
     FitToPage();
-    SendMessageW(findings_, LB_RESETCONTENT, 0, 0);
+    findings_.ResetContent();
     findingSections_.clear();
     PostMessageW(hwnd_, DesignerMessages::kListFindings, 0, 0);
     FillPagesList();
@@ -107,27 +90,26 @@ bool CMainWindow::ShowPage(size_t index) {
 }
 
 void CMainWindow::FillPagesList() {
-    SendMessageW(pagesList_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(pagesList_, LB_RESETCONTENT, 0, 0);
+    pagesList_.SetRedraw(false);
+    pagesList_.ResetContent();
     int shown = -1;
     if (pages_ && document_) {
         for (const ProjectPage& page : pages_->Pages()) {
             const std::wstring text = page.main     ? Format(IDS_PAGE_MAIN, page.name)
                                       : page.exists ? page.name
                                                     : Format(IDS_PAGE_MISSING, page.name);
-            const LRESULT at =
-                SendMessageW(pagesList_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            const int at = pagesList_.AddString(text);
             if (EqualsNoCase(page.file, pageFile_))
-                shown = static_cast<int>(at);
+                shown = at;
         }
     }
-    SendMessageW(pagesList_, LB_SETCURSEL, static_cast<WPARAM>(shown), 0);
-    SendMessageW(pagesList_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(pagesList_, nullptr, TRUE);
+    pagesList_.SetSelectedIndex(shown);
+    pagesList_.SetRedraw(true);
+    pagesList_.Invalidate();
 }
 
 void CMainWindow::OnPagesListChanged() {
-    const LRESULT index = SendMessageW(pagesList_, LB_GETCURSEL, 0, 0);
+    const int index = pagesList_.SelectedIndex();
     if (!pages_ || index < 0 || static_cast<size_t>(index) >= pages_->Pages().size())
         return;
     if (!EqualsNoCase(pages_->Pages()[static_cast<size_t>(index)].file, pageFile_))

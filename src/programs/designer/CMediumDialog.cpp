@@ -4,12 +4,14 @@
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/BrowseForFolder.h"
+#include "win/CCheckBox.h"
+#include "win/CEdit.h"
+#include "win/CListBox.h"
 #include "win/PostedText.h"
 #include "win/Resources.h"
 
 #include <shellapi.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -71,32 +73,34 @@ CMediumDialog::~CMediumDialog() {
 
 BOOL CMediumDialog::OnInitDialog() {
     CheckRadioButton(hwnd_, IDC_MEDIUM_LOOSE, IDC_MEDIUM_SINGLE, IDC_MEDIUM_PACKED);
-    SetDlgItemTextW(hwnd_, IDC_MEDIUM_FOLDER, folder_.c_str());
+    Item<CEdit>(IDC_MEDIUM_FOLDER).SetText(folder_);
     return TRUE;
 }
 
-std::wstring CMediumDialog::Text(int id) const {
-    const HWND control = GetDlgItem(hwnd_, id);
-    std::wstring text(static_cast<size_t>(std::max(0, GetWindowTextLengthW(control))) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
+bool CMediumDialog::Checked(int id) const {
+    return Item<CCheckBox>(id).IsChecked();
+}
+
+void CMediumDialog::Refuse(UINT textId, int fieldId) {
+    ShowMessage(hwnd_, LoadResourceString(textId), MB_OK | MB_ICONEXCLAMATION);
+    Item(fieldId).Focus();
 }
 
 bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
     switch (id) {
     case IDC_MEDIUM_PROTECT: {
-        const bool on = IsDlgButtonChecked(hwnd_, IDC_MEDIUM_PROTECT) == BST_CHECKED;
-        EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_PASSWORD), on);
-        EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_CONFIRM), on);
+        const bool on = Checked(IDC_MEDIUM_PROTECT);
+        Item(IDC_MEDIUM_PASSWORD).Enable(on);
+        Item(IDC_MEDIUM_CONFIRM).Enable(on);
         if (on)
-            SetFocus(GetDlgItem(hwnd_, IDC_MEDIUM_PASSWORD));
+            Item(IDC_MEDIUM_PASSWORD).Focus();
         return true;
     }
     case IDC_MEDIUM_BROWSE: {
-        std::wstring folder = Text(IDC_MEDIUM_FOLDER);
+        const auto field = Item<CEdit>(IDC_MEDIUM_FOLDER);
+        std::wstring folder = field.Text();
         if (BrowseForFolder(hwnd_, LoadResourceString(IDS_MEDIUM_BROWSE_TITLE), folder))
-            SetDlgItemTextW(hwnd_, IDC_MEDIUM_FOLDER, folder.c_str());
+            field.SetText(folder);
         return true;
     }
     case IDC_MEDIUM_OPEN:
@@ -112,10 +116,10 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
 void CMediumDialog::EnableInputs(bool enable) {
     for (const int id : {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
                          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDOK})
-        EnableWindow(GetDlgItem(hwnd_, id), enable);
-    const bool password = enable && IsDlgButtonChecked(hwnd_, IDC_MEDIUM_PROTECT) == BST_CHECKED;
-    EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_PASSWORD), password);
-    EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_CONFIRM), password);
+        Item(id).Enable(enable);
+    const bool password = enable && Checked(IDC_MEDIUM_PROTECT);
+    Item(IDC_MEDIUM_PASSWORD).Enable(password);
+    Item(IDC_MEDIUM_CONFIRM).Enable(password);
 }
 
 void CMediumDialog::OnOK() {
@@ -125,30 +129,26 @@ void CMediumDialog::OnOK() {
     MediumOptions& options = job->options;
     options.project = project_;
     options.programs = programs_;
-    options.out = Text(IDC_MEDIUM_FOLDER);
-    options.layout =
-        IsDlgButtonChecked(hwnd_, IDC_MEDIUM_LOOSE) == BST_CHECKED    ? MediumLayoutKind::Loose
-        : IsDlgButtonChecked(hwnd_, IDC_MEDIUM_SINGLE) == BST_CHECKED ? MediumLayoutKind::Single
-                                                                      : MediumLayoutKind::Packed;
-    options.force = IsDlgButtonChecked(hwnd_, IDC_MEDIUM_FORCE) == BST_CHECKED;
-    const auto refuse = [this](UINT text, int focus) {
-        ShowMessage(hwnd_, LoadResourceString(text), MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(GetDlgItem(hwnd_, focus));
-    };
+    options.out = Item<CEdit>(IDC_MEDIUM_FOLDER).Text();
+    options.layout = Checked(IDC_MEDIUM_LOOSE)    ? MediumLayoutKind::Loose
+                     : Checked(IDC_MEDIUM_SINGLE) ? MediumLayoutKind::Single
+                                                  : MediumLayoutKind::Packed;
+    options.force = Checked(IDC_MEDIUM_FORCE);
     if (options.out.find_first_not_of(L' ') == std::wstring::npos) {
-        refuse(IDS_MEDIUM_NO_FOLDER, IDC_MEDIUM_FOLDER);
+        Refuse(IDS_MEDIUM_NO_FOLDER, IDC_MEDIUM_FOLDER);
         return;
     }
-    if (IsDlgButtonChecked(hwnd_, IDC_MEDIUM_PROTECT) == BST_CHECKED) {
+    if (Checked(IDC_MEDIUM_PROTECT)) {
         // Asked for twice and hidden: a typing error would lock the medium's users out.
-        const std::wstring password = Text(IDC_MEDIUM_PASSWORD);
+        const std::wstring password = Item<CEdit>(IDC_MEDIUM_PASSWORD).Text();
+        const auto confirm = Item<CEdit>(IDC_MEDIUM_CONFIRM);
         if (password.empty()) {
-            refuse(IDS_MEDIUM_NO_PASSWORD, IDC_MEDIUM_PASSWORD);
+            Refuse(IDS_MEDIUM_NO_PASSWORD, IDC_MEDIUM_PASSWORD);
             return;
         }
-        if (password != Text(IDC_MEDIUM_CONFIRM)) {
-            SetDlgItemTextW(hwnd_, IDC_MEDIUM_CONFIRM, L"");
-            refuse(IDS_MEDIUM_PASSWORDS_DIFFER, IDC_MEDIUM_CONFIRM);
+        if (password != confirm.Text()) {
+            confirm.SetText(L"");
+            Refuse(IDS_MEDIUM_PASSWORDS_DIFFER, IDC_MEDIUM_CONFIRM);
             return;
         }
         options.menuPassword = password;
@@ -156,11 +156,11 @@ void CMediumDialog::OnOK() {
     options.cancel = &job->cancel;
     job->dialog = hwnd_;
 
-    SendDlgItemMessageW(hwnd_, IDC_MEDIUM_LOG, LB_RESETCONTENT, 0, 0);
+    Item<CListBox>(IDC_MEDIUM_LOG).ResetContent();
     lastLineProgress_ = false;
     written_.clear();
-    EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_OPEN), FALSE);
-    SetDlgItemTextW(hwnd_, IDC_MEDIUM_STATUS, LoadResourceString(IDS_MEDIUM_BUILDING).c_str());
+    Item(IDC_MEDIUM_OPEN).Enable(false);
+    Item(IDC_MEDIUM_STATUS).SetText(LoadResourceString(IDS_MEDIUM_BUILDING));
     job_ = std::move(job);
     worker_ = CreateThread(nullptr, 0, &CMediumDialog::RunJob, job_.get(), 0, nullptr);
     if (!worker_) {
@@ -169,7 +169,7 @@ void CMediumDialog::OnOK() {
         return;
     }
     EnableInputs(false);
-    SetFocus(GetDlgItem(hwnd_, IDCANCEL));
+    Item(IDCANCEL).Focus();
 }
 
 DWORD WINAPI CMediumDialog::RunJob(void* parameter) {
@@ -188,8 +188,8 @@ void CMediumDialog::OnCancel() {
     // The worker stops at its next step; the dialog closes when it has.
     job_->cancel = true;
     closeWhenDone_ = true;
-    EnableWindow(GetDlgItem(hwnd_, IDCANCEL), FALSE);
-    SetDlgItemTextW(hwnd_, IDC_MEDIUM_STATUS, LoadResourceString(IDS_MEDIUM_STOPPING).c_str());
+    Item(IDCANCEL).Enable(false);
+    Item(IDC_MEDIUM_STATUS).SetText(LoadResourceString(IDS_MEDIUM_STOPPING));
 }
 
 void CMediumDialog::WaitForWorker() {
@@ -219,24 +219,15 @@ bool CMediumDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void CMediumDialog::AddLine(const std::wstring& line, bool progress) {
-    const HWND log = GetDlgItem(hwnd_, IDC_MEDIUM_LOG);
-    const LRESULT count = SendMessageW(log, LB_GETCOUNT, 0, 0);
+    const auto log = Item<CListBox>(IDC_MEDIUM_LOG);
+    const int count = log.Count();
     if (lastLineProgress_ && count > 0)
-        SendMessageW(log, LB_DELETESTRING, static_cast<WPARAM>(count - 1), 0);
-    const LRESULT at = SendMessageW(log, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    SendMessageW(log, LB_SETTOPINDEX, static_cast<WPARAM>(std::max<LRESULT>(at, 0)), 0);
+        log.DeleteString(count - 1);
+    const int at = log.AddString(line);
+    log.SetTopIndex(at < 0 ? 0 : at);
     lastLineProgress_ = progress;
     // Wide enough to scroll to the end of a long path.
-    const HDC dc = GetDC(log);
-    const HGDIOBJ old =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(log, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(log, dc);
-    const LRESULT extent = SendMessageW(log, LB_GETHORIZONTALEXTENT, 0, 0);
-    if (size.cx + 8 > extent)
-        SendMessageW(log, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(size.cx + 8), 0);
+    log.WidenFor(line);
 }
 
 void CMediumDialog::OnDone() {
@@ -258,18 +249,18 @@ void CMediumDialog::OnDone() {
     if (!report.ok) {
         const std::wstring text = report.cancelled ? LoadResourceString(IDS_MEDIUM_STOPPED)
                                                    : Format(IDS_MEDIUM_REFUSED, report.error);
-        SetDlgItemTextW(hwnd_, IDC_MEDIUM_STATUS, text.c_str());
+        Item(IDC_MEDIUM_STATUS).SetText(text);
         ShowMessage(hwnd_, text, MB_OK | MB_ICONERROR);
         return;
     }
     written_ = job->options.out;
     for (const std::wstring& name : report.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
-    SetDlgItemTextW(hwnd_, IDC_MEDIUM_STATUS, Format(IDS_MEDIUM_DONE, written_).c_str());
-    EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_OPEN), TRUE);
+    Item(IDC_MEDIUM_STATUS).SetText(Format(IDS_MEDIUM_DONE, written_));
+    Item(IDC_MEDIUM_OPEN).Enable(true);
     // Written once, the medium is not built over: the dialog is done.
-    EnableWindow(GetDlgItem(hwnd_, IDOK), FALSE);
-    SetDlgItemTextW(hwnd_, IDCANCEL, LoadResourceString(IDS_MEDIUM_CLOSE).c_str());
-    SendMessageW(hwnd_, DM_SETDEFID, IDCANCEL, 0);
-    SetFocus(GetDlgItem(hwnd_, IDC_MEDIUM_OPEN));
+    Item(IDOK).Enable(false);
+    Item(IDCANCEL).SetText(LoadResourceString(IDS_MEDIUM_CLOSE));
+    SetDefaultButton(IDCANCEL);
+    Item(IDC_MEDIUM_OPEN).Focus();
 }

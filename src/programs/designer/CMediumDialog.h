@@ -42,7 +42,9 @@ private:
     void AddLine(const std::wstring& line, bool progress);
     void OnDone();
     void WaitForWorker();
-    std::wstring Text(int id) const;
+    bool Checked(int id) const;
+    // Says why the medium cannot be built and goes back to the field.
+    void Refuse(UINT textId, int fieldId);
 
     std::wstring project_;
     std::wstring programs_;

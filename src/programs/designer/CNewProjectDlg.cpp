@@ -4,7 +4,8 @@
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/BrowseForFolder.h"
-#include "ui/DialogText.h"
+#include "win/CEdit.h"
+#include "win/CListBox.h"
 #include "win/FullPath.h"
 #include "win/Resources.h"
 
@@ -61,14 +62,12 @@ bool FolderTakesNewProject(const std::wstring& folder) {
 CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT, kTexts) {}
 
 BOOL CNewProjectDlg::OnInitDialog() {
-    const HWND list = GetDlgItem(Hwnd(), IDC_NEW_TEMPLATE);
-    for (const ProjectTemplateInfo& info : ProjectTemplates()) {
-        const std::wstring line = std::wstring(info.name) + L" \u2013 " + DescriptionOf(info);
-        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    }
-    SendMessageW(list, LB_SETCURSEL, 0, 0);
-    SetItemText(Hwnd(), IDC_NEW_TITLE, LoadResourceString(IDS_NEW_TITLE_DEFAULT));
-    SetFocus(list);
+    const auto list = Item<CListBox>(IDC_NEW_TEMPLATE);
+    for (const ProjectTemplateInfo& info : ProjectTemplates())
+        list.AddString(std::wstring(info.name) + L" \u2013 " + DescriptionOf(info));
+    list.SetSelectedIndex(0);
+    Item<CEdit>(IDC_NEW_TITLE).SetText(LoadResourceString(IDS_NEW_TITLE_DEFAULT));
+    list.Focus();
     return FALSE;
 }
 
@@ -83,33 +82,35 @@ bool CNewProjectDlg::OnCommand(UINT id, UINT code, HWND control) {
 void CNewProjectDlg::OnBrowse() {
     std::wstring folder;
     if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_NEW_BROWSE_TITLE), folder))
-        SetItemText(Hwnd(), IDC_NEW_FOLDER, folder);
+        Item<CEdit>(IDC_NEW_FOLDER).SetText(folder);
 }
 
 void CNewProjectDlg::OnOK() {
-    const LRESULT index = SendDlgItemMessageW(Hwnd(), IDC_NEW_TEMPLATE, LB_GETCURSEL, 0, 0);
+    const int index = Item<CListBox>(IDC_NEW_TEMPLATE).SelectedIndex();
     const auto& templates = ProjectTemplates();
     templateName_ = templates[index >= 0 && static_cast<size_t>(index) < templates.size()
                                   ? static_cast<size_t>(index)
                                   : 0]
                         .name;
-    title_ = GetItemText(Hwnd(), IDC_NEW_TITLE);
+    const auto titleField = Item<CEdit>(IDC_NEW_TITLE);
+    const auto folderField = Item<CEdit>(IDC_NEW_FOLDER);
+    title_ = titleField.Text();
     if (title_.find_first_not_of(L" \t") == std::wstring::npos) {
         ShowMessage(Hwnd(), LoadResourceString(IDS_NEW_NO_TITLE), MB_OK | MB_ICONINFORMATION);
-        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_TITLE));
+        titleField.Focus();
         return;
     }
-    const std::wstring typed = GetItemText(Hwnd(), IDC_NEW_FOLDER);
+    const std::wstring typed = folderField.Text();
     if (typed.find_first_not_of(L" \t") == std::wstring::npos) {
         ShowMessage(Hwnd(), LoadResourceString(IDS_NEW_NO_FOLDER), MB_OK | MB_ICONINFORMATION);
-        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_FOLDER));
+        folderField.Focus();
         return;
     }
     folder_ = FullPath(typed);
     // Never over anything: a project, or files that are not one, stay as they are.
     if (!FolderTakesNewProject(folder_)) {
         ShowMessage(Hwnd(), Format(IDS_NEW_FOLDER_NOT_EMPTY, folder_), MB_OK | MB_ICONWARNING);
-        SetFocus(GetDlgItem(Hwnd(), IDC_NEW_FOLDER));
+        folderField.Focus();
         return;
     }
     CDialog::OnOK();

@@ -1,6 +1,7 @@
 #include "programs/designer/CPageNameDialog.h"
 
 #include "programs/designer/resource.h"
+#include "win/CEdit.h"
 
 #include <utility>
 
@@ -17,18 +18,14 @@ CPageNameDialog::CPageNameDialog(std::wstring caption, std::wstring name)
 
 BOOL CPageNameDialog::OnInitDialog() {
     SetWindowTextW(hwnd_, caption_.c_str());
-    const HWND edit = GetDlgItem(hwnd_, IDC_PAGE_NAME);
-    SetWindowTextW(edit, name_.c_str());
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SetFocus(edit);
+    const auto edit = Item<CEdit>(IDC_PAGE_NAME);
+    edit.SetText(name_);
+    edit.SelectAll();
+    edit.Focus();
     return FALSE; // the focus is set
 }
 
 void CPageNameDialog::OnOK() {
-    const HWND edit = GetDlgItem(hwnd_, IDC_PAGE_NAME);
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-    name_ = text;
+    name_ = Item<CEdit>(IDC_PAGE_NAME).Text();
     EndDialog(IDOK);
 }

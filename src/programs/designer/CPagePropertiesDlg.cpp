@@ -4,10 +4,11 @@
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "ui/DialogText.h"
+#include "win/CDataExchange.h"
+#include "win/CEdit.h"
 #include "win/Resources.h"
 
-#include <cwchar>
+#include <utility>
 
 namespace {
 
@@ -23,10 +24,26 @@ constexpr int kMainPageOnly[] = {IDC_PAGE_WIDTH,          IDC_PAGE_HEIGHT,
                                  IDC_PAGE_SPLASH_BROWSE,  IDC_PAGE_SPLASH_AUTOCLOSE,
                                  IDC_PAGE_SPLASH_DURATION};
 
+// The texts and switches as the controls show them.
+const std::pair<int, std::wstring PageProperties::*> kTextFields[] = {
+    {IDC_PAGE_TITLE, &PageProperties::title},
+    {IDC_PAGE_BGIMAGEFILE, &PageProperties::bgImageFile},
+    {IDC_PAGE_ICONFILE, &PageProperties::iconFile},
+    {IDC_PAGE_BGSOUNDFILE, &PageProperties::bgSoundFile},
+    {IDC_PAGE_SPLASHFILE, &PageProperties::splashFile}};
+const std::pair<int, bool PageProperties::*> kChecks[] = {
+    {IDC_PAGE_BGIMAGE, &PageProperties::useBgImage},
+    {IDC_PAGE_FRAMELESS, &PageProperties::frameless},
+    {IDC_PAGE_BGSOUND, &PageProperties::bgSoundOn},
+    {IDC_PAGE_BGSOUNDREPEAT, &PageProperties::bgSoundRepeat},
+    {IDC_PAGE_COVER, &PageProperties::coverOn},
+    {IDC_PAGE_SPLASH, &PageProperties::splashOn},
+    {IDC_PAGE_SPLASH_AUTOCLOSE, &PageProperties::splashAutoClose}};
+
 // A label without its access key and colon: the open dialog's title.
-std::wstring LabelText(HWND dialog, int id) {
+std::wstring LabelText(const CWindow& label) {
     std::wstring text;
-    for (const wchar_t c : GetItemText(dialog, id))
+    for (const wchar_t c : label.Text())
         if (c != L'&' && c != L':')
             text += c;
     return text;
@@ -69,43 +86,51 @@ CPagePropertiesDlg::CPagePropertiesDlg(const PageProperties& current, std::wstri
     : CDialog(IDD_PAGE_PROPERTIES, kTexts), current_(current), result_(current),
       projectFolder_(std::move(projectFolder)), mainPage_(mainPage) {}
 
-BOOL CPagePropertiesDlg::OnInitDialog() {
-    const HWND dialog = Hwnd();
-    const PageProperties& p = current_;
-    SetItemText(dialog, IDC_PAGE_WIDTH, std::to_wstring(p.width));
-    SetItemText(dialog, IDC_PAGE_HEIGHT, std::to_wstring(p.height));
-    SetItemText(dialog, IDC_PAGE_TITLE, p.title);
-    SetItemText(dialog, IDC_PAGE_BGIMAGEFILE, p.bgImageFile);
-    SetItemText(dialog, IDC_PAGE_ICONFILE, p.iconFile);
-    SetItemText(dialog, IDC_PAGE_BGSOUNDFILE, p.bgSoundFile);
-    SetItemText(dialog, IDC_PAGE_SPLASHFILE, p.splashFile);
-    SetItemText(dialog, IDC_PAGE_SPLASH_DURATION, std::to_wstring(p.splashDuration));
-    const std::pair<int, bool> checks[] = {{IDC_PAGE_BGIMAGE, p.useBgImage},
-                                           {IDC_PAGE_FRAMELESS, p.frameless},
-                                           {IDC_PAGE_BGSOUND, p.bgSoundOn},
-                                           {IDC_PAGE_BGSOUNDREPEAT, p.bgSoundRepeat},
-                                           {IDC_PAGE_COVER, p.coverOn},
-                                           {IDC_PAGE_SPLASH, p.splashOn},
-                                           {IDC_PAGE_SPLASH_AUTOCLOSE, p.splashAutoClose}};
-    for (const auto& [id, on] : checks)
-        CheckDlgButton(dialog, id, on ? BST_CHECKED : BST_UNCHECKED);
+bool CPagePropertiesDlg::Exchange(const CDataExchange& dx, PageProperties& p) {
+    if (!dx.Number(IDC_PAGE_WIDTH, p.width, 1, kLargestSide) ||
+        !dx.Number(IDC_PAGE_HEIGHT, p.height, 1, kLargestSide))
+        return Refuse(IDS_PAGE_BAD_SIZE, IDC_PAGE_WIDTH);
+    for (const auto& [id, text] : kTextFields)
+        dx.Text(id, p.*text);
+    if (!dx.Number(IDC_PAGE_SPLASH_DURATION, p.splashDuration, 1, kLongestSplash))
+        return Refuse(IDS_PAGE_BAD_DURATION, IDC_PAGE_SPLASH_DURATION);
+    for (const auto& [id, on] : kChecks)
+        dx.Check(id, p.*on);
+    // The colours are chosen with their own dialog: the swatches show them.
+    if (dx.FromControls()) {
+        p.bgColor = bgColor_;
+        p.coverColor = coverColor_;
+        return true;
+    }
     bgColor_ = p.bgColor;
     coverColor_ = p.coverColor;
     ShowColour(IDC_PAGE_BGCOLOR, IDC_PAGE_BGCOLOR_SWATCH, bgColor_, bgBrush_);
     ShowColour(IDC_PAGE_COVERCOLOR, IDC_PAGE_COVERCOLOR_SWATCH, coverColor_, coverBrush_);
+    return true;
+}
+
+bool CPagePropertiesDlg::Refuse(UINT textId, int fieldId) {
+    ShowMessage(Hwnd(), LoadResourceString(textId), MB_OK | MB_ICONEXCLAMATION);
+    Item(fieldId).Focus();
+    return false;
+}
+
+BOOL CPagePropertiesDlg::OnInitDialog() {
+    PageProperties shown = current_;
+    Exchange(CDataExchange::IntoControls(Hwnd()), shown);
 
     const PageProperties d = DefaultPageProperties();
-    SetItemText(dialog, IDC_PAGE_DEFAULTS,
-                FormatNumbers(
-                    IDS_PAGE_DEFAULTS,
-                    {d.width, d.height, static_cast<int>(RedOf(d.bgColor)),
-                     static_cast<int>(GreenOf(d.bgColor)), static_cast<int>(BlueOf(d.bgColor)),
-                     static_cast<int>(RedOf(d.coverColor)), static_cast<int>(GreenOf(d.coverColor)),
-                     static_cast<int>(BlueOf(d.coverColor)), d.splashDuration}));
+    Item(IDC_PAGE_DEFAULTS)
+        .SetText(FormatNumbers(
+            IDS_PAGE_DEFAULTS,
+            {d.width, d.height, static_cast<int>(RedOf(d.bgColor)),
+             static_cast<int>(GreenOf(d.bgColor)), static_cast<int>(BlueOf(d.bgColor)),
+             static_cast<int>(RedOf(d.coverColor)), static_cast<int>(GreenOf(d.coverColor)),
+             static_cast<int>(BlueOf(d.coverColor)), d.splashDuration}));
     if (!mainPage_) {
         for (const int id : kMainPageOnly)
-            EnableWindow(GetDlgItem(dialog, id), FALSE);
-        ShowWindow(GetDlgItem(dialog, IDC_PAGE_MAIN_ONLY), SW_SHOW);
+            Item(id).Enable(false);
+        Item(IDC_PAGE_MAIN_ONLY).Show();
     }
     return TRUE;
 }
@@ -137,55 +162,10 @@ bool CPagePropertiesDlg::OnCommand(UINT id, UINT code, HWND control) {
     }
 }
 
-bool CPagePropertiesDlg::Checked(int id) const {
-    return IsDlgButtonChecked(Hwnd(), id) == BST_CHECKED;
-}
-
-bool CPagePropertiesDlg::ReadNumber(int id, int current, int low, int high, int& value) const {
-    const std::wstring text = GetItemText(Hwnd(), id);
-    if (text == std::to_wstring(current)) {
-        value = current;
-        return true;
-    }
-    wchar_t* end = nullptr;
-    const long number = std::wcstol(text.c_str(), &end, 10);
-    while (end && (*end == L' ' || *end == L'\t'))
-        ++end;
-    if (text.empty() || !end || *end != L'\0' || number < low || number > high)
-        return false;
-    value = static_cast<int>(number);
-    return true;
-}
-
 void CPagePropertiesDlg::OnOK() {
-    const HWND dialog = Hwnd();
     PageProperties p = current_;
-    if (!ReadNumber(IDC_PAGE_WIDTH, current_.width, 1, kLargestSide, p.width) ||
-        !ReadNumber(IDC_PAGE_HEIGHT, current_.height, 1, kLargestSide, p.height)) {
-        ShowMessage(dialog, LoadResourceString(IDS_PAGE_BAD_SIZE), MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(GetDlgItem(dialog, IDC_PAGE_WIDTH));
+    if (!Exchange(CDataExchange::OutOfControls(Hwnd()), p))
         return;
-    }
-    if (!ReadNumber(IDC_PAGE_SPLASH_DURATION, current_.splashDuration, 1, kLongestSplash,
-                    p.splashDuration)) {
-        ShowMessage(dialog, LoadResourceString(IDS_PAGE_BAD_DURATION), MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(GetDlgItem(dialog, IDC_PAGE_SPLASH_DURATION));
-        return;
-    }
-    p.title = GetItemText(dialog, IDC_PAGE_TITLE);
-    p.bgColor = bgColor_;
-    p.useBgImage = Checked(IDC_PAGE_BGIMAGE);
-    p.bgImageFile = GetItemText(dialog, IDC_PAGE_BGIMAGEFILE);
-    p.frameless = Checked(IDC_PAGE_FRAMELESS);
-    p.iconFile = GetItemText(dialog, IDC_PAGE_ICONFILE);
-    p.bgSoundOn = Checked(IDC_PAGE_BGSOUND);
-    p.bgSoundFile = GetItemText(dialog, IDC_PAGE_BGSOUNDFILE);
-    p.bgSoundRepeat = Checked(IDC_PAGE_BGSOUNDREPEAT);
-    p.coverOn = Checked(IDC_PAGE_COVER);
-    p.coverColor = coverColor_;
-    p.splashOn = Checked(IDC_PAGE_SPLASH);
-    p.splashFile = GetItemText(dialog, IDC_PAGE_SPLASHFILE);
-    p.splashAutoClose = Checked(IDC_PAGE_SPLASH_AUTOCLOSE);
     result_ = p;
     CDialog::OnOK();
 }
@@ -206,9 +186,9 @@ bool CPagePropertiesDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 void CPagePropertiesDlg::ShowColour(int editId, int swatchId, Color colour, UniqueBrush& brush) {
-    SetItemText(Hwnd(), editId, ColorValue(colour));
+    Item<CEdit>(editId).SetText(ColorValue(colour));
     brush.Reset(CreateSolidBrush(colour));
-    InvalidateRect(GetDlgItem(Hwnd(), swatchId), nullptr, TRUE);
+    Item(swatchId).Invalidate();
 }
 
 void CPagePropertiesDlg::ChooseColourFor(Color& colour, int editId, int swatchId,
@@ -222,7 +202,7 @@ void CPagePropertiesDlg::ChooseColourFor(Color& colour, int editId, int swatchId
 
 void CPagePropertiesDlg::Browse(int editId, int labelId, UINT filterId) {
     std::wstring file;
-    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Hwnd(), labelId),
+    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Item(labelId)),
                           LoadResourceString(filterId), file))
-        SetItemText(Hwnd(), editId, file);
+        Item<CEdit>(editId).SetText(file);
 }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class CDataExchange;
+
 class CPagePropertiesDlg final : public CDialog {
 public:
     // mainPage: the desktop cover, splash screen, size, title, frame and icon of a sub page are
@@ -29,9 +31,10 @@ private:
     void ShowColour(int editId, int swatchId, Color colour, UniqueBrush& brush);
     void ChooseColourFor(Color& colour, int editId, int swatchId, UniqueBrush& brush);
     void Browse(int editId, int labelId, UINT filterId);
-    // A whole number in [low, high] from an edit; a field left as it was is taken as it was.
-    bool ReadNumber(int id, int current, int low, int high, int& value) const;
-    bool Checked(int id) const;
+    // Every setting between the controls and p; false (having said why) when a number is refused.
+    bool Exchange(const CDataExchange& dx, PageProperties& p);
+    // Says why a value cannot be taken and goes back to its field: false.
+    bool Refuse(UINT textId, int fieldId);
 
     PageProperties current_;
     PageProperties result_;

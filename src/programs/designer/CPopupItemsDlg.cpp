@@ -8,10 +8,11 @@
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/BrowseForFolder.h"
-#include "ui/DialogText.h"
+#include "win/CComboBox.h"
+#include "win/CEdit.h"
+#include "win/CListView.h"
 #include "win/Resources.h"
 
-#include <commctrl.h>
 #include <commdlg.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 enum Column { kNumber, kText, kFunction, kFile };
 
 constexpr UINT kKeepSelection = WM_APP + 1;
+// An entry of the function list this long or longer is taken as no name.
+constexpr int kLongestName = 64;
 
 // The file the item's function mainly works on, for the table.
 const std::wstring& MainFile(const PopupItem& item) {
@@ -56,25 +59,6 @@ std::wstring* FieldOf(PopupItem& item, UINT id) {
 const UINT kFieldIds[] = {IDC_ITEMS_TEXT, IDC_ITEMS_DOC, IDC_ITEMS_EXE, IDC_ITEMS_PARAM,
                           IDC_ITEMS_FOLDER};
 
-void AddColumn(HWND table, int index, UINT textId, int width) {
-    std::wstring text = LoadResourceString(textId);
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.pszText = text.data();
-    column.cx = width;
-    column.iSubItem = index;
-    SendMessageW(table, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&column));
-}
-
-void SetCell(HWND table, int row, int column, std::wstring text) {
-    LVITEMW cell{};
-    cell.iSubItem = column;
-    cell.pszText = text.data();
-    SendMessageW(table, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&cell));
-}
-
 const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_ITEMS_POPUP_CAPTION},
                                      {IDC_ITEMS_ADD, IDS_ITEMS_ADD},
                                      {IDC_ITEMS_REMOVE, IDS_ITEMS_REMOVE},
@@ -91,26 +75,35 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_ITEMS_POPUP_CAP
 } // namespace
 
 CPopupItemsDlg::CPopupItemsDlg(CPageEditor& editor, int object, bool giveOption)
-    : CDialog(IDD_ITEMS_POPUP, kTexts), editor_(editor), object_(object), giveOption_(giveOption) {}
+    : CButtonItemsDlg(IDD_ITEMS_POPUP, kTexts, editor, object, giveOption) {}
 
-HWND CPopupItemsDlg::Table() const {
-    return GetDlgItem(Hwnd(), IDC_ITEMS_TABLE);
+CListView CPopupItemsDlg::Table() const {
+    return Item<CListView>(IDC_ITEMS_TABLE);
+}
+
+CComboBox CPopupItemsDlg::Functions() const {
+    return Item<CComboBox>(IDC_ITEMS_FUNCTION);
 }
 
 BOOL CPopupItemsDlg::OnInitDialog() {
     items_ = ReadPopupItems(editor_, object_);
-    const HWND table = Table();
-    SendMessageW(table, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    RECT box{};
-    GetClientRect(table, &box);
+    const CListView table = Table();
+    table.SetExtendedStyle(0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const RECT box = table.ClientRect();
     const int width = box.right - box.left - GetSystemMetrics(SM_CXVSCROLL);
-    AddColumn(table, kNumber, IDS_ITEMS_COLUMN_NUMBER, width * 8 / 100);
-    AddColumn(table, kText, IDS_ITEMS_COLUMN_TEXT, width * 36 / 100);
-    AddColumn(table, kFunction, IDS_ITEMS_COLUMN_FUNCTION, width * 22 / 100);
-    AddColumn(table, kFile, IDS_ITEMS_COLUMN_FILE, width * 34 / 100);
-    const HWND functions = GetDlgItem(Hwnd(), IDC_ITEMS_FUNCTION);
+    const struct {
+        Column column;
+        UINT title;
+        int percent;
+    } columns[] = {{kNumber, IDS_ITEMS_COLUMN_NUMBER, 8},
+                   {kText, IDS_ITEMS_COLUMN_TEXT, 36},
+                   {kFunction, IDS_ITEMS_COLUMN_FUNCTION, 22},
+                   {kFile, IDS_ITEMS_COLUMN_FILE, 34}};
+    for (const auto& c : columns)
+        table.InsertColumn(c.column, LoadResourceString(c.title), width * c.percent / 100);
+    const CComboBox functions = Functions();
     for (const std::wstring& name : ItemFunctionNames())
-        SendMessageW(functions, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        functions.AddString(name);
     FillTable();
     Select(items_.empty() ? -1 : 0);
     return TRUE;
@@ -118,40 +111,25 @@ BOOL CPopupItemsDlg::OnInitDialog() {
 
 void CPopupItemsDlg::FillRow(int row) {
     const PopupItem& item = items_[static_cast<size_t>(row)];
-    SetCell(Table(), row, kNumber, DecimalText(row, 2));
-    SetCell(Table(), row, kText, item.text);
-    SetCell(Table(), row, kFunction, item.function);
-    SetCell(Table(), row, kFile, MainFile(item));
+    const CListView table = Table();
+    table.SetItemText(row, kNumber, DecimalText(row, 2));
+    table.SetItemText(row, kText, item.text);
+    table.SetItemText(row, kFunction, item.function);
+    table.SetItemText(row, kFile, MainFile(item));
 }
 
 void CPopupItemsDlg::FillTable() {
-    const HWND table = Table();
-    SendMessageW(table, LVM_DELETEALLITEMS, 0, 0);
+    const CListView table = Table();
+    table.DeleteAllItems();
     for (size_t row = 0; row < items_.size(); ++row) {
-        LVITEMW line{};
-        line.mask = LVIF_TEXT;
-        line.iItem = static_cast<int>(row);
-        wchar_t empty[] = L"";
-        line.pszText = empty;
-        SendMessageW(table, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&line));
+        table.InsertItem(static_cast<int>(row), L"");
         FillRow(static_cast<int>(row));
     }
 }
 
 void CPopupItemsDlg::Select(int row) {
     selected_ = row;
-    const HWND table = Table();
-    LVITEMW state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = 0;
-    SendMessageW(table, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                 reinterpret_cast<LPARAM>(&state));
-    if (row >= 0) {
-        state.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageW(table, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
-                     reinterpret_cast<LPARAM>(&state));
-        SendMessageW(table, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    }
+    Table().Select(row);
     selected_ = row;
     ShowSelected();
 }
@@ -162,30 +140,29 @@ void CPopupItemsDlg::ShowSelected() {
     PopupItem none;
     PopupItem& item = has ? items_[static_cast<size_t>(selected_)] : none;
     for (const UINT id : kFieldIds) {
-        SetItemText(Hwnd(), static_cast<int>(id), *FieldOf(item, id));
-        EnableWindow(GetDlgItem(Hwnd(), static_cast<int>(id)), has);
+        const auto field = Item<CEdit>(static_cast<int>(id));
+        field.SetText(*FieldOf(item, id));
+        field.Enable(has);
     }
-    const HWND functions = GetDlgItem(Hwnd(), IDC_ITEMS_FUNCTION);
+    const CComboBox functions = Functions();
     // A name the list does not have stays as written until another is chosen.
-    LRESULT at = SendMessageW(functions, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(item.function.c_str()));
-    if (at == CB_ERR && has && !item.function.empty())
-        at = SendMessageW(functions, CB_ADDSTRING, 0,
-                          reinterpret_cast<LPARAM>(item.function.c_str()));
-    SendMessageW(functions, CB_SETCURSEL, item.function.empty() ? 0 : static_cast<WPARAM>(at), 0);
-    EnableWindow(functions, has);
+    int at = functions.FindExact(item.function);
+    if (at < 0 && has && !item.function.empty())
+        at = functions.AddString(item.function);
+    functions.SetSelectedIndex(item.function.empty() ? 0 : at);
+    functions.Enable(has);
     for (const UINT id : {IDC_ITEMS_DOC_BROWSE, IDC_ITEMS_EXE_BROWSE, IDC_ITEMS_FOLDER_BROWSE})
-        EnableWindow(GetDlgItem(Hwnd(), static_cast<int>(id)), has);
+        Item(static_cast<int>(id)).Enable(has);
     showing_ = false;
     UpdateButtons();
 }
 
 void CPopupItemsDlg::UpdateButtons() {
     const int count = static_cast<int>(items_.size());
-    EnableWindow(GetDlgItem(Hwnd(), IDC_ITEMS_ADD), count < kPopupItemCount);
-    EnableWindow(GetDlgItem(Hwnd(), IDC_ITEMS_REMOVE), selected_ >= 0);
-    EnableWindow(GetDlgItem(Hwnd(), IDC_ITEMS_UP), selected_ > 0);
-    EnableWindow(GetDlgItem(Hwnd(), IDC_ITEMS_DOWN), selected_ >= 0 && selected_ + 1 < count);
+    Item(IDC_ITEMS_ADD).Enable(count < kPopupItemCount);
+    Item(IDC_ITEMS_REMOVE).Enable(selected_ >= 0);
+    Item(IDC_ITEMS_UP).Enable(selected_ > 0);
+    Item(IDC_ITEMS_DOWN).Enable(selected_ >= 0 && selected_ + 1 < count);
 }
 
 void CPopupItemsDlg::TakeField(UINT id) {
@@ -193,19 +170,17 @@ void CPopupItemsDlg::TakeField(UINT id) {
         return;
     PopupItem& item = items_[static_cast<size_t>(selected_)];
     if (id == IDC_ITEMS_FUNCTION) {
-        const HWND functions = GetDlgItem(Hwnd(), IDC_ITEMS_FUNCTION);
-        const LRESULT at = SendMessageW(functions, CB_GETCURSEL, 0, 0);
-        if (at == CB_ERR)
+        const CComboBox functions = Functions();
+        const int at = functions.SelectedIndex();
+        if (at < 0)
             return;
-        wchar_t name[64] = L"";
-        if (SendMessageW(functions, CB_GETLBTEXTLEN, static_cast<WPARAM>(at), 0) < 64)
-            SendMessageW(functions, CB_GETLBTEXT, static_cast<WPARAM>(at),
-                         reinterpret_cast<LPARAM>(name));
+        const std::wstring name =
+            functions.ItemTextLength(at) < kLongestName ? functions.ItemText(at) : std::wstring();
         // An item that was not linked stays without FUNC while UNDEF is shown for it.
-        if (!(item.function.empty() && std::wstring(name) == L"UNDEF"))
+        if (!(item.function.empty() && name == L"UNDEF"))
             item.function = name;
     } else if (std::wstring* field = FieldOf(item, id)) {
-        *field = GetItemText(Hwnd(), static_cast<int>(id));
+        *field = Item<CEdit>(static_cast<int>(id)).Text();
     }
     FillRow(selected_);
 }
@@ -220,9 +195,9 @@ void CPopupItemsDlg::OnAdd() {
     items_.insert(items_.begin() + row, std::move(item));
     FillTable();
     Select(row);
-    const HWND text = GetDlgItem(Hwnd(), IDC_ITEMS_TEXT);
-    SetFocus(text);
-    SendMessageW(text, EM_SETSEL, 0, -1);
+    const auto text = Item<CEdit>(IDC_ITEMS_TEXT);
+    text.Focus();
+    text.SelectAll();
 }
 
 void CPopupItemsDlg::OnRemove() {
@@ -257,13 +232,13 @@ void CPopupItemsDlg::BrowseFile(UINT field) {
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (GetOpenFileNameW(&dialog))
-        SetItemText(Hwnd(), static_cast<int>(field), ProjectPath(folder, file));
+        Item<CEdit>(static_cast<int>(field)).SetText(ProjectPath(folder, file));
 }
 
 void CPopupItemsDlg::BrowseFolder() {
     std::wstring folder;
     if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_ITEMS_BROWSE_FOLDER), folder))
-        SetItemText(Hwnd(), IDC_ITEMS_FOLDER, ProjectPath(editor_.BaseFolder(), folder));
+        Item<CEdit>(IDC_ITEMS_FOLDER).SetText(ProjectPath(editor_.BaseFolder(), folder));
 }
 
 bool CPopupItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
@@ -307,8 +282,7 @@ bool CPopupItemsDlg::OnCommand(UINT id, UINT code, HWND control) {
 bool CPopupItemsDlg::OnMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
     if (message == kKeepSelection) {
         // A click beside the rows took the highlight away: the fields still edit this row.
-        if (selected_ >= 0 &&
-            SendMessageW(Table(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED) < 0)
+        if (selected_ >= 0 && Table().SelectedIndex() < 0)
             Select(selected_);
         return true;
     }
@@ -342,16 +316,6 @@ void CPopupItemsDlg::OnOK() {
             return;
         }
     }
-    editor_.BeginGroup();
-    bool written = false;
-    const ItemTableError error = WritePopupItems(editor_, object_, items_, written);
-    if (error == ItemTableError::kNone && giveOption_)
-        written = GivePopupMenu(editor_, object_) || written;
-    editor_.EndGroup();
-    if (error != ItemTableError::kNone) {
-        ShowItemTableError(Hwnd(), error, L"");
-        return;
-    }
-    changed_ = written;
-    CDialog::OnOK();
+    WriteAndEnd([&](bool& written) { return WritePopupItems(editor_, object_, items_, written); },
+                &GivePopupMenu);
 }

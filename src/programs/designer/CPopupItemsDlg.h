@@ -2,19 +2,18 @@
 // A button's popup menu items as a table: number, text, function and main file of each, with Add,
 // Remove, Up and Down, and below it the selected item's text, function and files. OK writes the
 // table as one undo step, and only when all of it can be written; Cancel writes nothing.
-#include "edit/ItemTable.h"
-#include "win/CDialog.h"
+#include "programs/designer/CButtonItemsDlg.h"
 
 #include <string>
 #include <vector>
 
-class CPageEditor;
+class CComboBox;
+class CListView;
 
-class CPopupItemsDlg : public CDialog {
+class CPopupItemsDlg : public CButtonItemsDlg {
 public:
     // object: the button; giveOption: the button has no popup menu yet and gets one with OK.
     CPopupItemsDlg(CPageEditor& editor, int object, bool giveOption);
-    bool Changed() const { return changed_; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -23,7 +22,8 @@ protected:
     void OnOK() override;
 
 private:
-    HWND Table() const;
+    CListView Table() const;
+    CComboBox Functions() const;
     void FillRow(int row);
     void FillTable();
     void Select(int row);
@@ -37,11 +37,7 @@ private:
     void BrowseFolder();
     void UpdateButtons();
 
-    CPageEditor& editor_;
-    int object_;
-    bool giveOption_;
     std::vector<PopupItem> items_;
     int selected_ = -1;
     bool showing_ = false; // the fields are being filled: their change notes are not edits
-    bool changed_ = false;
 };

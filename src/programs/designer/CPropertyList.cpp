@@ -1,7 +1,7 @@
 #include "programs/designer/CPropertyList.h"
 
-#include "model/CMIRO_LogFont.h"
 #include "check/KnownKeys.h"
+#include "model/CMIRO_LogFont.h"
 #include "model/ObjectSpecs.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/PropertyKeys.h"
@@ -129,31 +129,6 @@ CMIRO_LogFont FromLogFont(const LOGFONTW& log) {
     return font;
 }
 
-void AddColumn(HWND list, int index, UINT textId, int width) {
-    std::wstring text = LoadResourceString(textId);
-    LVCOLUMNW column{};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.pszText = text.data();
-    column.cx = width;
-    column.iSubItem = index;
-    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(&column));
-}
-
-void SetCell(HWND list, int row, int column, const std::wstring& text) {
-    std::wstring copy = text;
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = row;
-    item.iSubItem = column;
-    item.pszText = copy.data();
-    if (column == 0)
-        SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    else
-        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
-                     reinterpret_cast<LPARAM>(&item));
-}
-
 bool Listed(const std::vector<PropertyKey>& keys, const std::wstring& name) {
     return std::any_of(keys.begin(), keys.end(), [&](const PropertyKey& key) {
         return _wcsicmp(key.name.c_str(), name.c_str()) == 0;
@@ -172,46 +147,46 @@ LRESULT CALLBACK ForwardEditorCommands(HWND window, UINT message, WPARAM wParam,
 
 bool CPropertyList::Create(HWND parent, int listId, int editId) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    list_ =
-        CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT |
-                            LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                        0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)),
-                        instance, nullptr);
+    list_.Attach(CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT |
+                                     LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                 0, 0, 10, 10, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)), instance,
+                                 nullptr));
     if (!list_)
         return false;
-    SendMessageW(list_, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
-                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    AddColumn(list_, 0, IDS_COLUMN_KEY, 100);
-    AddColumn(list_, 1, IDS_COLUMN_VALUE, 130);
-    AddColumn(list_, 2, IDS_COLUMN_DEFAULT, 90);
+    list_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+                           LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    list_.InsertColumn(0, LoadResourceString(IDS_COLUMN_KEY), 100);
+    list_.InsertColumn(1, LoadResourceString(IDS_COLUMN_VALUE), 130);
+    list_.InsertColumn(2, LoadResourceString(IDS_COLUMN_DEFAULT), 90);
     // The in-place editors are children of the list, so that they scroll and clip with it; the
     // list passes their notifications on to its parent.
     const HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(editId));
-    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10, 10,
-                            list_, id, instance, nullptr);
-    lines_ = CreateWindowExW(0, L"EDIT", L"",
-                             WS_CHILD | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                                 ES_WANTRETURN,
-                             0, 0, 10, 10, list_, id, instance, nullptr);
-    names_ = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0,
-                             10, 200, list_, id, instance, nullptr);
-    SetWindowSubclass(list_, &ForwardEditorCommands, 1, 0);
-    const WPARAM font = SendMessageW(list_, WM_GETFONT, 0, 0);
-    for (HWND box : {edit_, lines_, names_})
+    edit_.Attach(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 0, 0, 10,
+                                 10, list_.Handle(), id, instance, nullptr));
+    lines_.Attach(CreateWindowExW(0, L"EDIT", L"",
+                                  WS_CHILD | WS_BORDER | WS_VSCROLL | ES_MULTILINE |
+                                      ES_AUTOVSCROLL | ES_WANTRETURN,
+                                  0, 0, 10, 10, list_.Handle(), id, instance, nullptr));
+    names_.Attach(CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                                  0, 10, 200, list_.Handle(), id, instance, nullptr));
+    SetWindowSubclass(list_.Handle(), &ForwardEditorCommands, 1, 0);
+    const HFONT font = list_.Font();
+    for (const CWindow& box : {CWindow(edit_), CWindow(lines_), CWindow(names_)})
         if (box)
-            SendMessageW(box, WM_SETFONT, font, FALSE);
+            box.SetFont(font);
     return edit_ && lines_ && names_;
 }
 
 void CPropertyList::Move(const RECT& area) {
-    MoveWindow(list_, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    list_.Move(area);
 }
 
 void CPropertyList::Show(const CPageEditor& editor, int index) {
     CancelEdit();
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
+    list_.SetRedraw(false);
+    list_.DeleteAllItems();
     rows_.clear();
     object_ = index;
     section_.clear();
@@ -234,20 +209,19 @@ void CPropertyList::Show(const CPageEditor& editor, int index) {
             const bool present = document.HasKey(object.section, key.name);
             Row entry{key.name, present ? document.Get(object.section, key.name) : L"",
                       key.defaultValue, EditorOf(object.section, key.name)};
-            SetCell(list_, row, 0, entry.key);
-            SetCell(list_, row, 1, entry.value);
-            SetCell(list_, row, 2, key.defaultValue);
+            list_.InsertItem(row, entry.key);
+            list_.SetItemText(row, 1, entry.value);
+            list_.SetItemText(row, 2, key.defaultValue);
             rows_.push_back(std::move(entry));
         }
     }
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
+    list_.SetRedraw(true);
+    list_.Invalidate();
 }
 
 bool CPropertyList::CurrentRow(std::wstring& section, std::wstring& key,
                                std::wstring& value) const {
-    const LRESULT row =
-        SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    const int row = list_.SelectedIndex();
     if (row < 0 || static_cast<size_t>(row) >= rows_.size())
         return false;
     section = section_;
@@ -258,14 +232,14 @@ bool CPropertyList::CurrentRow(std::wstring& section, std::wstring& key,
 
 void CPropertyList::Clear() {
     CancelEdit();
-    SendMessageW(list_, LVM_DELETEALLITEMS, 0, 0);
+    list_.DeleteAllItems();
     rows_.clear();
     object_ = -1;
     section_.clear();
 }
 
 bool CPropertyList::OnNotify(const NMHDR& header) {
-    if (header.hwndFrom != list_)
+    if (header.hwndFrom != list_.Handle())
         return false;
     if (header.code == NM_DBLCLK) {
         const auto& activate = reinterpret_cast<const NMITEMACTIVATE&>(header);
@@ -278,7 +252,7 @@ bool CPropertyList::OnNotify(const NMHDR& header) {
 bool CPropertyList::OnCommand(UINT code, HWND control) {
     if (editing_ < 0 || control != active_)
         return false;
-    if (control == names_)
+    if (control == names_.Handle())
         return code == CBN_SELENDOK || code == CBN_KILLFOCUS;
     return code == EN_KILLFOCUS;
 }
@@ -286,18 +260,14 @@ bool CPropertyList::OnCommand(UINT code, HWND control) {
 bool CPropertyList::CellRect(int row, RECT& cell) const {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size())
         return false;
-    cell = {};
-    cell.top = 1; // the value column
-    cell.left = LVIR_BOUNDS;
-    return SendMessageW(list_, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row),
-                        reinterpret_cast<LPARAM>(&cell)) != 0;
+    return list_.CellRect(row, 1, cell); // the value column
 }
 
 void CPropertyList::Activate(int row) {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size())
         return;
     const Row& entry = rows_[static_cast<size_t>(row)];
-    const HWND owner = GetParent(list_);
+    const HWND owner = GetParent(list_.Handle());
     // A link has a dialog of its own, which the window opens for its selected button.
     if (entry.key == L"LINK") {
         PostMessageW(owner, WM_COMMAND, IDM_EDIT_LINK, 0);
@@ -371,21 +341,25 @@ void CPropertyList::Choose(int row, const std::wstring& value) {
         PostMessageW(owner_, commitMessage_, 0, 0);
 }
 
-void CPropertyList::BeginEdit(int row, HWND box, const std::wstring& text, int lines) {
+void CPropertyList::ShowOver(const CWindow& box, const RECT& cell, int minimumWidth, int height) {
+    box.Move({cell.left, cell.top, cell.left + std::max<LONG>(minimumWidth, cell.right - cell.left),
+              cell.top + height});
+    SetWindowPos(box.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    box.Show();
+    box.Focus();
+}
+
+void CPropertyList::BeginEdit(int row, const CEdit& box, const std::wstring& text, int lines) {
     RECT cell{};
     if (!CellRect(row, cell))
         return;
     CancelEdit();
     editing_ = row;
-    active_ = box;
-    SetWindowTextW(box, text.c_str());
+    active_ = box.Handle();
+    box.SetText(text);
     const int height = cell.bottom - cell.top;
-    MoveWindow(box, cell.left, cell.top, std::max(60L, cell.right - cell.left),
-               height * lines + 2 + (lines > 1 ? 4 : 0), TRUE);
-    SetWindowPos(box, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ShowWindow(box, SW_SHOW);
-    SetFocus(box);
-    SendMessageW(box, EM_SETSEL, 0, -1);
+    ShowOver(box, cell, 60, height * lines + 2 + (lines > 1 ? 4 : 0));
+    box.SelectAll();
 }
 
 void CPropertyList::BeginNames(int row) {
@@ -394,22 +368,20 @@ void CPropertyList::BeginNames(int row) {
         return;
     CancelEdit();
     const Row& entry = rows_[static_cast<size_t>(row)];
-    SendMessageW(names_, CB_RESETCONTENT, 0, 0);
+    names_.ResetContent();
     int current = -1;
     const std::vector<std::wstring> names = NamesOf(entry.key);
     for (size_t i = 0; i < names.size(); ++i) {
-        SendMessageW(names_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].c_str()));
+        names_.AddString(names[i]);
         if (names[i] == Current(entry))
             current = static_cast<int>(i);
     }
-    SendMessageW(names_, CB_SETCURSEL, static_cast<WPARAM>(current), 0);
+    names_.SetSelectedIndex(current);
     editing_ = row;
-    active_ = names_;
-    MoveWindow(names_, cell.left, cell.top - 2, std::max(100L, cell.right - cell.left), 200, TRUE);
-    SetWindowPos(names_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ShowWindow(names_, SW_SHOW);
-    SetFocus(names_);
-    SendMessageW(names_, CB_SHOWDROPDOWN, TRUE, 0);
+    active_ = names_.Handle();
+    cell.top -= 2;
+    ShowOver(names_, cell, 100, 200);
+    names_.ShowDropDown(true);
 }
 
 void CPropertyList::CancelEdit() {
@@ -420,11 +392,11 @@ void CPropertyList::CancelEdit() {
     if (box && IsWindowVisible(box)) {
         const HWND focus = GetFocus();
         const bool hadFocus = focus == box || IsChild(box, focus);
-        if (box == names_)
-            SendMessageW(names_, CB_SHOWDROPDOWN, FALSE, 0);
-        ShowWindow(box, SW_HIDE);
+        if (box == names_.Handle())
+            names_.ShowDropDown(false);
+        CWindow(box).Hide();
         if (hadFocus)
-            SetFocus(list_);
+            list_.Focus();
     }
 }
 
@@ -439,7 +411,7 @@ bool CPropertyList::PreTranslate(const MSG& message) {
         }
         // In the lines of a text Return breaks the line; Ctrl+Return takes the text.
         const bool take = message.wParam == VK_RETURN &&
-                          (active_ != lines_ || (GetKeyState(VK_CONTROL) & 0x8000));
+                          (active_ != lines_.Handle() || (GetKeyState(VK_CONTROL) & 0x8000));
         if (take) {
             if (owner_)
                 SendMessageW(owner_, commitMessage_, 0, 0);
@@ -447,9 +419,9 @@ bool CPropertyList::PreTranslate(const MSG& message) {
         }
         return false;
     }
-    if (message.hwnd == list_ && (message.wParam == VK_RETURN || message.wParam == VK_F2)) {
-        const int row = static_cast<int>(
-            SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (message.hwnd == list_.Handle() &&
+        (message.wParam == VK_RETURN || message.wParam == VK_F2)) {
+        const int row = list_.SelectedIndex();
         if (message.wParam == VK_F2) {
             if (row >= 0 && static_cast<size_t>(row) < rows_.size())
                 BeginEdit(row, edit_, rows_[static_cast<size_t>(row)].value, 1);
@@ -467,23 +439,16 @@ bool CPropertyList::Commit(CPageEditor& editor) {
     std::wstring value;
     if (chosen_) {
         value = chosenValue_;
-    } else if (active_ == names_) {
-        const LRESULT index = SendMessageW(names_, CB_GETCURSEL, 0, 0);
+    } else if (active_ == names_.Handle()) {
+        const int index = names_.SelectedIndex();
         if (index < 0) {
             CancelEdit();
             return false;
         }
-        const LRESULT length = SendMessageW(names_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-        value.assign(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
-        SendMessageW(names_, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(value.data()));
-        value.resize(wcslen(value.c_str()));
+        value = names_.ItemText(index);
     } else if (active_) {
-        const int length = GetWindowTextLengthW(active_);
-        value.assign(static_cast<size_t>(length) + 1, L'\0');
-        GetWindowTextW(active_, value.data(), length + 1);
-        value.resize(static_cast<size_t>(length));
-        if (active_ == lines_) {
+        value = CWindow(active_).Text();
+        if (active_ == lines_.Handle()) {
             // A page file holds one line a key: its line breaks are written as <BR>.
             ReplaceAll(value, L"\r\n", kLineBreak);
             ReplaceAll(value, L"\n", kLineBreak);

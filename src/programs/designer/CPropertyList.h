@@ -4,6 +4,9 @@
 // file, a drop-down of the names, a toggle for a flag, a box of lines for a text; F2 edits any
 // value as plain text (Return takes it, Escape drops it; Ctrl+Return takes the lines of a text).
 #include "edit/PageEditor.h"
+#include "win/CComboBox.h"
+#include "win/CEdit.h"
+#include "win/CListView.h"
 
 #include <windows.h>
 
@@ -13,7 +16,7 @@
 class CPropertyList {
 public:
     bool Create(HWND parent, int listId, int editId);
-    HWND List() const { return list_; }
+    HWND List() const { return list_.Handle(); }
     void Move(const RECT& area);
 
     // Shows the keys of editor's object at index (none for -1).
@@ -33,7 +36,8 @@ public:
     bool CurrentRow(std::wstring& section, std::wstring& key, std::wstring& value) const;
     // Whether the window is one of the in-place editors.
     bool IsEditBox(HWND window) const {
-        return window && (window == edit_ || window == lines_ || window == names_);
+        return window &&
+               (window == edit_.Handle() || window == lines_.Handle() || window == names_.Handle());
     }
     void CancelEdit();
 
@@ -56,7 +60,9 @@ private:
     };
     // The key's own editor; a dialog or a toggle gives its value at once.
     void Activate(int row);
-    void BeginEdit(int row, HWND box, const std::wstring& text, int lines);
+    void BeginEdit(int row, const CEdit& box, const std::wstring& text, int lines);
+    // Puts an in-place box over a cell (at least minimumWidth wide) and gives it the focus.
+    static void ShowOver(const CWindow& box, const RECT& cell, int minimumWidth, int height);
     void BeginNames(int row);
     // A value chosen without an in-place box: taken by the next Commit.
     void Choose(int row, const std::wstring& value);
@@ -65,10 +71,10 @@ private:
         return row.value.empty() ? row.defaultValue : row.value;
     }
 
-    HWND list_ = nullptr;
-    HWND edit_ = nullptr;
-    HWND lines_ = nullptr;
-    HWND names_ = nullptr;
+    CListView list_;
+    CEdit edit_;
+    CEdit lines_;
+    CComboBox names_;
     HWND active_ = nullptr; // the in-place box being edited, if any
     HWND owner_ = nullptr;
     UINT commitMessage_ = 0;

@@ -1,9 +1,8 @@
 #include "programs/designer/CRunErrorsDlg.h"
 
 #include "programs/designer/resource.h"
-#include "win/GdiHandles.h"
+#include "win/CListBox.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -19,22 +18,13 @@ CRunErrorsDlg::CRunErrorsDlg(std::vector<std::wstring> lines)
     : CDialog(IDD_RUN_ERRORS, kTexts), lines_(std::move(lines)) {}
 
 BOOL CRunErrorsDlg::OnInitDialog() {
-    const HWND list = GetDlgItem(Hwnd(), IDC_RUN_ERRORS_LIST);
-    int widest = 0;
-    {
+    const auto list = Item<CListBox>(IDC_RUN_ERRORS_LIST);
+    for (const std::wstring& line : lines_) {
+        list.AddString(line);
         // The lines are long: the list scrolls sideways as far as the widest.
-        const WindowDC dc(list);
-        const ScopedSelect font(dc.Get(),
-                                reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
-        for (const std::wstring& line : lines_) {
-            SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-            SIZE size{};
-            GetTextExtentPoint32W(dc.Get(), line.c_str(), static_cast<int>(line.size()), &size);
-            widest = std::max(widest, static_cast<int>(size.cx));
-        }
+        list.WidenFor(line);
     }
-    SendMessageW(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
     // Cancel is the safe answer: Return does not start a menu that shows errors.
-    SetFocus(GetDlgItem(Hwnd(), IDCANCEL));
+    Item(IDCANCEL).Focus();
     return FALSE;
 }

@@ -4,30 +4,36 @@
 
 namespace {
 
-constexpr Grip kGrips[] = {Grip::kTopLeft,     Grip::kTop,    Grip::kTopRight,   Grip::kRight,
-                           Grip::kBottomRight, Grip::kBottom, Grip::kBottomLeft, Grip::kLeft};
+// Where a grip sits along each edge (0 the left or top, 1 the middle, 2 the right or bottom) and
+// the pointer over it; in the order they are hit.
+struct GripSpot {
+    Grip grip;
+    int across;
+    int down;
+    const wchar_t* cursor;
+};
+const GripSpot kGrips[] = {
+    {Grip::kTopLeft, 0, 0, IDC_SIZENWSE},     {Grip::kTop, 1, 0, IDC_SIZENS},
+    {Grip::kTopRight, 2, 0, IDC_SIZENESW},    {Grip::kRight, 2, 1, IDC_SIZEWE},
+    {Grip::kBottomRight, 2, 2, IDC_SIZENWSE}, {Grip::kBottom, 1, 2, IDC_SIZENS},
+    {Grip::kBottomLeft, 0, 2, IDC_SIZENESW},  {Grip::kLeft, 0, 1, IDC_SIZEWE}};
+
+const GripSpot* SpotOf(Grip grip) {
+    for (const GripSpot& spot : kGrips)
+        if (spot.grip == grip)
+            return &spot;
+    return nullptr;
+}
+
+LONG Along(LONG low, LONG high, int at) {
+    return at == 0 ? low : at == 2 ? high : low + (high - low) / 2;
+}
 
 POINT GripCentre(const RECT& r, Grip grip) {
-    const LONG midX = r.left + (r.right - r.left) / 2, midY = r.top + (r.bottom - r.top) / 2;
-    switch (grip) {
-    case Grip::kTopLeft:
+    const GripSpot* spot = SpotOf(grip);
+    if (!spot)
         return {r.left, r.top};
-    case Grip::kTop:
-        return {midX, r.top};
-    case Grip::kTopRight:
-        return {r.right, r.top};
-    case Grip::kRight:
-        return {r.right, midY};
-    case Grip::kBottomRight:
-        return {r.right, r.bottom};
-    case Grip::kBottom:
-        return {midX, r.bottom};
-    case Grip::kBottomLeft:
-        return {r.left, r.bottom};
-    case Grip::kLeft:
-        return {r.left, midY};
-    }
-    return {r.left, r.top};
+    return {Along(r.left, r.right, spot->across), Along(r.top, r.bottom, spot->down)};
 }
 
 } // namespace
@@ -40,10 +46,10 @@ RECT CSelectFrame::GripRect(const RECT& frame, Grip grip) {
 
 bool CSelectFrame::GripAt(const RECT& frame, POINT point, Grip& grip) {
     // The corners first: on a small object they overlap the middle grips.
-    for (const Grip candidate : kGrips) {
-        const RECT r = GripRect(frame, candidate);
+    for (const GripSpot& candidate : kGrips) {
+        const RECT r = GripRect(frame, candidate.grip);
         if (PtInRect(&r, point)) {
-            grip = candidate;
+            grip = candidate.grip;
             return true;
         }
     }
@@ -62,27 +68,14 @@ void CSelectFrame::Draw(HDC dc, const RECT& frame, bool locked) {
         return;
     const UniqueBrush fill(CreateSolidBrush(RGB(255, 255, 255)));
     const UniqueBrush edge(CreateSolidBrush(RGB(0, 0, 255)));
-    for (const Grip grip : kGrips) {
-        const RECT r = GripRect(frame, grip);
+    for (const GripSpot& spot : kGrips) {
+        const RECT r = GripRect(frame, spot.grip);
         FillRect(dc, &r, fill.Get());
         FrameRect(dc, &r, edge.Get());
     }
 }
 
 HCURSOR CSelectFrame::CursorOf(Grip grip) {
-    switch (grip) {
-    case Grip::kTopLeft:
-    case Grip::kBottomRight:
-        return LoadCursorW(nullptr, IDC_SIZENWSE);
-    case Grip::kTopRight:
-    case Grip::kBottomLeft:
-        return LoadCursorW(nullptr, IDC_SIZENESW);
-    case Grip::kTop:
-    case Grip::kBottom:
-        return LoadCursorW(nullptr, IDC_SIZENS);
-    case Grip::kLeft:
-    case Grip::kRight:
-        return LoadCursorW(nullptr, IDC_SIZEWE);
-    }
-    return LoadCursorW(nullptr, IDC_ARROW);
+    const GripSpot* spot = SpotOf(grip);
+    return LoadCursorW(nullptr, spot ? spot->cursor : IDC_ARROW);
 }

@@ -2,6 +2,7 @@
 
 #include "programs/menu/CMenuApp.h"
 #include "programs/menu/resource.h"
+#include "win/GdiHandles.h"
 #include "win/WinPlatform.h"
 
 CDesktopCoverDlg::CDesktopCoverDlg(Color color) : CDialog(IDD_COVER), color_(color) {}
@@ -50,12 +51,10 @@ bool CDesktopCoverDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) 
 
 // The menu runs inside the first paint: the cover stays painted underneath it until it ends.
 void CDesktopCoverDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
-    RECT client{};
-    GetClientRect(Hwnd(), &client);
-    FillRect(dc, &client, brush_.Get());
-    EndPaint(Hwnd(), &paint);
+    {
+        const PaintDC paint(Hwnd());
+        FillRect(paint.Get(), &paint.Client(), brush_.Get());
+    }
     if (!menuStarted_) {
         menuStarted_ = true;
         SendMessageW(Hwnd(), WM_COMMAND, kRunMenuCommand, 0);

@@ -1,8 +1,8 @@
 // The menu window's page set-up: title and icons, background, size and place, the page's objects,
 // the access checks before the menu opens, and painting.
+#include "base/Platform.h"
 #include "model/Layout.h"
 #include "model/MessageCaption.h"
-#include "base/Platform.h"
 #include "programs/menu/CMenuApp.h"
 #include "programs/menu/CMenuDlg.h"
 #include "programs/menu/resource.h"
@@ -131,21 +131,21 @@ bool CMenuDlg::AskPassword(const CAccessControl& access) {
 }
 
 void CMenuDlg::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
-    RECT client{};
-    GetClientRect(Hwnd(), &client);
-    if (IsIconic(Hwnd())) {
-        SendMessageW(Hwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-        int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
-        int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
-        DrawIcon(dc, x, y, DefaultIcon());
-    } else if (client.right > 0 && client.bottom > 0) {
-        OffscreenBuffer buffer(dc, client.right, client.bottom);
-        DrawPage(buffer.Dc(), client);
-        buffer.Present();
+    {
+        const PaintDC paint(Hwnd());
+        const HDC dc = paint.Get();
+        const RECT& client = paint.Client();
+        if (IsIconic(Hwnd())) {
+            SendMessageW(Hwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+            int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+            int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+            DrawIcon(dc, x, y, DefaultIcon());
+        } else if (client.right > 0 && client.bottom > 0) {
+            OffscreenBuffer buffer(dc, client.right, client.bottom);
+            DrawPage(buffer.Dc(), client);
+            buffer.Present();
+        }
     }
-    EndPaint(Hwnd(), &paint);
     StartupMark("menu: painted");
     if (backgroundSoundPending_) {
         backgroundSoundPending_ = false;

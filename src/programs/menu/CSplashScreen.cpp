@@ -21,14 +21,13 @@ BOOL CSplashScreen::OnInitDialog() {
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    HWND ok = GetDlgItem(Hwnd(), IDOK);
+    const CWindow ok = Item(IDOK);
     if (autoClose_) {
-        ShowWindow(ok, SW_HIDE);
+        ok.Hide();
     } else if (ok) {
-        RECT button{};
-        GetWindowRect(ok, &button);
+        const RECT button = ok.ScreenRect();
         const int width = button.right - button.left, height = button.bottom - button.top;
-        SetWindowPos(ok, nullptr, (picture_.GetWidth() - width) / 2,
+        SetWindowPos(ok.Handle(), nullptr, (picture_.GetWidth() - width) / 2,
                      picture_.GetHeight() - height - kButtonGap, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -72,13 +71,9 @@ bool CSplashScreen::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& resu
 }
 
 void CSplashScreen::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Hwnd(), &paint);
-    RECT client{};
-    GetClientRect(Hwnd(), &client);
-    UniqueBrush background(CreateSolidBrush(kBackground));
-    FillRect(dc, &client, background.Get());
+    const PaintDC paint(Hwnd());
+    const UniqueBrush background(CreateSolidBrush(kBackground));
+    FillRect(paint.Get(), &paint.Client(), background.Get());
     if (picture_.IsValid())
-        picture_.Draw(dc, client);
-    EndPaint(Hwnd(), &paint);
+        picture_.Draw(paint.Get(), paint.Client());
 }

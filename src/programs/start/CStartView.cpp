@@ -3,6 +3,7 @@
 #include "programs/start/CStartApp.h"
 #include "programs/start/StartShell.h"
 #include "programs/start/resource.h"
+#include "win/GdiHandles.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
 
@@ -39,7 +40,7 @@ void CStartView::OnInitialUpdate() {
     const StartSettings& settings = app_.Settings();
     if (settings.imageShown) {
         for (int id : {IDC_LABEL, IDC_INFO1, IDC_INFO2})
-            ShowWindow(GetDlgItem(hwnd_, id), SW_HIDE);
+            Item(id).Hide();
         return;
     }
     const bool german = settings.german;
@@ -58,7 +59,7 @@ void CStartView::OnInitialUpdate() {
     };
     for (const auto& line : lines)
         if (!line.text.empty())
-            SetDlgItemTextW(hwnd_, line.control, line.text.c_str());
+            Item(line.control).SetText(line.text);
 }
 
 bool CStartView::OnCommand(UINT id) {
@@ -97,14 +98,11 @@ void CStartView::PostToFrame(UINT command) {
 }
 
 void CStartView::OnPaint() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(hwnd_, &paint);
-    if (dc && app_.Settings().imageShown) {
-        RECT client{};
-        GetClientRect(hwnd_, &client);
-        app_.StartPicture().DrawFitted(dc, client);
+    {
+        const PaintDC paint(hwnd_);
+        if (paint.Get() && app_.Settings().imageShown)
+            app_.StartPicture().DrawFitted(paint.Get(), paint.Client());
     }
-    EndPaint(hwnd_, &paint);
     StartupMark("start: painted");
     // The start delay counts from the first time the window is seen.
     if (!firstPaintDone_) {
