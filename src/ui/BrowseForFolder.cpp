@@ -1,10 +1,9 @@
 #include "ui/BrowseForFolder.h"
 
-#include "ui/ComApartment.h"
+#include "win/CoTaskMem.h"
+#include "win/ComApartment.h"
 
 #include <shlobj.h>
-
-#include <memory>
 
 namespace {
 
@@ -15,10 +14,6 @@ int CALLBACK SelectStartFolder(HWND browser, UINT message, LPARAM, LPARAM) {
         SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(kStartFolder));
     return 0;
 }
-
-struct PidlFree {
-    void operator()(ITEMIDLIST* pidl) const { CoTaskMemFree(pidl); }
-};
 
 } // namespace
 
@@ -32,11 +27,11 @@ bool BrowseForFolder(HWND owner, const std::wstring& title, std::wstring& folder
     info.lpszTitle = title.c_str();
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
     info.lpfn = &SelectStartFolder;
-    std::unique_ptr<ITEMIDLIST, PidlFree> picked(SHBrowseForFolderW(&info));
+    const UniqueCoTaskMem<ITEMIDLIST> picked(SHBrowseForFolderW(&info));
     if (!picked)
         return false;
     wchar_t path[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(picked.get(), path) || path[0] == L'\0')
+    if (!SHGetPathFromIDListW(picked.Get(), path) || path[0] == L'\0')
         return false;
     folder = path;
     return true;

@@ -1,37 +1,17 @@
 #pragma once
 // Move-only owners of GDI handles and a scoped selection that puts the previous object back.
 // Declare an owner before the selection that uses it, so it is deselected before it is deleted.
+#include "win/UniqueHandle.h"
+
 #include <windows.h>
 
-#include <utility>
-
-template <typename Handle> class UniqueGdi {
-public:
-    UniqueGdi() = default;
-    explicit UniqueGdi(Handle handle) : handle_(handle) {}
-    ~UniqueGdi() { Reset(); }
-    UniqueGdi(UniqueGdi&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    UniqueGdi& operator=(UniqueGdi&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            handle_ = std::exchange(other.handle_, nullptr);
-        }
-        return *this;
-    }
-    UniqueGdi(const UniqueGdi&) = delete;
-    UniqueGdi& operator=(const UniqueGdi&) = delete;
-
-    Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    void Reset(Handle handle = nullptr) {
-        if (handle_)
-            DeleteObject(handle_);
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_ = nullptr;
+template <typename Object> struct GdiObjectTraits {
+    using Handle = Object;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle object) { return DeleteObject(object) != 0; }
 };
+
+template <typename Object> using UniqueGdi = UniqueHandle<GdiObjectTraits<Object>>;
 
 using UniqueBrush = UniqueGdi<HBRUSH>;
 using UniquePen = UniqueGdi<HPEN>;
@@ -55,31 +35,13 @@ inline UniqueBitmap CreateTopDownDib(HDC dc, int width, int height, void** bits 
     return bitmap;
 }
 
-class UniqueIcon {
-public:
-    UniqueIcon() = default;
-    explicit UniqueIcon(HICON icon) : icon_(icon) {}
-    ~UniqueIcon() { Reset(); }
-    UniqueIcon(UniqueIcon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
-    UniqueIcon& operator=(UniqueIcon&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            icon_ = std::exchange(other.icon_, nullptr);
-        }
-        return *this;
-    }
-    UniqueIcon(const UniqueIcon&) = delete;
-    UniqueIcon& operator=(const UniqueIcon&) = delete;
-    HICON Get() const { return icon_; }
-    void Reset(HICON icon = nullptr) {
-        if (icon_)
-            DestroyIcon(icon_);
-        icon_ = icon;
-    }
-
-private:
-    HICON icon_ = nullptr;
+struct IconTraits {
+    using Handle = HICON;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle icon) { return DestroyIcon(icon) != 0; }
 };
+
+using UniqueIcon = UniqueHandle<IconTraits>;
 
 class ScopedSelect {
 public:

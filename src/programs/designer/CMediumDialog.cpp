@@ -147,7 +147,7 @@ void CMediumDialog::OnOK() {
     EnableWindow(GetDlgItem(hwnd_, IDC_MEDIUM_OPEN), FALSE);
     SetDlgItemTextW(hwnd_, IDC_MEDIUM_STATUS, LoadResourceString(IDS_MEDIUM_BUILDING).c_str());
     job_ = std::move(job);
-    worker_ = CreateThread(nullptr, 0, &CMediumDialog::RunJob, job_.get(), 0, nullptr);
+    worker_.Reset(CreateThread(nullptr, 0, &CMediumDialog::RunJob, job_.get(), 0, nullptr));
     if (!worker_) {
         // No thread to spare: the layout runs here, the window waits for it.
         RunJob(job_.get());
@@ -180,9 +180,8 @@ void CMediumDialog::OnCancel() {
 void CMediumDialog::WaitForWorker() {
     if (!worker_)
         return;
-    WaitForSingleObject(worker_, INFINITE);
-    CloseHandle(worker_);
-    worker_ = nullptr;
+    WaitForSingleObject(worker_.Get(), INFINITE);
+    worker_.Reset();
 }
 
 bool CMediumDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -1,11 +1,12 @@
 #include "programs/designer/CNewProjectDlg.h"
 
+#include "medium/ProjectTemplates.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "medium/ProjectTemplates.h"
 #include "ui/BrowseForFolder.h"
 #include "ui/DialogText.h"
 #include "win/FullPath.h"
+#include "win/KernelHandles.h"
 #include "win/Resources.h"
 
 #include <cwchar>
@@ -38,15 +39,14 @@ bool FolderTakesNewProject(const std::wstring& folder) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const UniqueFind search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+    if (!search)
         return true;
     bool empty = true;
     do {
         if (wcscmp(found.cFileName, L".") != 0 && wcscmp(found.cFileName, L"..") != 0)
             empty = false;
-    } while (empty && FindNextFileW(search, &found));
-    FindClose(search);
+    } while (empty && FindNextFileW(search.Get(), &found));
     return empty;
 }
 
