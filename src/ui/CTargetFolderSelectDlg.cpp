@@ -5,7 +5,7 @@
 #include "win/Resources.h"
 
 CTargetFolderSelectDlg::CTargetFolderSelectDlg()
-    : CDialog(IDD_TARGET_FOLDER), picker_(&BrowseForFolder) {}
+    : CDialog(IDD_TARGET_FOLDER), field_(IDC_TARGET_FOLDER, IDC_BROWSE, IDS_SELECT_TARGET_FOLDER) {}
 
 BOOL CTargetFolderSelectDlg::OnInitDialog() {
     SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
@@ -13,19 +13,7 @@ BOOL CTargetFolderSelectDlg::OnInitDialog() {
 }
 
 bool CTargetFolderSelectDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_BROWSE && code == BN_CLICKED) {
-        OnBrowse();
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
-}
-
-void CTargetFolderSelectDlg::OnBrowse() {
-    std::wstring folder;
-    if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
-        return;
-    folder_ = folder;
-    SetItemText(Hwnd(), IDC_TARGET_FOLDER, folder_);
+    return field_.OnCommand(Hwnd(), id, code, folder_) || CDialog::OnCommand(id, code, control);
 }
 
 void CTargetFolderSelectDlg::OnOK() {

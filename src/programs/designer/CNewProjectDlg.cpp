@@ -3,7 +3,6 @@
 #include "medium/ProjectTemplates.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "ui/BrowseForFolder.h"
 #include "ui/DialogText.h"
 #include "win/FullPath.h"
 #include "win/KernelHandles.h"
@@ -50,7 +49,9 @@ bool FolderTakesNewProject(const std::wstring& folder) {
     return empty;
 }
 
-CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT) {}
+CNewProjectDlg::CNewProjectDlg()
+    : CDialog(IDD_NEW_PROJECT), folderField_(IDC_NEW_FOLDER, IDC_NEW_BROWSE, IDS_NEW_BROWSE_TITLE) {
+}
 
 BOOL CNewProjectDlg::OnInitDialog() {
     const HWND list = GetDlgItem(Hwnd(), IDC_NEW_TEMPLATE);
@@ -65,17 +66,9 @@ BOOL CNewProjectDlg::OnInitDialog() {
 }
 
 bool CNewProjectDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_NEW_BROWSE && code == BN_CLICKED) {
-        OnBrowse();
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
-}
-
-void CNewProjectDlg::OnBrowse() {
-    std::wstring folder;
-    if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_NEW_BROWSE_TITLE), folder))
-        SetItemText(Hwnd(), IDC_NEW_FOLDER, folder);
+    // OK takes the folder from the edit, as typed or picked.
+    return folderField_.OnCommand(Hwnd(), id, code, folder_) ||
+           CDialog::OnCommand(id, code, control);
 }
 
 void CNewProjectDlg::OnOK() {

@@ -1,9 +1,10 @@
 #include "programs/designer/CPopupItemsDlg.h"
 
+#include "base/Text.h"
 #include "edit/PageEditor.h"
 #include "model/PagePlan.h"
-#include "base/Text.h"
 #include "programs/designer/ItemsText.h"
+#include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
@@ -12,7 +13,6 @@
 #include "win/Resources.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
 
@@ -231,20 +231,10 @@ void CPopupItemsDlg::Move(int by) {
 }
 
 void CPopupItemsDlg::BrowseFile(UINT field) {
-    wchar_t file[MAX_PATH] = L"";
-    std::wstring filter = LoadResourceString(IDS_ITEMS_OPEN_FILTER);
-    std::replace(filter.begin(), filter.end(), L'|', L'\0');
-    const std::wstring& folder = editor_.BaseFolder();
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = Hwnd();
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (GetOpenFileNameW(&dialog))
-        SetItemText(Hwnd(), static_cast<int>(field), ProjectPath(folder, file));
+    std::wstring file;
+    if (ChooseProjectFile(Hwnd(), editor_.BaseFolder(), std::wstring(),
+                          LoadResourceString(IDS_ITEMS_OPEN_FILTER), file))
+        SetItemText(Hwnd(), static_cast<int>(field), file);
 }
 
 void CPopupItemsDlg::BrowseFolder() {
