@@ -4,6 +4,7 @@
 #include "archive/ArchiveFormat.h"
 #include "archive/CArchiveWriter.h"
 #include "archive/CFileArchive.h"
+#include "base/NoFileSystem.h"
 #include "base/Platform.h"
 #include "base/Text.h"
 
@@ -60,7 +61,7 @@ private:
 };
 
 // Only what opening an archive needs: paths are UTF-8 on this side.
-class PosixReadOnlyFiles final : public IFileSystem {
+class PosixReadOnlyFiles final : public NoFileSystem {
 public:
     std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
         const int fd = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
@@ -76,17 +77,9 @@ public:
     bool Exists(const std::wstring& path) override {
         return access(ToUtf8(path).c_str(), F_OK) == 0;
     }
-    bool IsFolder(const std::wstring&) override { return false; }
     bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
         return ReadWhole(ToUtf8(path), bytes);
     }
-    bool WriteFile(const std::wstring&, const uint8_t*, size_t) override { return false; }
-    bool CreateFolder(const std::wstring&) override { return false; }
-    std::wstring CurrentFolder() override { return {}; }
-    bool SetCurrentFolder(const std::wstring&) override { return false; }
-    bool GetEnvironment(const std::wstring&, std::wstring&) override { return false; }
-    std::wstring DisplayName(const std::wstring&) override { return {}; }
-    bool ListFolder(const std::wstring&, std::vector<FolderEntry>&) override { return false; }
 };
 
 double Seconds(const std::function<void()>& run) {

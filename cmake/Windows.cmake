@@ -11,7 +11,7 @@ add_portable_layers()
 
 file(GLOB WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/win/*.cpp)
 add_library(win STATIC ${WIN_SOURCES})
-target_link_libraries(win PUBLIC actions model archive base comctl32 shell32 ole32 oleaut32 uuid gdi32 user32
+target_link_libraries(win PUBLIC actions model archive base comctl32 comdlg32 shell32 ole32 oleaut32 uuid gdi32 user32
                       PRIVATE project_warnings)
 if(MENU_STARTUP_TRACE)
   target_compile_definitions(win PUBLIC MENU_STARTUP_TRACE)

@@ -1,5 +1,7 @@
 #include "base/Platform.h"
 
+#include "base/NoFileSystem.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -21,19 +23,6 @@ public:
 private:
     std::vector<uint8_t> bytes_;
     size_t position_ = 0;
-};
-
-class NoFileSystem final : public IFileSystem {
-public:
-    bool Exists(const std::wstring&) override { return false; }
-    bool IsFolder(const std::wstring&) override { return false; }
-    bool ReadFile(const std::wstring&, std::vector<uint8_t>&) override { return false; }
-    bool WriteFile(const std::wstring&, const uint8_t*, size_t) override { return false; }
-    bool CreateFolder(const std::wstring&) override { return false; }
-    std::wstring CurrentFolder() override { return {}; }
-    bool SetCurrentFolder(const std::wstring&) override { return false; }
-    bool GetEnvironment(const std::wstring&, std::wstring&) override { return false; }
-    std::wstring DisplayName(const std::wstring&) override { return {}; }
 };
 
 class NoProfiles final : public IProfileStore {

@@ -1,43 +1,13 @@
 #include "ui/BrowseForFolder.h"
 
-#include "ui/ComApartment.h"
+#include "win/FileDialogs.h"
 
-#include <shlobj.h>
-
-#include <memory>
-
-namespace {
-
-const wchar_t kStartFolder[] = L"C:\\";
-
-int CALLBACK SelectStartFolder(HWND browser, UINT message, LPARAM, LPARAM) {
-    if (message == BFFM_INITIALIZED)
-        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(kStartFolder));
-    return 0;
-}
-
-struct PidlFree {
-    void operator()(ITEMIDLIST* pidl) const { CoTaskMemFree(pidl); }
-};
-
-} // namespace
+#include <utility>
 
 bool BrowseForFolder(HWND owner, const std::wstring& title, std::wstring& folder) {
-    // The new dialog style hosts shell views, which need a single-threaded COM apartment.
-    EnsureComApartment();
-    wchar_t displayName[MAX_PATH] = {};
-    BROWSEINFOW info{};
-    info.hwndOwner = owner;
-    info.pszDisplayName = displayName;
-    info.lpszTitle = title.c_str();
-    info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
-    info.lpfn = &SelectStartFolder;
-    std::unique_ptr<ITEMIDLIST, PidlFree> picked(SHBrowseForFolderW(&info));
-    if (!picked)
+    std::wstring picked = ChooseFolder(owner, {title, L"C:\\"});
+    if (picked.empty())
         return false;
-    wchar_t path[MAX_PATH] = {};
-    if (!SHGetPathFromIDListW(picked.get(), path) || path[0] == L'\0')
-        return false;
-    folder = path;
+    folder = std::move(picked);
     return true;
 }

@@ -15,7 +15,9 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_COPY_APP_CAPTIO
 
 } // namespace
 
-CCopyAppDlg::CCopyAppDlg() : CDialog(IDD_COPY_APP, kTexts), picker_(&BrowseForFolder) {}
+CCopyAppDlg::CCopyAppDlg()
+    : CDialog(IDD_COPY_APP, kTexts),
+      destination_(IDC_COPY_DESTINATION, IDC_BROWSE, IDS_SELECT_TARGET_FOLDER) {}
 
 void CCopyAppDlg::ParseCopyParameters(const std::wstring& parameters) {
     parameters_ = ::ParseCopyParameters(parameters);
@@ -34,20 +36,9 @@ BOOL CCopyAppDlg::OnInitDialog() {
 }
 
 bool CCopyAppDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_BROWSE && code == BN_CLICKED) {
-        OnBrowse();
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
-}
-
-void CCopyAppDlg::OnBrowse() {
-    std::wstring folder;
-    if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
-        return;
-    // The picked folder is the destination as it is: the source name is not appended.
-    parameters_.destination = folder;
-    Item<CEdit>(IDC_COPY_DESTINATION).SetText(parameters_.destination);
+    // A picked folder is the destination as it is: the source name is not appended.
+    return destination_.OnCommand(Hwnd(), id, code, parameters_.destination) ||
+           CDialog::OnCommand(id, code, control);
 }
 
 void CCopyAppDlg::OnOK() {

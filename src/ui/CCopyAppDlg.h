@@ -3,7 +3,7 @@
 // source and the destination (proposed, or empty when the user must choose) and lets the user pick
 // another destination in the folder browser. OK needs a destination.
 #include "actions/CopyAppParameters.h"
-#include "ui/BrowseForFolder.h"
+#include "ui/FolderField.h"
 #include "win/CDialog.h"
 
 #include <string>
@@ -23,7 +23,7 @@ public:
     const std::wstring& GetDestination() const { return parameters_.destination; }
     // The dialog ended with OK and a destination.
     bool IsConfirmed() const { return confirmed_; }
-    void SetFolderPicker(FolderPicker picker) { picker_ = std::move(picker); }
+    void SetFolderPicker(FolderPicker picker) { destination_.SetPicker(std::move(picker)); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -31,9 +31,7 @@ protected:
     void OnOK() override;
 
 private:
-    void OnBrowse();
-
     CopyAppParameters parameters_;
     bool confirmed_ = false;
-    FolderPicker picker_;
+    FolderField destination_;
 };

@@ -1,9 +1,10 @@
 #include "ui/CPicture.h"
 
+#include "base/Platform.h"
 #include "model/BitmapFileCheck.h"
 #include "model/PictureLayout.h"
-#include "base/Platform.h"
-#include "ui/ComApartment.h"
+#include "win/ComApartment.h"
+#include "win/DiskFiles.h"
 
 #include <ole2.h>
 #include <olectl.h>
@@ -57,17 +58,13 @@ void ScreenPixelsPerInch(int32_t& x, int32_t& y) {
 
 } // namespace
 
-void CPicture::PictureRelease::operator()(IPicture* picture) const {
-    picture->Release();
-}
-
 CPicture::CPicture() = default;
 CPicture::~CPicture() = default;
 CPicture::CPicture(CPicture&&) noexcept = default;
 CPicture& CPicture::operator=(CPicture&&) noexcept = default;
 
 void CPicture::Clear() {
-    picture_.reset();
+    picture_.Reset();
     pixels_ = WicBitmap{};
     pixelsAlpha_ = false;
     pixelsMask_.Reset();
@@ -100,23 +97,25 @@ bool CPicture::LoadFromFile(const std::wstring& path) {
     if (!name.empty() && name.back() == L'"')
         name.pop_back();
 
-    HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        SetError(FileErrorText(GetLastError(), name), true);
-        return false;
-    }
     std::vector<uint8_t> bytes;
-    LARGE_INTEGER size{};
-    bool complete = GetFileSizeEx(file, &size) && size.QuadPart <= 0x7FFFFFFF;
-    if (complete) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        complete = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                              &read, nullptr) &&
-                                     read == bytes.size());
-    }
-    CloseHandle(file);
+    bool complete = false;
+    {
+        const UniqueFile file = OpenFileForReading(name);
+        if (!file) {
+            SetError(FileErrorText(GetLastError(), name), true);
+            return false;
+        }
+        LARGE_INTEGER size{};
+        complete = GetFileSizeEx(file.Get(), &size) && size.QuadPart <= 0x7FFFFFFF;
+        if (complete) {
+            bytes.resize(static_cast<size_t>(size.QuadPart));
+            DWORD read = 0;
+            complete =
+                bytes.empty() || (ReadFile(file.Get(), bytes.data(),
+                                           static_cast<DWORD>(bytes.size()), &read, nullptr) &&
+                                  read == bytes.size());
+        }
+    } // closed before the picture is made of the bytes
     if (!complete || !LoadFromMemory(bytes.data(), bytes.size()))
         return false;
     fileName_ = name;
@@ -177,23 +176,21 @@ bool CPicture::LoadWithOle(const uint8_t* data, size_t size, HRESULT& result) {
     }
     std::memcpy(target, data, size);
     GlobalUnlock(copy);
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream)) || !stream) {
+    ComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, stream.Put())) || !stream) {
         GlobalFree(copy);
         if (reportErrors_)
             lastError_ = L"CreateStreamOnHGlobal(...) failed";
         return false;
     }
-    IPicture* picture = nullptr;
-    result = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                            reinterpret_cast<void**>(&picture));
-    stream->Release();
+    ComPtr<IPicture> picture;
+    result = OleLoadPicture(stream.Get(), static_cast<LONG>(size), FALSE, IID_IPicture,
+                            picture.PutVoid());
+    stream.Reset();
     if (SUCCEEDED(result) && picture) {
-        picture_.reset(picture);
+        picture_ = std::move(picture);
         return true;
     }
-    if (picture)
-        picture->Release();
     if (SUCCEEDED(result))
         result = E_NOINTERFACE;
     return false;

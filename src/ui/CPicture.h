@@ -6,6 +6,7 @@
 #include "model/IPictureTarget.h"
 #include "ui/PicturePixels.h"
 #include "ui/WicBitmap.h"
+#include "win/ComPtr.h"
 #include "win/GdiHandles.h"
 
 #include <cstdint>
@@ -67,10 +68,6 @@ public:
     void SetReportErrors(bool report) { reportErrors_ = report; }
 
 private:
-    struct PictureRelease {
-        void operator()(IPicture* picture) const;
-    };
-
     bool LoadBytes(const uint8_t* data, size_t size, bool screenResolution);
     // Through the OLE loader; result is the loader's answer.
     bool LoadWithOle(const uint8_t* data, size_t size, HRESULT& result);
@@ -89,7 +86,7 @@ private:
     bool reportErrors_ = false;
     std::wstring lastError_;
     uint32_t dataSize_ = 0;
-    std::unique_ptr<IPicture, PictureRelease> picture_;
+    ComPtr<IPicture> picture_;
     // The picture as pixels: decoded by the imaging codecs (alpha), or handed over by the thread
     // that loaded it (AdoptPixels).
     WicBitmap pixels_;

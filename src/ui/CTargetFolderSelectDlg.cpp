@@ -15,7 +15,7 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_TARGET_FOLDER_C
 } // namespace
 
 CTargetFolderSelectDlg::CTargetFolderSelectDlg()
-    : CDialog(IDD_TARGET_FOLDER, kTexts), picker_(&BrowseForFolder) {}
+    : CDialog(IDD_TARGET_FOLDER, kTexts), field_(IDC_TARGET_FOLDER, IDC_BROWSE, IDS_SELECT_TARGET_FOLDER) {}
 
 BOOL CTargetFolderSelectDlg::OnInitDialog() {
     Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
@@ -23,19 +23,7 @@ BOOL CTargetFolderSelectDlg::OnInitDialog() {
 }
 
 bool CTargetFolderSelectDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_BROWSE && code == BN_CLICKED) {
-        OnBrowse();
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
-}
-
-void CTargetFolderSelectDlg::OnBrowse() {
-    std::wstring folder;
-    if (!picker_ || !picker_(Hwnd(), LoadResourceString(IDS_SELECT_TARGET_FOLDER), folder))
-        return;
-    folder_ = folder;
-    Item<CEdit>(IDC_TARGET_FOLDER).SetText(folder_);
+    return field_.OnCommand(Hwnd(), id, code, folder_) || CDialog::OnCommand(id, code, control);
 }
 
 void CTargetFolderSelectDlg::OnOK() {

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the folder an archive is unpacked into. The folder can only be chosen in the folder
 // browser (the edit is read-only); OK needs one.
-#include "ui/BrowseForFolder.h"
+#include "ui/FolderField.h"
 #include "win/CDialog.h"
 
 #include <string>
@@ -13,7 +13,7 @@ public:
 
     void SetFolder(const std::wstring& folder) { folder_ = folder; }
     const std::wstring& GetFolder() const { return folder_; }
-    void SetFolderPicker(FolderPicker picker) { picker_ = std::move(picker); }
+    void SetFolderPicker(FolderPicker picker) { field_.SetPicker(std::move(picker)); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -21,8 +21,6 @@ protected:
     void OnOK() override;
 
 private:
-    void OnBrowse();
-
     std::wstring folder_;
-    FolderPicker picker_;
+    FolderField field_;
 };

@@ -1,10 +1,11 @@
 #include "ui/CUITextViewer.h"
 
 #include "base/CByteBuffer2.h"
+#include "base/PathUtil.h"
 #include "model/CMenuDoc.h"
 #include "model/PagePlan.h"
-#include "base/PathUtil.h"
 #include "model/SectionRecord.h"
+#include "win/DiskFiles.h"
 
 #include <richedit.h>
 
@@ -17,12 +18,11 @@ namespace {
 // The whole disk file followed by two zero bytes, as the document reads it; used when there is
 // no document.
 bool ReadDiskFile(const std::wstring& path, CByteBuffer2& buffer) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    const UniqueFile file = OpenFileForReading(path);
+    if (!file)
         return false;
     LARGE_INTEGER size{};
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+    bool ok = GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 &&
               size.QuadPart <= std::numeric_limits<int32_t>::max() - 2;
     uint8_t* data = ok ? buffer.Allocate(static_cast<int32_t>(size.QuadPart) + 2, false) : nullptr;
     ok = data != nullptr;
@@ -30,10 +30,9 @@ bool ReadDiskFile(const std::wstring& path, CByteBuffer2& buffer) {
     while (ok && read < size.QuadPart) {
         DWORD chunk = 0;
         const auto wanted = static_cast<DWORD>(std::min<int64_t>(size.QuadPart - read, 1 << 20));
-        ok = ReadFile(file, data + read, wanted, &chunk, nullptr) && chunk > 0;
+        ok = ReadFile(file.Get(), data + read, wanted, &chunk, nullptr) && chunk > 0;
         read += chunk;
     }
-    CloseHandle(file);
     if (!ok)
         return false;
     data[read] = 0;

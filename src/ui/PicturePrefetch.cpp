@@ -45,15 +45,13 @@ PicturePrefetch::~PicturePrefetch() {
         stopping_ = true;
     }
     WakeAllConditionVariable(&changed_);
-    if (thread_) {
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
-    }
+    if (thread_)
+        WaitForSingleObject(thread_.Get(), INFINITE);
 }
 
 void PicturePrefetch::Begin() {
     if (!thread_)
-        thread_ = CreateThread(nullptr, 0, &PicturePrefetch::ThreadMain, this, 0, nullptr);
+        thread_.Reset(CreateThread(nullptr, 0, &PicturePrefetch::ThreadMain, this, 0, nullptr));
 }
 
 void PicturePrefetch::Start(const CMenuDoc& document, StartPictures pictures) {

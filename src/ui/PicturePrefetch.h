@@ -10,6 +10,7 @@
 #include "model/IPictureTarget.h"
 #include "ui/PicturePixels.h"
 #include "win/IconMaker.h"
+#include "win/KernelHandles.h"
 
 #include <windows.h>
 
@@ -88,5 +89,5 @@ private:
     std::list<Item> items_; // stable addresses: the thread fills them while Take looks
     SRWLOCK lock_ = SRWLOCK_INIT;
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
-    HANDLE thread_ = nullptr;
+    UniqueKernelHandle thread_;
 };

@@ -1,5 +1,7 @@
 #include "ui/WicBitmap.h"
 
+#include "win/ComPtr.h"
+
 #include <wincodec.h>
 
 namespace {
@@ -9,28 +11,9 @@ namespace {
 constexpr uint32_t kMaxSide = 16384;
 constexpr uint64_t kMaxPixels = 64u * 1024u * 1024u;
 
-// Releases a COM pointer at the end of its scope.
-template <typename T> class ComPtr {
-public:
-    ComPtr() = default;
-    ~ComPtr() {
-        if (p_)
-            p_->Release();
-    }
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    T* operator->() const { return p_; }
-    T* Get() const { return p_; }
-    T** Out() { return &p_; }
-
-private:
-    T* p_ = nullptr;
-};
-
 bool CreateFactory(ComPtr<IWICImagingFactory>& factory) {
     return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IWICImagingFactory,
-                                      reinterpret_cast<void**>(factory.Out())));
+                                      IID_IWICImagingFactory, factory.PutVoid()));
 }
 
 } // namespace
@@ -43,19 +26,19 @@ bool DecodeWithWic(const uint8_t* data, size_t size, WicBitmap& result) {
     if (!CreateFactory(factory))
         return false;
     ComPtr<IWICStream> stream;
-    if (FAILED(factory->CreateStream(stream.Out())) ||
+    if (FAILED(factory->CreateStream(stream.Put())) ||
         // The stream only reads from the memory.
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size))))
         return false;
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnLoad,
-                                                decoder.Out())))
+                                                decoder.Put())))
         return false;
     ComPtr<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, frame.Out())))
+    if (FAILED(decoder->GetFrame(0, frame.Put())))
         return false;
     ComPtr<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
+    if (FAILED(factory->CreateFormatConverter(converter.Put())) ||
         FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA,
                                      WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)))

@@ -1,52 +1,22 @@
 #pragma once
 // Move-only owners of GDI handles and a scoped selection that puts the previous object back.
 // Declare an owner before the selection that uses it, so it is deselected before it is deleted.
+#include "win/UniqueHandle.h"
+
 #include <windows.h>
 
-#include <utility>
-
-// A move-only owner of one handle, freed by Free.
-template <typename Handle, typename Free> class UniqueHandle {
-public:
-    UniqueHandle() = default;
-    explicit UniqueHandle(Handle handle) : handle_(handle) {}
-    ~UniqueHandle() { Reset(); }
-    UniqueHandle(UniqueHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    UniqueHandle& operator=(UniqueHandle&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            handle_ = std::exchange(other.handle_, nullptr);
-        }
-        return *this;
-    }
-    UniqueHandle(const UniqueHandle&) = delete;
-    UniqueHandle& operator=(const UniqueHandle&) = delete;
-
-    Handle Get() const { return handle_; }
-    explicit operator bool() const { return handle_ != nullptr; }
-    void Reset(Handle handle = nullptr) {
-        if (handle_)
-            Free()(handle_);
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_ = nullptr;
+template <typename Object> struct GdiObjectTraits {
+    using Handle = Object;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle object) { return DeleteObject(object) != 0; }
 };
 
-struct GdiObjectFree {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-struct IconFree {
-    void operator()(HICON icon) const { DestroyIcon(icon); }
-};
+template <typename Object> using UniqueGdi = UniqueHandle<GdiObjectTraits<Object>>;
 
-template <typename Handle> using UniqueGdi = UniqueHandle<Handle, GdiObjectFree>;
 using UniqueBrush = UniqueGdi<HBRUSH>;
 using UniquePen = UniqueGdi<HPEN>;
 using UniqueFont = UniqueGdi<HFONT>;
 using UniqueBitmap = UniqueGdi<HBITMAP>;
-using UniqueIcon = UniqueHandle<HICON, IconFree>;
 
 // A 32-bit DIB section whose rows run from the top (blue, green, red and a fourth byte per
 // pixel, all zero at first); bits receives its pixels. Empty when it cannot be made.
@@ -64,6 +34,14 @@ inline UniqueBitmap CreateTopDownDib(HDC dc, int width, int height, void** bits 
         *bits = bitmap ? pixels : nullptr;
     return bitmap;
 }
+
+struct IconTraits {
+    using Handle = HICON;
+    static Handle Empty() { return nullptr; }
+    static bool Close(Handle icon) { return DestroyIcon(icon) != 0; }
+};
+
+using UniqueIcon = UniqueHandle<IconTraits>;
 
 class ScopedSelect {
 public:

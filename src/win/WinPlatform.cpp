@@ -1,11 +1,13 @@
 #include "win/WinPlatform.h"
 
+#include "win/DiskFiles.h"
+#include "win/KernelHandles.h"
 #include "win/WinProfileStore.h"
-#include "win/WinReadStream.h"
 
 #include <shellapi.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -13,33 +15,27 @@ HWND gMessageBoxOwner = nullptr;
 
 class WinWriteStream final : public IWriteStream {
 public:
-    explicit WinWriteStream(HANDLE file) : file_(file) {}
-    ~WinWriteStream() override { Close(); }
-    WinWriteStream(const WinWriteStream&) = delete;
-    WinWriteStream& operator=(const WinWriteStream&) = delete;
+    explicit WinWriteStream(UniqueFile file) : file_(std::move(file)) {}
 
     bool Write(const void* data, size_t size) override {
         const auto* bytes = static_cast<const uint8_t*>(data);
         while (ok_ && size > 0) {
             const DWORD ask = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
             DWORD written = 0;
-            ok_ = file_ != INVALID_HANDLE_VALUE &&
-                  ::WriteFile(file_, bytes, ask, &written, nullptr) && written == ask;
+            ok_ =
+                file_ && ::WriteFile(file_.Get(), bytes, ask, &written, nullptr) && written == ask;
             bytes += ask;
             size -= ask;
         }
         return ok_;
     }
     bool Close() override {
-        if (file_ != INVALID_HANDLE_VALUE) {
-            ok_ = CloseHandle(file_) && ok_;
-            file_ = INVALID_HANDLE_VALUE;
-        }
+        ok_ = file_.Close() && ok_;
         return ok_;
     }
 
 private:
-    HANDLE file_;
+    UniqueFile file_;
     bool ok_ = true;
 };
 
@@ -53,63 +49,35 @@ public:
         return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
     bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return false;
-        bool ok = false;
-        LARGE_INTEGER size{};
-        if (GetFileSizeEx(file, &size) && size.QuadPart >= 0 && size.QuadPart < 0x7FFFFFFF) {
-            bytes.resize(static_cast<size_t>(size.QuadPart));
-            DWORD read = 0;
-            ok = bytes.empty() || (::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                              &read, nullptr) &&
-                                   read == bytes.size());
-        }
-        CloseHandle(file);
-        return ok;
+        return ReadWholeFile(path, bytes);
     }
     std::unique_ptr<IReadStream> OpenForRead(const std::wstring& path) override {
-        HANDLE file =
-            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return nullptr;
-        LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file, &size) || size.QuadPart < 0) {
-            CloseHandle(file);
-            return nullptr;
-        }
-        return std::make_unique<WinReadStream>(file, static_cast<uint64_t>(size.QuadPart));
+        return OpenReadStream(path, FILE_FLAG_SEQUENTIAL_SCAN);
     }
     bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
+        UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file)
             return false;
         DWORD written = 0;
-        bool ok =
-            size <= 0xFFFFFFFFu &&
-            (size == 0 || (::WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
-                           written == size));
-        ok = CloseHandle(file) && ok;
+        bool ok = size <= 0xFFFFFFFFu &&
+                  (size == 0 ||
+                   (::WriteFile(file.Get(), data, static_cast<DWORD>(size), &written, nullptr) &&
+                    written == size));
+        ok = file.Close() && ok;
         return ok;
     }
     std::unique_ptr<IWriteStream> OpenForWrite(const std::wstring& path, WriteMode mode) override {
         // A link (any reparse point) at the path is refused, never written through.
         if (path.empty() || KindOf(path) == PathKind::kLink)
             return nullptr;
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                  mode == WriteMode::kCreateNew ? CREATE_NEW : CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-        if (file == INVALID_HANDLE_VALUE)
-            return nullptr;
+        UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                    mode == WriteMode::kCreateNew ? CREATE_NEW : CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         // A device name ("NUL.txt", "COM1") opens the device, not a file.
-        if (GetFileType(file) != FILE_TYPE_DISK) {
-            CloseHandle(file);
+        if (!file || GetFileType(file.Get()) != FILE_TYPE_DISK)
             return nullptr;
-        }
-        return std::make_unique<WinWriteStream>(file);
+        return std::make_unique<WinWriteStream>(std::move(file));
     }
     PathKind KindOf(const std::wstring& path) override {
         const DWORD attributes =
@@ -179,15 +147,14 @@ public:
     bool ListFolder(const std::wstring& folder, std::vector<FolderEntry>& entries) override {
         entries.clear();
         WIN32_FIND_DATAW found{};
-        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
+        const UniqueFind search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+        if (!search)
             return false;
         do {
             std::wstring name = found.cFileName;
             if (name != L"." && name != L"..")
                 entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
-        } while (FindNextFileW(search, &found));
-        FindClose(search);
+        } while (FindNextFileW(search.Get(), &found));
         return true;
     }
 };

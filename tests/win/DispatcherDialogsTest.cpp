@@ -1,6 +1,7 @@
 // The dialogs around a button's function, each run modally on the test thread while a second
 // thread finds it by its caption, reads and sets control texts, presses buttons and closes it.
 // The shell's folder browser itself is not driven: the dialogs are given a picker instead.
+#include "DialogDriver.h"
 #include "ScratchFolder.h"
 #include "ThreadLanguage.h"
 #include "ui/CCopyAppDlg.h"
@@ -20,110 +21,18 @@
 
 namespace {
 
-const DWORD kPatience = 5000; // ms to wait for a window to show up or change
-
-// Window text through a bounded send, so a busy or finished test thread cannot hang the driver.
-std::wstring TextOf(HWND window) {
-    wchar_t buffer[512] = {};
-    DWORD_PTR copied = 0;
-    if (!window || !SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(buffer),
-                                        SMTO_ABORTIFHUNG, 1000, &copied))
-        return {};
-    return std::wstring(buffer, copied);
-}
-
-bool IsDialogClass(HWND window) {
-    wchar_t name[16] = {};
-    GetClassNameW(window, name, 16);
-    return std::wstring(name) == L"#32770";
-}
-
-// A visible dialog window of this process: with that caption, or owned by owner when it is set.
-HWND FindDialog(const std::wstring& caption, HWND owner) {
-    struct Search {
-        const std::wstring* caption;
-        HWND owner;
-        HWND found;
-    } search{&caption, owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
-                !IsDialogClass(window))
-                return TRUE;
-            if (s.owner ? GetWindow(window, GW_OWNER) == s.owner : TextOf(window) == *s.caption) {
-                s.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-bool WaitFor(const std::function<bool()>& condition) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > kPatience)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-HWND WaitForDialog(const std::wstring& caption, HWND owner = nullptr) {
-    HWND found = nullptr;
-    WaitFor([&] { return (found = FindDialog(caption, owner)) != nullptr; });
-    return found;
-}
+using namespace dialog_driver;
 
 void Command(HWND dialog, int id) {
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-// What the driver saw; checked on the test thread once the dialog is gone.
-struct Seen {
-    std::vector<std::wstring> texts;
-    std::vector<std::string> failures;
-    void Fail(const std::string& what) { failures.push_back(what); }
-};
-
-// Runs the dialog modally while script drives it. Whatever the script leaves open (a message
-// box, the dialog) is cancelled afterwards, so a failing test ends instead of waiting.
+// Runs the dialog modally while script drives it.
 INT_PTR RunDriven(CDialog& dialog, const std::wstring& caption,
                   const std::function<void(HWND, Seen&)>& script, Seen& seen) {
-    const DWORD testThread = GetCurrentThreadId();
-    std::thread driver([&] {
-        HWND window = WaitForDialog(caption);
-        if (!window) {
-            seen.Fail("no dialog captioned as expected");
-            // Whatever the test thread shows instead must not wait for a human.
-            EnumThreadWindows(
-                testThread,
-                [](HWND other, LPARAM) -> BOOL {
-                    if (IsWindowVisible(other) && IsDialogClass(other))
-                        PostMessageW(other, WM_COMMAND, IDCANCEL, 0);
-                    return TRUE;
-                },
-                0);
-            return;
-        }
-        script(window, seen);
-        for (int tries = 0; tries < 20; ++tries) {
-            HWND box = FindDialog(L"", window);
-            if (!box)
-                break;
-            PostMessageW(box, WM_COMMAND, IDOK, 0);
-            Sleep(50);
-        }
-        if (IsWindow(window))
-            PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
-    });
-    const INT_PTR result = dialog.DoModal();
-    driver.join();
+    INT_PTR result = -1;
+    RunWhileDriven([&] { result = dialog.DoModal(); }, {caption}, script, seen);
     return result;
 }
 
@@ -141,11 +50,6 @@ std::wstring AnswerBox(HWND dialog, Seen& seen) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     WaitFor([&] { return !IsWindow(box); });
     return text;
-}
-
-void ExpectNoFailures(const Seen& seen) {
-    for (const auto& failure : seen.failures)
-        ADD_FAILURE() << failure;
 }
 
 const wchar_t kCopyCaption[] = L"Setup - Copy files to the PC";

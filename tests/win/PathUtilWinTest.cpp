@@ -2,6 +2,7 @@
 #include "ScratchFolder.h"
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "win/ProgramFolder.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +150,16 @@ TEST_F(PathUtilWinTest, HasExtension) {
     for (const auto& c : cases)
         EXPECT_EQ(HasExtension(c.path, c.extension), c.expected)
             << ToUtf8(c.path) << " " << ToUtf8(c.extension);
+}
+
+// The program's folder is where the running program lies, whatever the current folder is.
+TEST_F(PathUtilWinTest, ProgramFolderHoldsTheRunningProgram) {
+    CurrentFolderGuard guard;
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().c_str()));
+    const std::wstring programFolder = ProgramFolder();
+    ASSERT_FALSE(programFolder.empty());
+    EXPECT_NE(programFolder.back(), L'\\') << ToUtf8(programFolder);
+    const DWORD attributes = GetFileAttributesW((programFolder + L"\\win_tests.exe").c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        << ToUtf8(programFolder);
 }

@@ -4,13 +4,13 @@
 #include "ScratchFolder.h"
 #include "archive/CArchiveWriter.h"
 #include "archive/CFileArchive.h"
-#include "model/CMenuDoc.h"
 #include "base/Platform.h"
 #include "base/PortableProfileStore.h"
 #include "base/Text.h"
+#include "model/CMenuDoc.h"
 #include "ui/CPicture.h"
-#include "ui/ComApartment.h"
 #include "ui/WicBitmap.h"
+#include "win/ComApartment.h"
 
 #include "Canvas.h"
 

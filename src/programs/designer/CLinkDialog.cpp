@@ -1,16 +1,15 @@
 #include "programs/designer/CLinkDialog.h"
 
 #include "base/PathUtil.h"
+#include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/CCheckBox.h"
 #include "win/CComboBox.h"
 #include "win/CEdit.h"
+#include "win/FileDialogs.h"
 #include "win/Resources.h"
-
-#include <commdlg.h>
-#include <shlobj.h>
 
 #include <utility>
 
@@ -307,36 +306,16 @@ void CLinkDialog::Browse(int row) {
     const auto edit = Item<CEdit>(IDC_LINK_EDIT0 + row);
     std::wstring chosen;
     if (field.kind == LinkFieldKind::Folder) {
-        const std::wstring title = LoadResourceString(IDS_LINK_FOLDER_TITLE);
-        BROWSEINFOW info{};
-        info.hwndOwner = hwnd_;
-        info.lpszTitle = title.c_str();
-        info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX;
-        PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info);
-        if (!list)
+        const std::wstring folder =
+            ChooseFolder(hwnd_, {LoadResourceString(IDS_LINK_FOLDER_TITLE), std::wstring()});
+        if (folder.empty())
             return;
-        wchar_t path[MAX_PATH] = L"";
-        if (SHGetPathFromIDListW(list, path))
-            chosen = path;
-        CoTaskMemFree(list);
-    } else {
-        wchar_t file[MAX_PATH] = L"";
-        const std::wstring title = Plain(Label(field.key));
-        OPENFILENAMEW dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = hwnd_;
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = MAX_PATH;
-        dialog.lpstrTitle = title.c_str();
-        dialog.lpstrInitialDir = projectFolder_.empty() ? nullptr : projectFolder_.c_str();
-        dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-        if (!GetOpenFileNameW(&dialog))
-            return;
-        chosen = file;
-    }
-    if (chosen.empty())
+        chosen = ProjectPath(projectFolder_, folder);
+    } else if (!ChooseProjectFile(hwnd_, projectFolder_, Plain(Label(field.key)), std::wstring(),
+                                  chosen)) {
         return;
-    edit.SetText(ProjectPath(projectFolder_, chosen));
+    }
+    edit.SetText(chosen);
     edit.Focus();
 }
 

@@ -8,12 +8,12 @@
 #include "programs/designer/ProjectUnpack.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
+#include "win/FileDialogs.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -169,19 +169,13 @@ bool CMainWindow::Open(const std::wstring& path) {
 void CMainWindow::AskAndOpen() {
     if (!ConfirmDiscard())
         return;
-    wchar_t file[MAX_PATH] = L"";
-    std::wstring filter = LoadResourceString(IDS_OPEN_FILTER);
-    std::replace(filter.begin(), filter.end(), L'|', L'\0');
-    const std::wstring title = LoadResourceString(IDS_OPEN_TITLE);
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = hwnd_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrTitle = title.c_str();
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (GetOpenFileNameW(&dialog))
+    FileDialogOptions options;
+    options.title = LoadResourceString(IDS_OPEN_TITLE);
+    options.filter = LoadResourceString(IDS_OPEN_FILTER);
+    // The current folder follows the dialog to where the project was picked.
+    options.keepCurrentFolder = false;
+    const std::wstring file = ChooseFileToOpen(hwnd_, options);
+    if (!file.empty())
         Open(file);
 }
 

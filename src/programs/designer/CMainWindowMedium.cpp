@@ -4,6 +4,7 @@
 #include "programs/designer/CMediumDialog.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
+#include "win/ProgramFolder.h"
 
 #include <vector>
 
@@ -29,15 +30,6 @@ void RememberFolder(const std::wstring& project, const std::wstring& folder) {
     RegSetValueExW(key, project.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                    static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
     RegCloseKey(key);
-}
-
-// The folder this program lies in: Menu.exe and Start.exe come with it.
-std::wstring ProgramFolder() {
-    std::vector<wchar_t> path(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    std::wstring folder;
-    GetFolder(std::wstring(path.data(), length), folder);
-    return folder;
 }
 
 bool IsFile(const std::wstring& path) {

@@ -1,19 +1,19 @@
 // New project, recent projects, test run and the format reference.
 #include "programs/designer/CMainWindow.h"
 
-#include "edit/FormatReference.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
-#include "check/ProjectCheck.h"
-#include "model/ProjectSearch.h"
-#include "edit/RecentProjects.h"
 #include "base/Text.h"
+#include "check/ProjectCheck.h"
+#include "edit/FormatReference.h"
+#include "edit/RecentProjects.h"
+#include "medium/ProjectTemplates.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "medium/ProjectTemplates.h"
+#include "win/ProgramFolder.h"
 #include "win/Resources.h"
 
 namespace {
@@ -64,19 +64,6 @@ std::wstring RecentItemText(size_t index, const std::wstring& path) {
         shown += c;
     }
     return number + L" " + shown;
-}
-
-std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = 0;
-    for (;;) {
-        length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-            break;
-        path.resize(path.size() * 2);
-    }
-    path.resize(length);
-    return ProgramFolderOf(path);
 }
 
 std::wstring FindingLine(const Finding& finding) {

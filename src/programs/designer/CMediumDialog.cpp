@@ -162,7 +162,7 @@ void CMediumDialog::OnOK() {
     Item(IDC_MEDIUM_OPEN).Enable(false);
     Item(IDC_MEDIUM_STATUS).SetText(LoadResourceString(IDS_MEDIUM_BUILDING));
     job_ = std::move(job);
-    worker_ = CreateThread(nullptr, 0, &CMediumDialog::RunJob, job_.get(), 0, nullptr);
+    worker_.Reset(CreateThread(nullptr, 0, &CMediumDialog::RunJob, job_.get(), 0, nullptr));
     if (!worker_) {
         // No thread to spare: the layout runs here, the window waits for it.
         RunJob(job_.get());
@@ -195,9 +195,8 @@ void CMediumDialog::OnCancel() {
 void CMediumDialog::WaitForWorker() {
     if (!worker_)
         return;
-    WaitForSingleObject(worker_, INFINITE);
-    CloseHandle(worker_);
-    worker_ = nullptr;
+    WaitForSingleObject(worker_.Get(), INFINITE);
+    worker_.Reset();
 }
 
 bool CMediumDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -5,6 +5,7 @@
 // stops the worker and closes only once it has stopped, with nothing written.
 #include "medium/MediumLayout.h"
 #include "win/CDialog.h"
+#include "win/KernelHandles.h"
 
 #include <windows.h>
 
@@ -51,7 +52,7 @@ private:
     std::wstring folder_;
     std::wstring written_;
     std::unique_ptr<Job> job_;
-    HANDLE worker_ = nullptr;
+    UniqueKernelHandle worker_;
     bool closeWhenDone_ = false;
     bool lastLineProgress_ = false;
 };

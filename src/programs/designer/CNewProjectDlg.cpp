@@ -3,10 +3,11 @@
 #include "medium/ProjectTemplates.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "ui/BrowseForFolder.h"
+#include "ui/DialogText.h"
 #include "win/CEdit.h"
 #include "win/CListBox.h"
 #include "win/FullPath.h"
+#include "win/KernelHandles.h"
 #include "win/Resources.h"
 
 #include <cwchar>
@@ -47,19 +48,20 @@ bool FolderTakesNewProject(const std::wstring& folder) {
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    const UniqueFind search(FindFirstFileW((folder + L"\\*").c_str(), &found));
+    if (!search)
         return true;
     bool empty = true;
     do {
         if (wcscmp(found.cFileName, L".") != 0 && wcscmp(found.cFileName, L"..") != 0)
             empty = false;
-    } while (empty && FindNextFileW(search, &found));
-    FindClose(search);
+    } while (empty && FindNextFileW(search.Get(), &found));
     return empty;
 }
 
-CNewProjectDlg::CNewProjectDlg() : CDialog(IDD_NEW_PROJECT, kTexts) {}
+CNewProjectDlg::CNewProjectDlg()
+    : CDialog(IDD_NEW_PROJECT, kTexts), folderField_(IDC_NEW_FOLDER, IDC_NEW_BROWSE, IDS_NEW_BROWSE_TITLE) {
+}
 
 BOOL CNewProjectDlg::OnInitDialog() {
     const auto list = Item<CListBox>(IDC_NEW_TEMPLATE);
@@ -72,17 +74,9 @@ BOOL CNewProjectDlg::OnInitDialog() {
 }
 
 bool CNewProjectDlg::OnCommand(UINT id, UINT code, HWND control) {
-    if (id == IDC_NEW_BROWSE && code == BN_CLICKED) {
-        OnBrowse();
-        return true;
-    }
-    return CDialog::OnCommand(id, code, control);
-}
-
-void CNewProjectDlg::OnBrowse() {
-    std::wstring folder;
-    if (BrowseForFolder(Hwnd(), LoadResourceString(IDS_NEW_BROWSE_TITLE), folder))
-        Item<CEdit>(IDC_NEW_FOLDER).SetText(folder);
+    // OK takes the folder from the edit, as typed or picked.
+    return folderField_.OnCommand(Hwnd(), id, code, folder_) ||
+           CDialog::OnCommand(id, code, control);
 }
 
 void CNewProjectDlg::OnOK() {

@@ -2,6 +2,7 @@
 // File > New...: one of the templates of "menupack new" (each with its line of description), the
 // menu window's title and a folder that is new or empty. OK writes nothing itself: it checks the
 // choices and leaves the project to the caller.
+#include "ui/FolderField.h"
 #include "win/CDialog.h"
 
 #include <string>
@@ -21,11 +22,10 @@ protected:
     void OnOK() override;
 
 private:
-    void OnBrowse();
-
     std::wstring templateName_;
     std::wstring title_;
     std::wstring folder_;
+    FolderField folderField_;
 };
 
 // Whether a folder may take a new project: it does not exist yet, or it is an empty folder.

@@ -4,6 +4,7 @@
 #include "edit/PageEditor.h"
 #include "model/PagePlan.h"
 #include "programs/designer/ItemsText.h"
+#include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
@@ -13,7 +14,7 @@
 #include "win/CListView.h"
 #include "win/Resources.h"
 
-#include <commdlg.h>
+#include <commctrl.h>
 
 #include <algorithm>
 
@@ -219,20 +220,10 @@ void CPopupItemsDlg::Move(int by) {
 }
 
 void CPopupItemsDlg::BrowseFile(UINT field) {
-    wchar_t file[MAX_PATH] = L"";
-    std::wstring filter = LoadResourceString(IDS_ITEMS_OPEN_FILTER);
-    std::replace(filter.begin(), filter.end(), L'|', L'\0');
-    const std::wstring& folder = editor_.BaseFolder();
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = Hwnd();
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = file;
-    dialog.nMaxFile = MAX_PATH;
-    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (GetOpenFileNameW(&dialog))
-        Item<CEdit>(static_cast<int>(field)).SetText(ProjectPath(folder, file));
+    std::wstring file;
+    if (ChooseProjectFile(Hwnd(), editor_.BaseFolder(), std::wstring(),
+                          LoadResourceString(IDS_ITEMS_OPEN_FILTER), file))
+        Item<CEdit>(static_cast<int>(field)).SetText(file);
 }
 
 void CPopupItemsDlg::BrowseFolder() {

@@ -3,7 +3,7 @@
 #include "check/KnownKeys.h"
 #include "model/CMIRO_LogFont.h"
 #include "model/ObjectSpecs.h"
-#include "programs/designer/ProjectPath.h"
+#include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/PropertyKeys.h"
 #include "programs/designer/resource.h"
 #include "win/Resources.h"
@@ -315,18 +315,9 @@ void CPropertyList::Activate(int row) {
         return;
     }
     case Editor::File: {
-        wchar_t file[MAX_PATH] = L"";
-        std::wstring title = entry.key;
-        OPENFILENAMEW dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner;
-        dialog.lpstrFile = file;
-        dialog.nMaxFile = MAX_PATH;
-        dialog.lpstrTitle = title.c_str();
-        dialog.lpstrInitialDir = projectFolder_.empty() ? nullptr : projectFolder_.c_str();
-        dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-        if (GetOpenFileNameW(&dialog))
-            Choose(row, ProjectPath(projectFolder_, file));
+        std::wstring file;
+        if (ChooseProjectFile(owner, projectFolder_, entry.key, std::wstring(), file))
+            Choose(row, file);
         return;
     }
     }

@@ -58,16 +58,14 @@ CTestRun::~CTestRun() {
 }
 
 void CTestRun::Release() {
-    if (g_watch.process == process_)
+    if (g_watch.process == process_.Get())
         g_watch = FrontWatch{};
-    if (process_)
-        CloseHandle(process_);
-    process_ = nullptr;
+    process_.Reset();
     processId_ = 0;
 }
 
 bool CTestRun::Running() const {
-    return process_ && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+    return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
 }
 
 std::wstring CTestRun::CommandLine(const std::wstring& program, const std::wstring& root) {
@@ -79,9 +77,9 @@ void CTestRun::CloseRunning() {
         return;
     for (HWND window : VisibleWindowsOf(processId_))
         PostMessageW(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_, kCloseWaitMs) == WAIT_TIMEOUT) {
-        TerminateProcess(process_, 1);
-        WaitForSingleObject(process_, kCloseWaitMs);
+    if (WaitForSingleObject(process_.Get(), kCloseWaitMs) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.Get(), 1);
+        WaitForSingleObject(process_.Get(), kCloseWaitMs);
     }
 }
 
@@ -105,12 +103,12 @@ bool CTestRun::Start(HWND owner, const std::wstring& program, const std::wstring
             LocalFree(text);
         return false;
     }
-    CloseHandle(started.hThread);
-    process_ = started.hProcess;
+    UniqueKernelHandle(started.hThread).Close(); // only the process is watched
+    process_.Reset(started.hProcess);
     processId_ = started.dwProcessId;
     // The menu may take the foreground itself; the designer, in front now, lets it.
     AllowSetForegroundWindow(processId_);
-    g_watch = FrontWatch{processId_, process_, GetTickCount()};
+    g_watch = FrontWatch{processId_, process_.Get(), GetTickCount()};
     SetTimer(owner, kFrontTimer, kFrontPollMs, &BringMenuToFront);
     return true;
 }

@@ -2,6 +2,8 @@
 // The menu a test run started: Menu.exe on the project's folder ("/ROOT="), its window brought to
 // the front once it shows. A new run first closes the menu of the last one, so that only the
 // project as last saved is on screen.
+#include "win/KernelHandles.h"
+
 #include <windows.h>
 
 #include <string>
@@ -30,6 +32,6 @@ private:
     void CloseRunning();
     void Release();
 
-    HANDLE process_ = nullptr;
+    UniqueKernelHandle process_;
     DWORD processId_ = 0;
 };

@@ -6,7 +6,8 @@
 #include <string>
 
 // The open dialog, starting in the project's folder; filter is "Name|patterns|...|" as in the
-// string table. On OK, file is the chosen file as the project writes it.
+// string table (empty for none), an empty title leaves the system's. On OK, file is the chosen
+// file as the project writes it.
 bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,
                        const std::wstring& filter, std::wstring& file);
 // The colour dialog, opened at colour; false when it was cancelled.

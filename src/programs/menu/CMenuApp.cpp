@@ -1,14 +1,15 @@
 #include "programs/menu/CMenuApp.h"
 
-#include "model/MessageCaption.h"
 #include "base/PathUtil.h"
+#include "base/Text.h"
+#include "model/MessageCaption.h"
 #include "model/ProjectOpen.h"
 #include "model/ProjectSearch.h"
-#include "base/Text.h"
 #include "programs/menu/CDesktopCoverDlg.h"
 #include "programs/menu/CMenuDlg.h"
 #include "programs/menu/CSplashScreen.h"
 #include "programs/menu/resource.h"
+#include "win/ProgramFolder.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
 #include "win/WinPlatform.h"
@@ -30,18 +31,6 @@ void SetAppUserModelId() {
         reinterpret_cast<void*>(GetProcAddress(shell, "SetCurrentProcessExplicitAppUserModelID")));
     if (setId)
         setId(kAppUserModelId);
-}
-
-std::wstring RunningProgramPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 std::vector<std::wstring> CommandLineArguments() {
@@ -84,7 +73,7 @@ bool CMenuApp::InitInstance() {
     // (win/CommonControls) or standard control that needs them: most pages use neither.
     InstallWindowsPlatform();
 
-    programFolder_ = ProgramFolderOf(RunningProgramPath());
+    programFolder_ = ::ProgramFolder();
     commandLine_.ParseArguments(CommandLineArguments());
     bool located = false, loaded = false;
     {

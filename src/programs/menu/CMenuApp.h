@@ -17,8 +17,6 @@ class CMenuApp {
 public:
     CMenuApp();
     ~CMenuApp();
-    CMenuApp(const CMenuApp&) = delete;
-    CMenuApp& operator=(const CMenuApp&) = delete;
 
     static CMenuApp* Current();
 

@@ -2,11 +2,12 @@
 // themselves are in Menupack.cpp and run the same on Linux and Windows.
 #include "base/Text.h"
 #include "cli/ConsoleOutput.h"
+#include "cli/ShownPath.h"
 #include "programs/menupack/DesignerCommands.h"
 #include "programs/menupack/Menupack.h"
-#include "cli/ShownPath.h"
 
 #ifdef _WIN32
+#include "win/ProgramFolder.h"
 #include "win/WinPlatform.h"
 
 #include <windows.h>
@@ -17,14 +18,18 @@
 #include <unistd.h>
 #endif
 
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) {
+    InstallWindowsPlatform();
+    SetToolFolder(ProgramFolder());
+    ConsoleOutput output;
+    return RunMenupack(CommandArguments(argc, argv), output);
+}
+#else
 namespace {
 
 // The folder of the running program: a distribution keeps Menu.exe and Start.exe there.
 std::wstring OwnFolder() {
-#ifdef _WIN32
-    std::wstring path(32768, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
-#else
     std::string native(4096, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", native.data(), native.size() - 1);
     native.resize(length > 0 ? static_cast<size_t>(length) : 0);
@@ -33,21 +38,12 @@ std::wstring OwnFolder() {
         if (c == L'/')
             c = L'\\';
     }
-#endif
     const size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
 } // namespace
 
-#ifdef _WIN32
-int wmain(int argc, wchar_t** argv) {
-    InstallWindowsPlatform();
-    SetToolFolder(OwnFolder());
-    ConsoleOutput output;
-    return RunMenupack(CommandArguments(argc, argv), output);
-}
-#else
 int main(int argc, char** argv) {
     InstallPosixPlatform();
     SetSlashPaths(true);

@@ -2,38 +2,16 @@
 
 #include "actions/AutorunInf.h"
 #include "actions/AutorunLaunch.h"
-#include "base/PathUtil.h"
 #include "programs/start/CMainFrame.h"
 #include "programs/start/StartFileSystem.h"
 #include "programs/start/StartShell.h"
 #include "programs/start/resource.h"
+#include "win/ProgramFolder.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
 
 #include <commctrl.h>
 #include <ole2.h>
-
-#include <vector>
-
-namespace {
-
-// The full path of the program, however long it is.
-std::wstring ModuleFileName() {
-    std::vector<wchar_t> buffer(300);
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0)
-            return {};
-        if (length < buffer.size())
-            return std::wstring(buffer.data(), length);
-        if (buffer.size() >= 32768)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-} // namespace
 
 CStartApp::CStartApp() : files_(std::make_unique<StartFileSystem>()) {
     StartupMark("start: start");
@@ -59,9 +37,7 @@ bool CStartApp::InitInstance(HINSTANCE instance) {
     platform.files = files_.get();
     platform_ = std::make_unique<ScopedPlatform>(platform);
 
-    const std::wstring path = ModuleFileName();
-    folder_ = path;
-    GetFolder(path, folder_);
+    folder_ = ProgramFolder();
 
     const std::wstring page = ReadSettings();
     if (!page.empty()) {

@@ -30,8 +30,6 @@ class CStartApp {
 public:
     CStartApp();
     ~CStartApp();
-    CStartApp(const CStartApp&) = delete;
-    CStartApp& operator=(const CStartApp&) = delete;
 
     // True when the window is shown and the message loop is to run; false to end at once.
     bool InitInstance(HINSTANCE instance);

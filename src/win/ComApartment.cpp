@@ -1,4 +1,4 @@
-#include "ui/ComApartment.h"
+#include "win/ComApartment.h"
 
 #include <objbase.h>
 
