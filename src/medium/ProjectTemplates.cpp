@@ -4,7 +4,6 @@
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
-#include "cli/ShownPath.h"
 #include "medium/StagingFolder.h"
 #include "medium/TemplatePictures.h"
 
@@ -357,50 +356,48 @@ bool TemplateFiles(const std::wstring& templateName, const std::wstring& title,
     return true;
 }
 
-CreateProjectReport CreateProjectFromTemplate(const std::wstring& folder,
+CreateProjectResult CreateProjectFromTemplate(const std::wstring& folder,
                                               const std::wstring& templateName,
                                               const std::wstring& title) {
-    CreateProjectReport report;
+    CreateProjectResult result;
+    result.folder = folder;
+    result.templateName = templateName;
+    const auto refuse = [&result](TemplateOutcome outcome, const std::wstring& name) {
+        result.outcome = outcome;
+        result.name = name;
+        return result;
+    };
     std::vector<TemplateFile> files;
-    if (!TemplateFiles(templateName, title, files)) {
-        report.error = L"There is no template " + std::wstring(L"\"") + templateName +
-                       L"\"; the templates are single, subpages and installer.";
-        return report;
-    }
+    if (!TemplateFiles(templateName, title, files))
+        return refuse(TemplateOutcome::kUnknownTemplate, std::wstring());
     if (Files().IsFolder(folder)) {
         for (const wchar_t* project :
              {L"RESOURCE\\START.MENU", L"RESOURCE\\MENU.DAT", L"START.MENU", L"MENU.DAT"}) {
-            if (Files().Exists(JoinPath(folder, project))) {
-                report.error = QuotedPath(folder) + L" already holds a project (" +
-                               ShownPath(project) + L"); choose a new or empty folder.";
-                return report;
-            }
+            if (Files().Exists(JoinPath(folder, project)))
+                return refuse(TemplateOutcome::kHoldsProject, project);
         }
         std::set<std::wstring> tops;
         for (const auto& file : files)
             tops.insert(file.name.substr(0, file.name.find(L'\\')));
         for (const auto& top : tops) {
-            if (Files().KindOf(JoinPath(folder, top)) != PathKind::kNone) {
-                report.error = QuotedPath(folder) + L" already holds " + ShownPath(top) +
-                               L", which the template would write; choose a new or empty folder.";
-                return report;
-            }
+            if (Files().KindOf(JoinPath(folder, top)) != PathKind::kNone)
+                return refuse(TemplateOutcome::kHoldsName, top);
         }
     }
     StagingFolder staging;
-    if (!staging.Begin(folder, report.error))
-        return report;
+    result.staging = staging.Begin(folder);
+    if (!result.staging.Done())
+        return refuse(TemplateOutcome::kStagingFailed, std::wstring());
     for (const auto& file : files) {
         if (!staging.WriteFile(file.name, file.bytes)) {
-            report.error = L"Cannot write " + QuotedPath(staging.PathOf(file.name)) +
-                           L"; nothing was created.";
-            return report;
+            result.path = staging.PathOf(file.name);
+            return refuse(TemplateOutcome::kCannotWrite, file.name);
         }
     }
-    if (!staging.Commit(report.error))
-        return report;
+    result.staging = staging.Commit();
+    if (!result.staging.Done())
+        return refuse(TemplateOutcome::kStagingFailed, std::wstring());
     for (const auto& file : files)
-        report.written.push_back(JoinPath(folder, file.name));
-    report.ok = true;
-    return report;
+        result.written.push_back(JoinPath(folder, file.name));
+    return result;
 }

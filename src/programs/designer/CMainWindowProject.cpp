@@ -1,19 +1,20 @@
 // New project, recent projects, test run and the format reference.
 #include "programs/designer/CMainWindow.h"
 
-#include "edit/FormatReference.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
-#include "check/ProjectCheck.h"
-#include "model/ProjectSearch.h"
-#include "edit/RecentProjects.h"
 #include "base/Text.h"
+#include "check/ProjectCheck.h"
+#include "edit/FormatReference.h"
+#include "edit/RecentProjects.h"
+#include "medium/ProjectTemplates.h"
+#include "model/ProjectSearch.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
+#include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "medium/ProjectTemplates.h"
 #include "win/Resources.h"
 
 namespace {
@@ -96,10 +97,11 @@ void CMainWindow::NewProject() {
     CNewProjectDlg dialog;
     if (dialog.DoModal(hwnd_) != IDOK)
         return;
-    const CreateProjectReport report =
+    const CreateProjectResult result =
         CreateProjectFromTemplate(dialog.Folder(), dialog.TemplateName(), dialog.Title());
-    if (!report.ok) {
-        ShowMessage(hwnd_, Format(IDS_NEW_FAILED, report.error), MB_OK | MB_ICONERROR);
+    if (!result.Created()) {
+        ShowMessage(hwnd_, Format(IDS_NEW_FAILED, TemplateFailureText(result)),
+                    MB_OK | MB_ICONERROR);
         return;
     }
     Open(dialog.Folder());

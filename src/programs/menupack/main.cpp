@@ -2,9 +2,7 @@
 // themselves are in Menupack.cpp and run the same on Linux and Windows.
 #include "base/Text.h"
 #include "cli/ConsoleOutput.h"
-#include "programs/menupack/DesignerCommands.h"
 #include "programs/menupack/Menupack.h"
-#include "cli/ShownPath.h"
 
 #ifdef _WIN32
 #include "win/WinPlatform.h"
@@ -43,17 +41,19 @@ std::wstring OwnFolder() {
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
-    SetToolFolder(OwnFolder());
+    MenupackSetup setup;
+    setup.toolFolder = OwnFolder();
     ConsoleOutput output;
-    return RunMenupack(CommandArguments(argc, argv), output);
+    return RunMenupack(CommandArguments(argc, argv), output, setup);
 }
 #else
 int main(int argc, char** argv) {
     InstallPosixPlatform();
-    SetSlashPaths(true);
-    SetToolFolder(OwnFolder());
+    MenupackSetup setup;
+    setup.paths = PathStyle::Slashes();
+    setup.toolFolder = OwnFolder();
     ConsoleOutput output;
-    const int status = RunMenupack(CommandArguments(argc, argv), output);
+    const int status = RunMenupack(CommandArguments(argc, argv), output, setup);
     std::fflush(stdout);
     return status;
 }
