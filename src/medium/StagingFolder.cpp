@@ -55,7 +55,7 @@ StagingResult StagingFolder::Begin(const std::wstring& target) {
         const std::wstring candidate = JoinPath(home, L"~menupack-" + DecimalText(i) + L".tmp");
         if (Files().KindOf(candidate) == PathKind::kNone && Files().CreateFolder(candidate)) {
             path_ = candidate;
-            return Result(StagingOutcome::kDone, candidate);
+            return Result(StagingOutcome::kDone, std::wstring());
         }
     }
     return Result(StagingOutcome::kCannotCreate, home);
@@ -96,7 +96,7 @@ StagingResult StagingFolder::Commit() {
         if (!Files().Rename(path_, target_))
             return Result(StagingOutcome::kCannotRename, path_, target_);
         committed_ = true;
-        return Result(StagingOutcome::kDone, target_);
+        return Result(StagingOutcome::kDone, std::wstring());
     }
     std::vector<FolderEntry> entries;
     if (!Files().ListFolder(path_, entries))
@@ -113,5 +113,5 @@ StagingResult StagingFolder::Commit() {
     }
     Files().Remove(path_);
     committed_ = true;
-    return Result(StagingOutcome::kDone, target_);
+    return Result(StagingOutcome::kDone, std::wstring());
 }

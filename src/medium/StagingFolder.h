@@ -22,7 +22,7 @@ struct StagingResult {
     StagingOutcome outcome = StagingOutcome::kDone;
     std::wstring path;
     std::wstring to;
-    std::wstring target;
+    std::wstring target; // what the staging folder is for
 
     bool Done() const { return outcome == StagingOutcome::kDone; }
 };

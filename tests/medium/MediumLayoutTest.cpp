@@ -2,6 +2,7 @@
 // while the project keeps its own page; a cancelled layout leaves nothing behind.
 #include "medium/MediumLayout.h"
 #include "MemoryFileSystem.h"
+#include "RecordingProgress.h"
 #include "TestPrograms.h"
 #include "archive/CFileArchive.h"
 #include "archive/PeResources.h"
@@ -20,14 +21,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-class NoProgress : public IMediumProgress {
-public:
-    void Copying(size_t, size_t) override {}
-    void Packing(size_t, size_t, int64_t) override {}
-    void StepDone() override {}
-    void SkippedSpecialFile(const std::wstring&) override {}
-};
 
 const wchar_t kRoot[] = L"C:\\w";
 const wchar_t kProject[] = L"C:\\w\\proj";
@@ -70,7 +63,7 @@ protected:
     // The pages read as Windows reads them, also where the layout asks the platform.
     PortableProfileStore profiles;
     ScopedPlatform platform{Platform{&files, &profiles, nullptr, nullptr}};
-    NoProgress output;
+    RecordingProgress output;
 
     void SetUp() override {
         files.AddFolder(kRoot);
@@ -193,7 +186,7 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
     for (int i = 0; i < 150; ++i)
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\many\\" + DecimalText(i) + L".txt", Bytes(10, 1));
     std::atomic<bool> cancel{false};
-    class CancellingProgress final : public NoProgress {
+    class CancellingProgress final : public RecordingProgress {
     public:
         explicit CancellingProgress(std::atomic<bool>& cancel) : cancel_(cancel) {}
         void Copying(size_t, size_t) override { cancel_ = true; }
