@@ -52,14 +52,12 @@ target_include_directories(posix PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(posix PUBLIC base PRIVATE project_warnings)
 
 add_menu_tool(menupack posix)
-# Until the medium takes pack and embed from the command line tool.
-target_link_libraries(medium PUBLIC menupack_commands)
 add_test(NAME menupack_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_test.sh $<TARGET_FILE:menupack>)
 
 # menucheck, the project checker, as a Linux command; its command logic is a library the core
 # tests drive on the in-memory platform. The demo medium must check clean.
-add_menu_tool(menucheck posix menupack_commands)
+add_menu_tool(menucheck posix)
 add_test(NAME menucheck_native_demo
          COMMAND menucheck ${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 add_test(NAME menucheck_native

@@ -36,7 +36,7 @@ target_link_options(Menu PRIVATE -municode -s)
 # Designer.exe, the menu designer: the menu's own page objects and painter in an editor window.
 file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/designer/*.cpp)
 add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc)
-target_link_libraries(Designer PRIVATE ui menupack_commands comdlg32 project_warnings)
+target_link_libraries(Designer PRIVATE ui edit medium comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
 # The format reference is built into Designer.exe (F1), so its resources follow docs/format.md.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc PROPERTIES
@@ -107,8 +107,6 @@ set_tests_properties(designer_tests designer_tests_german PROPERTIES RESOURCE_LO
 
 # menupack.exe, the archive tool as a Windows console program; the unit tests drive its commands.
 add_menu_tool(menupack win)
-# Until the medium takes pack and embed from the command line tool.
-target_link_libraries(medium PUBLIC menupack_commands)
 target_link_options(menupack PRIVATE -municode -s)
 # Packs a small project from the source tree, reads it back and builds a single-file menu, under
 # Wine (Z: is the Unix root there).
@@ -127,7 +125,7 @@ set_tests_properties(menupack_windows_verify menupack_windows_embed
                      PROPERTIES DEPENDS menupack_windows_create)
 
 # menucheck.exe, the project checker as a Windows console program; the demo medium checks clean.
-add_menu_tool(menucheck win menupack_commands)
+add_menu_tool(menucheck win)
 target_link_options(menucheck PRIVATE -municode -s)
 add_test(NAME menucheck_windows_demo COMMAND menucheck Z:${CMAKE_SOURCE_DIR}/examples/demo/Menu)
 # A single-file menu, named itself or by its folder, is checked through its built-in project: the

@@ -71,9 +71,9 @@ std::wstring FoldedFileName(const std::wstring& name) {
         size_t last = end;
         while (last > start && (name[last - 1] == L' ' || name[last - 1] == L'.'))
             --last;
-        if (!folded.empty() || start > 0)
-            folded += L'\\';
-        folded += ToLower(name.substr(start, last - start));
+        // A part that is nothing but dots and blanks, or nothing at all, names no folder there.
+        if (last > start)
+            folded += (folded.empty() ? L"" : L"\\") + ToLower(name.substr(start, last - start));
         start = end + 1;
     }
     return folded;

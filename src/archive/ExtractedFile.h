@@ -16,5 +16,5 @@ bool ProvideFile(const std::wstring& path, const uint8_t* data, size_t size, boo
                  std::wstring& result);
 
 // The form Windows gives a relative path: each part without its trailing blanks and dots, in lower
-// case. Two names with one form are one file there.
+// case, and without the parts that leaves empty. Two names with one form are one file there.
 std::wstring FoldedFileName(const std::wstring& name);

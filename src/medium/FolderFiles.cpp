@@ -3,7 +3,6 @@
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
-#include "cli/ShownPath.h"
 
 #include <algorithm>
 
@@ -27,31 +26,27 @@ bool NameBefore(const FolderEntry& a, const FolderEntry& b) {
 struct Walk {
     std::wstring absoluteRoot;
     std::wstring skip;
-    size_t maxFiles;
-    std::vector<FolderFile>& files;
-    bool& skipped;
-    std::vector<std::wstring>& special;
-    std::wstring& error;
+    FolderListing& listing;
+
+    bool Refuse(FolderListOutcome outcome, const std::wstring& path) {
+        listing.outcome = outcome;
+        listing.path = path;
+        return false;
+    }
 
     // prefix is the folder's name relative to the root ("" for the root itself).
     bool Visit(const std::wstring& path, const std::wstring& prefix) {
         std::vector<FolderEntry> entries;
-        if (!Files().ListFolder(path, entries)) {
-            error = L"Cannot list the folder " + QuotedPath(path) + L".";
-            return false;
-        }
-        if (prefix.size() >= kMaxNameLength && !entries.empty()) {
-            error = L"The folder " + QuotedPath(path) +
-                    L" lies too deep: names below it are longer " + L"than 239 bytes.";
-            return false;
-        }
+        if (!Files().ListFolder(path, entries))
+            return Refuse(FolderListOutcome::kCannotList, path);
+        if (prefix.size() >= kMaxNameLength && !entries.empty())
+            return Refuse(FolderListOutcome::kTooDeep, path);
         std::sort(entries.begin(), entries.end(), NameBefore);
         for (const auto& entry : entries) {
             // A separator inside one name on disk would turn into a folder in the archive.
             if (entry.name.find_first_of(L"\\/") != std::wstring::npos) {
-                error = L"Cannot pack \"" + entry.name + L"\" in " + QuotedPath(path) +
-                        L": archives take a \\ in a name as a folder separator.";
-                return false;
+                listing.name = entry.name;
+                return Refuse(FolderListOutcome::kSeparatorInName, path);
             }
             const std::wstring name = prefix.empty() ? entry.name : prefix + L"\\" + entry.name;
             const std::wstring entryPath = Join(path, entry.name);
@@ -61,20 +56,16 @@ struct Walk {
                 continue;
             }
             if (entry.isSpecial) {
-                special.push_back(name);
+                listing.special.push_back(name);
                 continue;
             }
             if (!skip.empty() && EqualsNoCase(Join(absoluteRoot, name), skip)) {
-                skipped = true;
+                listing.skipped = true;
                 continue;
             }
-            if (files.size() >= maxFiles) {
-                error = L"Too many files: " + QuotedPath(entryPath) + L" would be number " +
-                        DecimalText(static_cast<int64_t>(maxFiles) + 1) + L"; an archive holds " +
-                        L"at most " + DecimalText(static_cast<int64_t>(maxFiles)) + L" entries.";
-                return false;
-            }
-            files.push_back({name, entryPath});
+            if (listing.files.size() >= listing.limit)
+                return Refuse(FolderListOutcome::kTooManyFiles, entryPath);
+            listing.files.push_back({name, entryPath});
         }
         return true;
     }
@@ -93,21 +84,13 @@ size_t RootLength(const std::wstring& path) {
 
 } // namespace
 
-bool CollectFolderFiles(const std::wstring& folder, const std::wstring& skip, size_t maxFiles,
-                        std::vector<FolderFile>& files, bool& skipped,
-                        std::vector<std::wstring>& special, std::wstring& error) {
-    files.clear();
-    special.clear();
-    skipped = false;
-    error.clear();
-    Walk walk{AbsolutePathOf(folder),
-              skip.empty() ? skip : AbsolutePathOf(skip),
-              maxFiles,
-              files,
-              skipped,
-              special,
-              error};
-    return walk.Visit(folder, L"");
+FolderListing CollectFolderFiles(const std::wstring& folder, const std::wstring& skip,
+                                 size_t maxFiles) {
+    FolderListing listing;
+    listing.limit = maxFiles;
+    Walk walk{AbsolutePathOf(folder), skip.empty() ? skip : AbsolutePathOf(skip), listing};
+    walk.Visit(folder, L"");
+    return listing;
 }
 
 std::wstring CorePathOf(const std::wstring& path) {

@@ -9,16 +9,33 @@ struct FolderFile {
     std::wstring path; // folder + "\" + name
 };
 
+enum class FolderListOutcome {
+    kListed,
+    kCannotList,      // path: the folder that cannot be listed
+    kTooDeep,         // path: a folder so deep that no name below it fits an archive
+    kSeparatorInName, // path: the folder, name: a name in it that holds "\"
+    kTooManyFiles,    // path: the first file too many, limit: how many there may be
+};
+
+struct FolderListing {
+    FolderListOutcome outcome = FolderListOutcome::kListed;
+    std::wstring path;
+    std::wstring name;
+    size_t limit = 0;
+    std::vector<FolderFile> files;
+    // What is neither a regular file nor a folder (a pipe, a device, a socket, a link to one or
+    // to nothing): not read, named relative to the folder.
+    std::vector<std::wstring> special;
+    bool skipped = false; // the file to skip was there and was left out
+
+    bool Listed() const { return outcome == FolderListOutcome::kListed; }
+};
+
 // Every file below the folder, depth first, the names of each folder sorted without regard to
 // case (then exactly), so the same folder always gives the same order. The file at the absolute
-// path skip (if any) is left out and skipped is set. False with error set when a folder cannot
-// be listed, when there are more than maxFiles files (the error names the first one too many) or
-// when a folder lies so deep that no name below it fits an archive. What is neither a regular
-// file nor a folder (a pipe, a device, a socket, a link to one or to nothing) is not read: its
-// name goes to special.
-bool CollectFolderFiles(const std::wstring& folder, const std::wstring& skip, size_t maxFiles,
-                        std::vector<FolderFile>& files, bool& skipped,
-                        std::vector<std::wstring>& special, std::wstring& error);
+// path skip (if any) is left out. At most maxFiles files.
+FolderListing CollectFolderFiles(const std::wstring& folder, const std::wstring& skip,
+                                 size_t maxFiles);
 
 // "/" becomes "\" and trailing separators go (a root keeps its own).
 std::wstring CorePathOf(const std::wstring& path);

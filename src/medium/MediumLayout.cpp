@@ -1,14 +1,10 @@
 #include "medium/MediumLayout.h"
 
-#include "model/CAccessControl.h"
-#include "model/KeyFileDocument.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
-#include "medium/FolderFiles.h"
-#include "programs/menupack/Menupack.h"
-#include "cli/ShownPath.h"
-#include "medium/StagingFolder.h"
+#include "model/CAccessControl.h"
+#include "model/KeyFileDocument.h"
 
 #ifndef _WIN32
 #include "base/PortableProfileStore.h"
@@ -26,24 +22,23 @@ const wchar_t kPackedCopy[] = L"project";
 
 constexpr size_t kProgressFiles = 100;
 
-// A progress line every 100 files copied, so only large projects show any.
+// Progress every 100 files copied, so only large projects show any.
 class CopyProgress {
 public:
-    CopyProgress(ICommandOutput& output, size_t total) : output_(output), total_(total) {}
+    CopyProgress(IMediumProgress& progress, size_t total) : progress_(progress), total_(total) {}
     ~CopyProgress() {
         if (copied_ >= kProgressFiles)
-            output_.EndProgress();
+            progress_.StepDone();
     }
     CopyProgress(const CopyProgress&) = delete;
     CopyProgress& operator=(const CopyProgress&) = delete;
     void Add() {
         if (++copied_ % kProgressFiles == 0)
-            output_.Progress(L"Copying: " + DecimalText(static_cast<int64_t>(copied_)) + L" of " +
-                             DecimalText(static_cast<int64_t>(total_)) + L" files");
+            progress_.Copying(copied_, total_);
     }
 
 private:
-    ICommandOutput& output_;
+    IMediumProgress& progress_;
     size_t total_;
     size_t copied_ = 0;
 };
@@ -51,19 +46,6 @@ private:
 bool Cancelled(const MediumOptions& options) {
     return options.cancel && options.cancel->load();
 }
-
-// Messages of the packer go on as progress; its result lines are not the medium's.
-class PackerOutput final : public ICommandOutput {
-public:
-    explicit PackerOutput(ICommandOutput& inner) : inner_(inner) {}
-    void Out(const std::wstring& line) override { (void)line; }
-    void Err(const std::wstring& line) override { inner_.Err(line); }
-    void Progress(const std::wstring& line) override { inner_.Progress(line); }
-    void EndProgress() override { inner_.EndProgress(); }
-
-private:
-    ICommandOutput& inner_;
-};
 
 bool CopyFile(const std::wstring& from, const std::wstring& to,
               const std::atomic<bool>* cancel = nullptr) {
@@ -175,207 +157,228 @@ std::vector<uint8_t> MediumAutorunInf(const std::wstring& title) {
                                 L"\r\n\r\nMIRO-LABEL=" + label + L"\r\n");
 }
 
-MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress) {
-    MediumReport report;
-    const std::wstring& project = options.project;
-    const std::wstring& out = options.out;
-    if (!options.password.empty()) {
-        // The menu opens Menu\MENU.DAT (and a built-in project) without a password: a protected
-        // one would not open at all. Access to a menu is set in the project's [ACCESS] section.
-        report.usage = true;
-        report.error = L"A medium takes no --password: the menu opens its MENU.DAT without one, "
-                       L"so a protected project would not open. Ask for a password with "
-                       L"PASSWORD_EN and PASSWORD in the [ACCESS] section of START.MENU.";
-        return report;
-    }
-    const std::wstring startMenu = JoinPath(project, L"RESOURCE\\START.MENU");
-    if (!Files().IsFolder(project) || !Files().Exists(startMenu)) {
-        report.error = QuotedPath(project) + L" is not a project folder: it must hold RESOURCE" +
-                       (SlashPaths() ? L"/" : L"\\") + L"START.MENU.";
-        return report;
-    }
-    if (IsInside(out, project)) {
-        report.error = QuotedPath(out) + L" lies inside the project " + QuotedPath(project) +
-                       L"; choose a folder outside it.";
-        return report;
-    }
-    const std::wstring menuExe = JoinPath(options.programs, L"Menu.exe");
-    const std::wstring startExe = JoinPath(options.programs, L"Start.exe");
-    for (const auto& program : {menuExe, startExe}) {
-        if (Files().KindOf(program) != PathKind::kFile) {
-            report.error = L"There is no " + QuotedPath(program) +
-                           L"; name the folder that holds Menu.exe and Start.exe with --programs.";
-            return report;
-        }
+namespace {
+
+// One medium's layout, step by step: each step that fails sets the outcome and returns false.
+class Layout {
+public:
+    Layout(const MediumOptions& options, IMediumProgress& progress)
+        : options_(options), progress_(progress) {
+        result_.project = options.project;
+        result_.out = options.out;
     }
 
-    const ProjectCheckResult check = CheckProjectAsWindowsDoes(project);
-    if (!check.readable) {
-        report.error = QuotedPath(project) + L": " + check.error + L".";
-        return report;
+    MediumResult Run() {
+        if (Check() && ListProject() && Stage())
+            Build();
+        return std::move(result_);
     }
-    const bool protect = !options.menuPassword.empty();
-    for (const Finding& finding : check.findings) {
-        // The medium's main page gets the password's code.
-        if (protect && finding.kind == FindingKind::PasswordWithoutCode)
-            continue;
-        (SeverityOf(finding.kind) == FindingSeverity::Error ? report.errors : report.warnings)
-            .push_back(finding);
+
+private:
+    bool Refuse(MediumOutcome outcome, const std::wstring& path = std::wstring()) {
+        result_.outcome = outcome;
+        result_.path = path;
+        return false;
     }
-    if (!report.errors.empty() && !options.force) {
-        report.error = L"The checker found " +
-                       DecimalText(static_cast<int64_t>(report.errors.size())) +
-                       (report.errors.size() == 1 ? L" error" : L" errors") +
-                       L" in the project; nothing was written. Correct them, or lay out the "
-                       L"medium anyway with --force.";
-        return report;
+    bool Stopped() { return Refuse(MediumOutcome::kCancelled); }
+    bool CannotMake(const std::wstring& what) {
+        result_.name = what;
+        return Refuse(MediumOutcome::kCannotMake);
     }
-    report.title = ProjectTitle(startMenu);
+    // A copy that failed may have been stopped by a cancel: that is not reported as a failure.
+    bool CannotCopy(const std::wstring& what) {
+        return Cancelled(options_) ? Stopped() : CannotMake(what);
+    }
+
+    // What can be told before anything is read beyond the project's main page and its check.
+    bool Check() {
+        const std::wstring& project = options_.project;
+        if (!options_.password.empty()) {
+            // The menu opens Menu\MENU.DAT (and a built-in project) without a password: a
+            // protected one would not open at all. Access is set in the project's [ACCESS].
+            return Refuse(MediumOutcome::kPasswordRefused);
+        }
+        startMenu_ = JoinPath(project, kMainPage);
+        if (!Files().IsFolder(project) || !Files().Exists(startMenu_))
+            return Refuse(MediumOutcome::kNotAProject);
+        if (IsInside(options_.out, project))
+            return Refuse(MediumOutcome::kOutInsideProject);
+        menuExe_ = JoinPath(options_.programs, L"Menu.exe");
+        for (const auto& program : {menuExe_, JoinPath(options_.programs, L"Start.exe")}) {
+            if (Files().KindOf(program) != PathKind::kFile)
+                return Refuse(MediumOutcome::kMissingProgram, program);
+        }
+        const ProjectCheckResult check = CheckProjectAsWindowsDoes(project);
+        if (!check.readable) {
+            result_.detail = check.error;
+            return Refuse(MediumOutcome::kUnreadable);
+        }
+        protect_ = !options_.menuPassword.empty();
+        for (const Finding& finding : check.findings) {
+            // The medium's main page gets the password's code.
+            if (protect_ && finding.kind == FindingKind::PasswordWithoutCode)
+                continue;
+            (SeverityOf(finding.kind) == FindingSeverity::Error ? result_.errors : result_.warnings)
+                .push_back(finding);
+        }
+        if (!result_.errors.empty() && !options_.force)
+            return Refuse(MediumOutcome::kCheckerErrors);
+        result_.title = ProjectTitle(startMenu_);
+        return true;
+    }
 
     // What the project folder holds, listed before anything is written.
-    std::vector<FolderFile> files;
-    std::vector<std::wstring> special;
-    bool skipped = false;
-    if (!CollectFolderFiles(project, std::wstring(), 100000, files, skipped, special, report.error))
-        return report;
-    for (const auto& name : special)
-        progress.Err(L"menupack: note: skipped " + QuotedPath(JoinPath(project, name)) +
-                     L": not a regular file.");
+    bool ListProject() {
+        FolderListing listing = CollectFolderFiles(options_.project, std::wstring(), 100000);
+        if (!listing.Listed()) {
+            result_.listing = std::move(listing);
+            return Refuse(MediumOutcome::kFolderUnlisted);
+        }
+        files_ = std::move(listing.files);
+        for (const auto& name : listing.special)
+            progress_.SkippedSpecialFile(JoinPath(options_.project, name));
 
-    if (Files().IsFolder(out)) {
-        for (const wchar_t* name : {L"Start.exe", L"Autorun.inf", L"Menu"}) {
-            if (Files().KindOf(JoinPath(out, name)) != PathKind::kNone) {
-                report.error = QuotedPath(out) + L" already holds " + name +
-                               L"; choose an empty folder or remove it first.";
-                return report;
+        const std::wstring& out = options_.out;
+        if (Files().IsFolder(out)) {
+            for (const wchar_t* name : {L"Start.exe", L"Autorun.inf", L"Menu"}) {
+                if (Files().KindOf(JoinPath(out, name)) != PathKind::kNone) {
+                    result_.name = name;
+                    return Refuse(MediumOutcome::kOutHoldsName);
+                }
             }
         }
-    }
-    std::vector<uint8_t> mainPage;
-    if (protect) {
-        std::vector<uint8_t> bytes;
-        if (!Files().ReadFile(startMenu, bytes) ||
-            !ProtectMainPage(bytes, options.menuPassword, mainPage)) {
-            report.error = L"Cannot read " + QuotedPath(startMenu) + L".";
-            return report;
+        if (protect_) {
+            std::vector<uint8_t> bytes;
+            if (!Files().ReadFile(startMenu_, bytes) ||
+                !ProtectMainPage(bytes, options_.menuPassword, mainPage_))
+                return Refuse(MediumOutcome::kCannotReadMainPage, startMenu_);
         }
+        return !Cancelled(options_) || Stopped();
     }
-    const auto cancelled = [&report, &out]() {
-        report.cancelled = true;
-        report.error = L"Stopped; nothing was written to " + QuotedPath(out) + L".";
-        return report;
-    };
-    if (Cancelled(options))
-        return cancelled();
 
-    StagingFolder staging;
-    if (!staging.Begin(out, report.error))
-        return report;
-    const auto fail = [&report, &out](const std::wstring& what) {
-        report.error = L"Cannot make " + ShownPath(what) + L"; nothing was written to " +
-                       QuotedPath(out) + L".";
-        return report;
-    };
-
-    // Each step checks for a cancel first, so that a failure it caused is not reported as one.
-    const auto copy = [&](const std::wstring& from, const std::wstring& relative) {
-        return CopyFile(from, staging.PathOf(relative), options.cancel);
-    };
-    if (!copy(startExe, L"Start.exe"))
-        return Cancelled(options) ? cancelled() : fail(L"Start.exe");
-    if (!staging.WriteFile(L"Autorun.inf", MediumAutorunInf(report.title)))
-        return fail(L"Autorun.inf");
-    if (!staging.MakeFolders(L"Menu"))
-        return fail(L"Menu");
-    report.written = {L"Start.exe", L"Autorun.inf"};
-
-    const bool loose = options.layout == MediumLayoutKind::Loose;
-    size_t toCopy = 0;
-    for (const auto& file : files) {
-        const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
-        toCopy += (loose || !resource) && !IsLeftOut(file.name) ? 1 : 0;
-        toCopy += protect && !loose && resource ? 1 : 0;
+    bool Stage() {
+        result_.staging = staging_.Begin(options_.out);
+        return result_.staging.Done() || Refuse(MediumOutcome::kStagingFailed);
     }
-    CopyProgress copied(progress, toCopy);
-    for (const auto& file : files) {
-        const std::wstring top = ToUpper(FirstPart(file.name));
-        if (!loose && top == L"RESOURCE")
-            continue;
-        if (IsLeftOut(file.name))
-            continue;
-        if (Cancelled(options))
-            return cancelled();
-        const std::wstring relative = L"Menu\\" + file.name;
-        if (protect && ToUpper(file.name) == kMainPage) {
-            if (!staging.WriteFile(relative, mainPage))
-                return fail(relative);
-            continue;
-        }
+
+    bool Copy(const std::wstring& from, const std::wstring& relative) {
+        return CopyFile(from, staging_.PathOf(relative), options_.cancel) || CannotCopy(relative);
+    }
+
+    // A project file into the staging folder at relative, the protected main page as changed.
+    // Each file checks for a cancel first, so that a failure it caused is not reported as one.
+    bool Place(const FolderFile& file, const std::wstring& relative, CopyProgress& copied) {
+        if (Cancelled(options_))
+            return Stopped();
+        if (protect_ && ToUpper(file.name) == kMainPage)
+            return staging_.WriteFile(relative, mainPage_) || CannotMake(relative);
         const size_t slash = relative.find_last_of(L'\\');
-        if (!staging.MakeFolders(relative.substr(0, slash)) || !copy(file.path, relative))
-            return Cancelled(options) ? cancelled() : fail(relative);
+        if (!staging_.MakeFolders(relative.substr(0, slash)))
+            return CannotCopy(relative);
+        if (!Copy(file.path, relative))
+            return false;
         copied.Add();
+        return true;
     }
-    // A packed project with a protected main page is packed from a copy of its RESOURCE folder.
-    std::wstring resource = JoinPath(project, L"RESOURCE");
-    if (protect && !loose) {
-        resource = staging.PathOf(kPackedCopy);
-        if (!staging.MakeFolders(kPackedCopy))
-            return fail(kPackedCopy);
-        for (const auto& file : files) {
-            const std::wstring top = ToUpper(FirstPart(file.name));
-            if (top != L"RESOURCE" || file.name.size() <= top.size())
-                continue;
-            if (Cancelled(options))
-                return cancelled();
-            const std::wstring relative =
-                std::wstring(kPackedCopy) + L"\\" + file.name.substr(top.size() + 1);
-            if (ToUpper(file.name) == kMainPage) {
-                if (!staging.WriteFile(relative, mainPage))
-                    return fail(relative);
-                continue;
-            }
-            const size_t slash = relative.find_last_of(L'\\');
-            if (!staging.MakeFolders(relative.substr(0, slash)) || !copy(file.path, relative))
-                return Cancelled(options) ? cancelled() : fail(relative);
-            copied.Add();
+
+    bool Build() {
+        if (!Copy(JoinPath(options_.programs, L"Start.exe"), L"Start.exe"))
+            return false;
+        if (!staging_.WriteFile(L"Autorun.inf", MediumAutorunInf(result_.title)))
+            return CannotMake(L"Autorun.inf");
+        if (!staging_.MakeFolders(L"Menu"))
+            return CannotMake(L"Menu");
+        result_.written = {L"Start.exe", L"Autorun.inf"};
+
+        const bool loose = options_.layout == MediumLayoutKind::Loose;
+        size_t toCopy = 0;
+        for (const auto& file : files_) {
+            const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
+            toCopy += (loose || !resource) && !IsLeftOut(file.name) ? 1 : 0;
+            toCopy += protect_ && !loose && resource ? 1 : 0;
         }
+        CopyProgress copied(progress_, toCopy);
+        for (const auto& file : files_) {
+            const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
+            if ((resource && !loose) || IsLeftOut(file.name))
+                continue;
+            if (!Place(file, L"Menu\\" + file.name, copied))
+                return false;
+        }
+        // A packed project with a protected main page is packed from a copy of its RESOURCE.
+        std::wstring resource = JoinPath(options_.project, L"RESOURCE");
+        if (protect_ && !loose) {
+            resource = staging_.PathOf(kPackedCopy);
+            if (!staging_.MakeFolders(kPackedCopy))
+                return CannotMake(kPackedCopy);
+            for (const auto& file : files_) {
+                const std::wstring top = ToUpper(FirstPart(file.name));
+                if (top != L"RESOURCE" || file.name.size() <= top.size())
+                    continue;
+                const std::wstring inside = file.name.substr(top.size() + 1);
+                if (!Place(file, std::wstring(kPackedCopy) + L"\\" + inside, copied))
+                    return false;
+            }
+        }
+        if (Cancelled(options_))
+            return Stopped();
+        if (!BuildMenu(resource))
+            return false;
+        for (const auto& file : files_) {
+            const std::wstring top = ToUpper(FirstPart(file.name));
+            if ((loose || top != L"RESOURCE") && !IsLeftOut(file.name))
+                result_.written.push_back(L"Menu\\" + file.name);
+        }
+        if (protect_ && !loose && !RemoveTree(staging_.PathOf(kPackedCopy)))
+            return CannotMake(kPackedCopy);
+        // The last moment to stop: after it the medium is in place.
+        if (Cancelled(options_))
+            return Stopped();
+        result_.staging = staging_.Commit();
+        return result_.staging.Done() || Refuse(MediumOutcome::kStagingFailed);
     }
-    PackerOutput packer(progress);
-    if (Cancelled(options))
-        return cancelled();
-    if (options.layout == MediumLayoutKind::Loose) {
-        if (!copy(menuExe, L"Menu\\Menu.exe"))
-            return Cancelled(options) ? cancelled() : fail(L"Menu\\Menu.exe");
-        report.written.push_back(L"Menu\\Menu.exe");
-    } else if (options.layout == MediumLayoutKind::Packed) {
-        if (!copy(menuExe, L"Menu\\Menu.exe"))
-            return Cancelled(options) ? cancelled() : fail(L"Menu\\Menu.exe");
-        report.written.push_back(L"Menu\\Menu.exe");
-        if (CreateArchive(resource, staging.PathOf(L"Menu\\MENU.DAT"), L"", packer) != kExitOk)
-            return fail(L"Menu\\MENU.DAT");
-        report.written.push_back(L"Menu\\MENU.DAT");
-    } else {
-        const std::wstring archive = staging.PathOf(L"project.dat");
-        if (CreateArchive(resource, archive, L"", packer) != kExitOk)
-            return fail(L"project.dat");
-        if (EmbedArchive(menuExe, archive, staging.PathOf(L"Menu\\Menu.exe"), packer) != kExitOk)
-            return fail(L"Menu\\Menu.exe");
-        Files().Remove(archive);
-        report.written.push_back(L"Menu\\Menu.exe");
+
+    // Menu\Menu.exe, and the project beside it or in it, from the RESOURCE folder resource.
+    bool BuildMenu(const std::wstring& resource) {
+        const std::wstring menu = L"Menu\\Menu.exe";
+        if (options_.layout == MediumLayoutKind::Single) {
+            const std::wstring archive = staging_.PathOf(L"project.dat");
+            result_.pack = PackFolder(resource, archive, L"", progress_);
+            if (!result_.pack->Packed())
+                return CannotMake(L"project.dat");
+            result_.embed = BuildSingleFileMenu(menuExe_, archive, staging_.PathOf(menu));
+            if (!result_.embed->Embedded())
+                return CannotMake(menu);
+            Files().Remove(archive);
+            result_.written.push_back(menu);
+            return true;
+        }
+        if (!Copy(menuExe_, menu))
+            return false;
+        result_.written.push_back(menu);
+        if (options_.layout == MediumLayoutKind::Packed) {
+            const std::wstring packed = L"Menu\\MENU.DAT";
+            result_.pack = PackFolder(resource, staging_.PathOf(packed), L"", progress_);
+            if (!result_.pack->Packed())
+                return CannotMake(packed);
+            result_.written.push_back(packed);
+        }
+        return true;
     }
-    for (const auto& file : files) {
-        const std::wstring top = ToUpper(FirstPart(file.name));
-        if ((loose || top != L"RESOURCE") && !IsLeftOut(file.name))
-            report.written.push_back(L"Menu\\" + file.name);
-    }
-    if (protect && !loose && !RemoveTree(staging.PathOf(kPackedCopy)))
-        return fail(kPackedCopy);
-    // The last moment to stop: after it the medium is in place.
-    if (Cancelled(options))
-        return cancelled();
-    if (!staging.Commit(report.error))
-        return report;
-    report.ok = true;
-    return report;
+
+    const MediumOptions& options_;
+    IMediumProgress& progress_;
+    MediumResult result_;
+    StagingFolder staging_;
+    std::wstring startMenu_;
+    std::wstring menuExe_;
+    bool protect_ = false;
+    std::vector<uint8_t> mainPage_;
+    std::vector<FolderFile> files_;
+};
+
+} // namespace
+
+MediumResult LayOutMedium(const MediumOptions& options, IMediumProgress& progress) {
+    return Layout(options, progress).Run();
 }

@@ -1,12 +1,17 @@
 #pragma once
 // Lays out a medium from a project folder: Start.exe and Autorun.inf at its root and the menu in
-// Menu\ (loose, packed into MENU.DAT, or built into Menu.exe), as "menupack medium" does and as a
-// designer program can call it.
+// Menu\ (loose, packed into MENU.DAT, or built into Menu.exe), as "menupack medium" and the
+// designer do it.
 #include "check/ProjectCheck.h"
-#include "cli/ICommandOutput.h"
+#include "medium/ArchivePacking.h"
+#include "medium/FolderFiles.h"
+#include "medium/IMediumProgress.h"
+#include "medium/SingleFileMenu.h"
+#include "medium/StagingFolder.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,21 +34,49 @@ struct MediumOptions {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-struct MediumReport {
-    bool ok = false;
-    bool usage = false;                // the options themselves were wrong
-    bool cancelled = false;            // stopped through MediumOptions::cancel
-    std::wstring error;                // why nothing was written
+enum class MediumOutcome {
+    kLaidOut,
+    kPasswordRefused,    // a password for MENU.DAT: the menu opens it without one
+    kNotAProject,        // the project folder holds no RESOURCE\START.MENU
+    kOutInsideProject,   // out lies inside the project
+    kMissingProgram,     // path: the Menu.exe or Start.exe that is not there
+    kUnreadable,         // detail: why the checker cannot read the project
+    kCheckerErrors,      // errors: what the checker found (without force)
+    kFolderUnlisted,     // listing: why the project's files are not known
+    kOutHoldsName,       // name: Start.exe, Autorun.inf or Menu, which out already holds
+    kCannotReadMainPage, // path: the main page that was to get the password
+    kCancelled,          // stopped through MediumOptions::cancel
+    kStagingFailed,      // staging: why the medium could not be put in place
+    kCannotMake,         // name: what could not be made, below out; pack or embed say why
+};
+
+struct MediumResult {
+    MediumOutcome outcome = MediumOutcome::kLaidOut;
+    std::wstring project;
+    std::wstring out;
+    std::wstring path;
+    std::wstring name;
+    std::wstring detail;
+    FolderListing listing;
+    StagingResult staging;
+    // The archive's packing and the single-file menu's making, once they ran.
+    std::optional<PackResult> pack;
+    std::optional<EmbedResult> embed;
+
     std::wstring title;                // the project's title, the medium's label
     std::vector<Finding> errors;       // the checker's errors (with force they did not stop it)
     std::vector<Finding> warnings;     // what the menu will show differently
     std::vector<std::wstring> written; // the files and folders written, as paths below out
+
+    bool LaidOut() const { return outcome == MediumOutcome::kLaidOut; }
+    // The options themselves were wrong.
+    bool WrongUsage() const { return outcome == MediumOutcome::kPasswordRefused; }
 };
 
 // Everything is built in a new folder beside (or inside) out and moved into place only when
 // complete; out is refused when it already holds Start.exe, Autorun.inf or Menu, or lies inside
-// the project. progress gets the packer's lines.
-MediumReport LayOutMedium(const MediumOptions& options, ICommandOutput& progress);
+// the project. progress hears of the copying and packing.
+MediumResult LayOutMedium(const MediumOptions& options, IMediumProgress& progress);
 
 // The code the menu compares for a password typed into its password dialog, which gives an entry
 // of fewer than 5 characters back with five blanks appended.

@@ -4,7 +4,6 @@
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
-#include "cli/ShownPath.h"
 #include "medium/StagingFolder.h"
 #include "medium/TemplatePictures.h"
 
@@ -42,28 +41,38 @@ std::wstring Rect(int left, int top, int right, int bottom) {
 }
 
 // A link's keys, each ended by the separator the menu reads between them.
-std::wstring Link(std::initializer_list<const wchar_t*> parts) {
+std::wstring Link(std::initializer_list<std::wstring> parts) {
     std::wstring link = L"LINK=";
-    for (const wchar_t* part : parts)
-        link += std::wstring(part) + L"\u00A6";
+    for (const std::wstring& part : parts)
+        link += part + L"\u00A6";
     return link + L"\n";
 }
 
-// Builds a page file section by section; every object kind numbers its sections itself.
+// What sets a page apart: its name, whether it is the main page, and the lines at its top.
+struct PageHead {
+    std::wstring name;
+    bool mainPage;
+    std::wstring heading;
+    std::wstring subtitle;
+};
+
+// Builds a page file section by section; every object kind numbers its sections itself. Every
+// page has the logo, its heading and the picture at the top, and the footer at the bottom.
 class PageWriter {
 public:
-    PageWriter(const std::wstring& name, bool mainPage, const std::wstring& title,
-               const TemplateColors& colors)
-        : colors_(colors) {
+    PageWriter(const PageHead& head, const std::wstring& title, const TemplateColors& colors)
+        : colors_(colors), mainPage_(head.mainPage) {
         text_ = L"ENCODING=UNICODE\n[APPLICATION]\nCREATOR=MIRO-KestraneMenu\nLANGUAGE=ENGLISH\n"
                 L"[MENU]\nNAME=" +
-                name + L"\nPAGETYPE=" + (mainPage ? L"MAINPAGE" : L"SUBPAGE") +
+                head.name + L"\nPAGETYPE=" + (mainPage_ ? L"MAINPAGE" : L"SUBPAGE") +
                 L"\n[WINDOW]\nWIDTH=" + DecimalText(kPageWidth) + L"\nHEIGHT=" +
                 DecimalText(kPageHeight) + L"\nTITLE=" + title + L"\nBGCOLOR=" +
                 ColorText(colors.top) +
                 L"\nBGIMAGE=1\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\background.bmp\n"
                 L"ICONFILE=%CURRENTDIR%\\RESOURCE\\menu.ico\nBFRAMELESS=0\n";
         Image(kLogoLeft, kLogoTop, kLogoLeft + kLogoSize, kLogoTop + kLogoSize, L"logo.bmp", false);
+        Heading(head.heading, head.subtitle);
+        Image(352, 124, 352 + kPictureWidth, 124 + kPictureHeight, L"picture.bmp", true);
     }
 
     void Image(int left, int top, int right, int bottom, const wchar_t* file, bool frame) {
@@ -105,20 +114,21 @@ public:
     }
     void Raw(const std::wstring& text) { text_ += text; }
     // The footer line and the button at the lower right (Close on the main page, Back on others).
-    void Footer(const std::wstring& link) {
+    void Footer() {
         Text(24, 378, 460, 398, L"Press Escape to close the menu.", 0xC8D2DC,
              Font(L"Arial", 12, 400));
-        Button(496, 372, 616, 402, link, false);
+        Button(496, 372, 616, 402, mainPage_ ? CloseLink() : BackLink(), false);
     }
 
-    std::vector<uint8_t> Bytes() const {
+    // The page file as the menu reads it: UTF-16 LE with byte-order mark and CR LF line ends.
+    void StoreAs(const std::wstring& name, std::vector<TemplateFile>& files) const {
         std::wstring crlf;
         for (wchar_t c : text_) {
             if (c == L'\n')
                 crlf += L'\r';
             crlf += c;
         }
-        return EncodeUtf16LeWithBom(crlf);
+        files.push_back({name, EncodeUtf16LeWithBom(crlf)});
     }
 
 private:
@@ -128,7 +138,16 @@ private:
         return L"[" + std::wstring(prefix) + L"-" + number + L"]\n";
     }
 
+    static std::wstring CloseLink() {
+        return Link({L"LINKTEXT=Close", L"FUNC=EXIT", L"TOOLTIP=Closes the menu, as Escape does."});
+    }
+    static std::wstring BackLink() {
+        return Link({L"LINKTEXT=Back", L"FUNC=SUBMENU", L"DOC_FILE=START.MENU",
+                     L"TOOLTIP=Back to the start page"});
+    }
+
     TemplateColors colors_;
+    bool mainPage_;
     std::wstring text_;
     int images_ = 0;
     int texts_ = 0;
@@ -136,10 +155,20 @@ private:
     int buttons_ = 0;
 };
 
-const std::wstring kCloseLink =
-    Link({L"LINKTEXT=Close", L"FUNC=EXIT", L"TOOLTIP=Closes the menu, as Escape does."});
-const std::wstring kBackLink = Link(
-    {L"LINKTEXT=Back", L"FUNC=SUBMENU", L"DOC_FILE=START.MENU", L"TOOLTIP=Back to the start page"});
+// A button that opens a document of the medium (a path below the menu's folder).
+std::wstring OpenDocumentLink(const std::wstring& text, const std::wstring& document,
+                              const std::wstring& tooltip) {
+    return Link({L"LINKTEXT=" + text, L"FUNC=OPENDOC", L"DOC_FILE=%CURRENTDIR%\\" + document,
+                 L"ERROR_FILE=%INTERN%", L"TOOLTIP=" + tooltip});
+}
+
+// A button that unpacks an archive of the medium and then opens its read-me.
+std::wstring UnpackLink(const std::wstring& text, const std::wstring& archive,
+                        const std::wstring& tooltip) {
+    return Link({L"LINKTEXT=" + text, L"FUNC=UNPACK", L"DOC_FILE=%CURRENTDIR%\\" + archive,
+                 L"PARAM_FILE=<%CURRENTDIR%\\" + archive + L"?Readme.txt>", L"ERROR_FILE=%INTERN%",
+                 L"TOOLTIP=" + tooltip});
+}
 
 std::vector<uint8_t> Ascii(const std::wstring& text) {
     std::string bytes;
@@ -175,10 +204,6 @@ void AddPictures(const TemplateColors& colors, std::vector<TemplateFile>& files)
     files.push_back({L"RESOURCE\\menu.ico", IconFile32(colors)});
 }
 
-void AddPicture(PageWriter& page) {
-    page.Image(352, 124, 352 + kPictureWidth, 124 + kPictureHeight, L"picture.bmp", true);
-}
-
 // A small archive that an UNPACK button unpacks into a folder the user chooses.
 std::vector<uint8_t> SampleArchive(const std::wstring& what) {
     CArchiveWriter writer;
@@ -192,15 +217,12 @@ std::vector<uint8_t> SampleArchive(const std::wstring& what) {
 
 void SingleTemplate(const std::wstring& title, std::vector<TemplateFile>& files) {
     const TemplateColors& colors = kSingleColors;
-    PageWriter page(L"Start", true, title, colors);
-    page.Heading(title, L"Everything on this medium, one click away.");
-    AddPicture(page);
+    PageWriter page({L"Start", true, title, L"Everything on this medium, one click away."}, title,
+                    colors);
     page.Panel(24, 124, 328, 350, L"Start here");
     page.SmallText(40, 156, 312, 196, L"Welcome! Choose what you would like to do.", colors.top);
     page.Button(44, 200, 308, 232,
-                Link({L"LINKTEXT=Read me first", L"FUNC=OPENDOC",
-                      L"DOC_FILE=%CURRENTDIR%\\Docs\\Readme.txt", L"ERROR_FILE=%INTERN%",
-                      L"TOOLTIP=Opens Docs\\Readme.txt"}));
+                OpenDocumentLink(L"Read me first", L"Docs\\Readme.txt", L"Opens Docs\\Readme.txt"));
     page.Button(44, 244, 308, 276,
                 Link({L"LINKTEXT=Write to us", L"FUNC=EMAIL", L"DOC_FILE=info@example.com",
                       L"PARAM_FILE=A question|Hello,<BR><BR>", L"TOOLTIP=Writes an e-mail"}));
@@ -213,53 +235,51 @@ void SingleTemplate(const std::wstring& title, std::vector<TemplateFile>& files)
                    L"Make this menu your own: edit<BR>RESOURCE\\START.MENU, then check it<BR>"
                    L"with menucheck.",
                    0xFFFFFF);
-    page.Footer(kCloseLink);
-    files.push_back({L"RESOURCE\\START.MENU", page.Bytes()});
+    page.Footer();
+    page.StoreAs(L"RESOURCE\\START.MENU", files);
     AddPictures(colors, files);
     files.push_back({L"Docs\\Readme.txt", Readme(title)});
 }
 
 void SubpagesTemplate(const std::wstring& title, std::vector<TemplateFile>& files) {
     const TemplateColors& colors = kSubpagesColors;
-    PageWriter main(L"Start", true, title, colors);
-    main.Heading(title, L"Documents and software, each on a page of its own.");
-    AddPicture(main);
-    main.Panel(24, 124, 328, 230, L"Documents");
-    main.SmallText(40, 154, 312, 174, L"Manuals and notes to read.", colors.top);
-    main.Button(44, 184, 308, 216,
-                Link({L"LINKTEXT=Documents", L"FUNC=SUBMENU", L"DOC_FILE=DOCS.MENU",
-                      L"TOOLTIP=The documents page"}));
-    main.Panel(24, 244, 328, 350, L"Software");
-    main.SmallText(40, 274, 312, 294, L"Programs and files to take along.", colors.top);
-    main.Button(44, 304, 308, 336,
-                Link({L"LINKTEXT=Software", L"FUNC=SUBMENU", L"DOC_FILE=SOFTWARE.MENU",
-                      L"TOOLTIP=The software page"}));
+    PageWriter main({L"Start", true, title, L"Documents and software, each on a page of its own."},
+                    title, colors);
+    // A panel for each sub page: what is there, and the button that leads to it.
+    const auto subPage = [&main, &colors](int top, const wchar_t* caption, const wchar_t* line,
+                                          const std::wstring& link) {
+        main.Panel(24, top, 328, top + 106, caption);
+        main.SmallText(40, top + 30, 312, top + 50, line, colors.top);
+        main.Button(44, top + 60, 308, top + 92, link);
+    };
+    subPage(124, L"Documents", L"Manuals and notes to read.",
+            Link({L"LINKTEXT=Documents", L"FUNC=SUBMENU", L"DOC_FILE=DOCS.MENU",
+                  L"TOOLTIP=The documents page"}));
+    subPage(244, L"Software", L"Programs and files to take along.",
+            Link({L"LINKTEXT=Software", L"FUNC=SUBMENU", L"DOC_FILE=SOFTWARE.MENU",
+                  L"TOOLTIP=The software page"}));
     main.SmallText(352, 304, 616, 350, L"Each sub page has a Back button<BR>that leads here again.",
                    0xFFFFFF);
-    main.Footer(kCloseLink);
-    files.push_back({L"RESOURCE\\START.MENU", main.Bytes()});
+    main.Footer();
+    main.StoreAs(L"RESOURCE\\START.MENU", files);
 
-    PageWriter docs(L"Documents", false, title, colors);
-    docs.Heading(L"Documents", L"Open a document with the program Windows has for it.");
-    AddPicture(docs);
+    PageWriter docs({L"Documents", false, L"Documents",
+                     L"Open a document with the program Windows has for it."},
+                    title, colors);
     docs.Panel(24, 124, 328, 350, L"Read");
-    docs.Button(
-        44, 164, 308, 196,
-        Link({L"LINKTEXT=Read me", L"FUNC=OPENDOC", L"DOC_FILE=%CURRENTDIR%\\Docs\\Readme.txt",
-              L"ERROR_FILE=%INTERN%", L"TOOLTIP=Opens Docs\\Readme.txt"}));
-    docs.Button(
-        44, 212, 308, 244,
-        Link({L"LINKTEXT=User guide", L"FUNC=OPENDOC", L"DOC_FILE=%CURRENTDIR%\\Docs\\Guide.rtf",
-              L"ERROR_FILE=%INTERN%", L"TOOLTIP=Opens Docs\\Guide.rtf"}));
+    docs.Button(44, 164, 308, 196,
+                OpenDocumentLink(L"Read me", L"Docs\\Readme.txt", L"Opens Docs\\Readme.txt"));
+    docs.Button(44, 212, 308, 244,
+                OpenDocumentLink(L"User guide", L"Docs\\Guide.rtf", L"Opens Docs\\Guide.rtf"));
     docs.SmallText(40, 262, 312, 340,
                    L"Put your documents into the Docs folder<BR>and link a button to each.",
                    colors.top);
-    docs.Footer(kBackLink);
-    files.push_back({L"RESOURCE\\DOCS.MENU", docs.Bytes()});
+    docs.Footer();
+    docs.StoreAs(L"RESOURCE\\DOCS.MENU", files);
 
-    PageWriter software(L"Software", false, title, colors);
-    software.Heading(L"Software", L"Start a program, or unpack files to your computer.");
-    AddPicture(software);
+    PageWriter software(
+        {L"Software", false, L"Software", L"Start a program, or unpack files to your computer."},
+        title, colors);
     software.Panel(24, 124, 328, 350, L"Programs");
     software.Button(44, 164, 308, 196,
                     Link({L"LINKTEXT=Start Notepad", L"FUNC=STARTEXE", L"EXE_FILE=notepad.exe",
@@ -267,16 +287,13 @@ void SubpagesTemplate(const std::wstring& title, std::vector<TemplateFile>& file
                           L"TOOLTIP=Starts Notepad with the read-me file"}));
     software.Button(
         44, 212, 308, 244,
-        Link({L"LINKTEXT=Unpack the samples", L"FUNC=UNPACK",
-              L"DOC_FILE=%CURRENTDIR%\\Software\\Samples.miroar",
-              L"PARAM_FILE=<%CURRENTDIR%\\Software\\Samples.miroar?Readme.txt>",
-              L"ERROR_FILE=%INTERN%",
-              L"TOOLTIP=Unpacks the samples into a folder you choose and opens their read-me"}));
+        UnpackLink(L"Unpack the samples", L"Software\\Samples.miroar",
+                   L"Unpacks the samples into a folder you choose and opens their read-me"));
     software.SmallText(40, 262, 312, 340,
                        L"A button can start any program on the<BR>medium or on the computer.",
                        colors.top);
-    software.Footer(kBackLink);
-    files.push_back({L"RESOURCE\\SOFTWARE.MENU", software.Bytes()});
+    software.Footer();
+    software.StoreAs(L"RESOURCE\\SOFTWARE.MENU", files);
 
     AddPictures(colors, files);
     files.push_back({L"Docs\\Readme.txt", Readme(title)});
@@ -287,32 +304,26 @@ void SubpagesTemplate(const std::wstring& title, std::vector<TemplateFile>& file
 
 void InstallerTemplate(const std::wstring& title, std::vector<TemplateFile>& files) {
     const TemplateColors& colors = kInstallerColors;
-    PageWriter page(L"Setup", true, title, colors);
-    page.Heading(title, L"Setup: three steps to install the product.");
-    AddPicture(page);
+    PageWriter page({L"Setup", true, title, L"Setup: three steps to install the product."}, title,
+                    colors);
     page.Panel(24, 124, 328, 350, L"Setup");
     page.Button(
         44, 160, 308, 192,
-        Link({L"LINKTEXT=1  Read me", L"FUNC=OPENDOC", L"DOC_FILE=%CURRENTDIR%\\Docs\\Readme.txt",
-              L"ERROR_FILE=%INTERN%", L"TOOLTIP=What to know before installing"}));
-    page.Button(
-        44, 206, 308, 238,
-        Link({L"LINKTEXT=2  Install", L"FUNC=UNPACK",
-              L"DOC_FILE=%CURRENTDIR%\\Setup\\Product.miroar",
-              L"PARAM_FILE=<%CURRENTDIR%\\Setup\\Product.miroar?Readme.txt>",
-              L"ERROR_FILE=%INTERN%", L"TOOLTIP=Installs the product into a folder you choose"}));
+        OpenDocumentLink(L"1  Read me", L"Docs\\Readme.txt", L"What to know before installing"));
+    page.Button(44, 206, 308, 238,
+                UnpackLink(L"2  Install", L"Setup\\Product.miroar",
+                           L"Installs the product into a folder you choose"));
     page.Button(44, 252, 308, 284,
-                Link({L"LINKTEXT=3  Licence agreement", L"FUNC=OPENDOC",
-                      L"DOC_FILE=%CURRENTDIR%\\RESOURCE\\license.rtf", L"ERROR_FILE=%INTERN%",
-                      L"TOOLTIP=The agreement accepted at the start"}));
+                OpenDocumentLink(L"3  Licence agreement", L"RESOURCE\\license.rtf",
+                                 L"The agreement accepted at the start"));
     page.SmallText(40, 298, 312, 342, L"The agreement is shown each time the<BR>menu starts.",
                    colors.top);
     page.SmallText(352, 304, 616, 350,
                    L"Put the product's files into Setup\\Product.miroar<BR>with menupack create.",
                    0xFFFFFF);
-    page.Footer(kCloseLink);
+    page.Footer();
     page.Raw(L"[ACCESS]\nLICENSE_EN=1\nLICENSEFILE=%CURRENTDIR%\\RESOURCE\\license.rtf\n");
-    files.push_back({L"RESOURCE\\START.MENU", page.Bytes()});
+    page.StoreAs(L"RESOURCE\\START.MENU", files);
     AddPictures(colors, files);
     files.push_back(
         {L"RESOURCE\\license.rtf",
@@ -357,50 +368,64 @@ bool TemplateFiles(const std::wstring& templateName, const std::wstring& title,
     return true;
 }
 
-CreateProjectReport CreateProjectFromTemplate(const std::wstring& folder,
+namespace {
+
+// What in folder stands where the template would write, with its name; kCreated when nothing.
+TemplateOutcome InTheWay(const std::wstring& folder, const std::vector<TemplateFile>& files,
+                         std::wstring& name) {
+    if (!Files().IsFolder(folder))
+        return TemplateOutcome::kCreated;
+    for (const wchar_t* project :
+         {L"RESOURCE\\START.MENU", L"RESOURCE\\MENU.DAT", L"START.MENU", L"MENU.DAT"}) {
+        name = project;
+        if (Files().Exists(JoinPath(folder, project)))
+            return TemplateOutcome::kHoldsProject;
+    }
+    std::set<std::wstring> tops;
+    for (const auto& file : files)
+        tops.insert(file.name.substr(0, file.name.find(L'\\')));
+    for (const auto& top : tops) {
+        name = top;
+        if (Files().KindOf(JoinPath(folder, top)) != PathKind::kNone)
+            return TemplateOutcome::kHoldsName;
+    }
+    name.clear();
+    return TemplateOutcome::kCreated;
+}
+
+} // namespace
+
+CreateProjectResult CreateProjectFromTemplate(const std::wstring& folder,
                                               const std::wstring& templateName,
                                               const std::wstring& title) {
-    CreateProjectReport report;
+    CreateProjectResult result;
+    result.folder = folder;
+    result.templateName = templateName;
     std::vector<TemplateFile> files;
     if (!TemplateFiles(templateName, title, files)) {
-        report.error = L"There is no template " + std::wstring(L"\"") + templateName +
-                       L"\"; the templates are single, subpages and installer.";
-        return report;
+        result.outcome = TemplateOutcome::kUnknownTemplate;
+        return result;
     }
-    if (Files().IsFolder(folder)) {
-        for (const wchar_t* project :
-             {L"RESOURCE\\START.MENU", L"RESOURCE\\MENU.DAT", L"START.MENU", L"MENU.DAT"}) {
-            if (Files().Exists(JoinPath(folder, project))) {
-                report.error = QuotedPath(folder) + L" already holds a project (" +
-                               ShownPath(project) + L"); choose a new or empty folder.";
-                return report;
-            }
-        }
-        std::set<std::wstring> tops;
-        for (const auto& file : files)
-            tops.insert(file.name.substr(0, file.name.find(L'\\')));
-        for (const auto& top : tops) {
-            if (Files().KindOf(JoinPath(folder, top)) != PathKind::kNone) {
-                report.error = QuotedPath(folder) + L" already holds " + ShownPath(top) +
-                               L", which the template would write; choose a new or empty folder.";
-                return report;
-            }
-        }
-    }
+    result.outcome = InTheWay(folder, files, result.name);
+    if (!result.Created())
+        return result;
     StagingFolder staging;
-    if (!staging.Begin(folder, report.error))
-        return report;
-    for (const auto& file : files) {
-        if (!staging.WriteFile(file.name, file.bytes)) {
-            report.error = L"Cannot write " + QuotedPath(staging.PathOf(file.name)) +
-                           L"; nothing was created.";
-            return report;
+    result.staging = staging.Begin(folder);
+    for (size_t i = 0; i < files.size() && result.staging.Done(); ++i) {
+        if (!staging.WriteFile(files[i].name, files[i].bytes)) {
+            result.outcome = TemplateOutcome::kCannotWrite;
+            result.name = files[i].name;
+            result.path = staging.PathOf(files[i].name);
+            return result;
         }
     }
-    if (!staging.Commit(report.error))
-        return report;
+    if (result.staging.Done())
+        result.staging = staging.Commit();
+    if (!result.staging.Done()) {
+        result.outcome = TemplateOutcome::kStagingFailed;
+        return result;
+    }
     for (const auto& file : files)
-        report.written.push_back(JoinPath(folder, file.name));
-    report.ok = true;
-    return report;
+        result.written.push_back(JoinPath(folder, file.name));
+    return result;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The built-in project templates of "menupack new" (and of the designer): a finished-looking menu
 // project, written into a folder as RESOURCE\START.MENU with its pages, pictures and documents.
+#include "medium/StagingFolder.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,17 +25,32 @@ struct TemplateFile {
 bool TemplateFiles(const std::wstring& templateName, const std::wstring& title,
                    std::vector<TemplateFile>& files);
 
-struct CreateProjectReport {
-    bool ok = false;
-    std::wstring error;                // why nothing was created
+enum class TemplateOutcome {
+    kCreated,
+    kUnknownTemplate, // no template has that name
+    kHoldsProject,    // name: the project file the folder holds ("RESOURCE\START.MENU", ...)
+    kHoldsName,       // name: a file or folder at the top that the template would write
+    kStagingFailed,   // staging: why the files could not be put in place
+    kCannotWrite,     // path: the file that could not be written (in the staging folder)
+};
+
+struct CreateProjectResult {
+    TemplateOutcome outcome = TemplateOutcome::kCreated;
+    std::wstring folder;
+    std::wstring templateName; // as asked for
+    std::wstring name;
+    std::wstring path;
+    StagingResult staging;
     std::vector<std::wstring> written; // the paths written, in order
+
+    bool Created() const { return outcome == TemplateOutcome::kCreated; }
 };
 
 // Writes a template into folder (created when missing). Refused, with nothing written, when the
 // folder already holds a project (RESOURCE\START.MENU, RESOURCE\MENU.DAT, START.MENU or MENU.DAT)
 // or any file or folder the template would write. The files are written into a new folder beside
 // their place and moved in only when all are complete, so a failure leaves no half project: at
-// worst a folder whose name starts with "~menupack-" is left behind, and the error says so.
-CreateProjectReport CreateProjectFromTemplate(const std::wstring& folder,
+// worst a folder whose name starts with "~menupack-" is left behind.
+CreateProjectResult CreateProjectFromTemplate(const std::wstring& folder,
                                               const std::wstring& templateName,
                                               const std::wstring& title);

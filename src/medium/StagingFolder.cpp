@@ -3,7 +3,6 @@
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
-#include "cli/ShownPath.h"
 
 namespace {
 
@@ -33,28 +32,33 @@ StagingFolder::~StagingFolder() {
         RemoveTree(path_);
 }
 
-bool StagingFolder::Begin(const std::wstring& target, std::wstring& error) {
+StagingResult StagingFolder::Result(StagingOutcome outcome, const std::wstring& path,
+                                    const std::wstring& to) const {
+    StagingResult result;
+    result.outcome = outcome;
+    result.path = path;
+    result.to = to;
+    result.target = target_;
+    return result;
+}
+
+StagingResult StagingFolder::Begin(const std::wstring& target) {
     target_ = target;
     const PathKind kind = Files().KindOf(target);
-    if (kind != PathKind::kNone && kind != PathKind::kFolder) {
-        error = QuotedPath(target) + L" exists and is not a folder.";
-        return false;
-    }
+    if (kind != PathKind::kNone && kind != PathKind::kFolder)
+        return Result(StagingOutcome::kTargetNotFolder, target);
     targetExisted_ = kind == PathKind::kFolder;
     const std::wstring home = targetExisted_ ? target : ParentOf(target);
-    if (!Files().IsFolder(home)) {
-        error = L"The folder " + QuotedPath(home) + L" does not exist.";
-        return false;
-    }
+    if (!Files().IsFolder(home))
+        return Result(StagingOutcome::kNoParentFolder, home);
     for (int i = 1; i <= kMaxStagingTries; ++i) {
         const std::wstring candidate = JoinPath(home, L"~menupack-" + DecimalText(i) + L".tmp");
         if (Files().KindOf(candidate) == PathKind::kNone && Files().CreateFolder(candidate)) {
             path_ = candidate;
-            return true;
+            return Result(StagingOutcome::kDone, std::wstring());
         }
     }
-    error = L"Cannot create a folder in " + QuotedPath(home) + L".";
-    return false;
+    return Result(StagingOutcome::kCannotCreate, home);
 }
 
 std::wstring StagingFolder::PathOf(const std::wstring& relative) const {
@@ -87,33 +91,27 @@ bool StagingFolder::WriteFile(const std::wstring& relative, const std::vector<ui
     return out->Close() && written;
 }
 
-bool StagingFolder::Commit(std::wstring& error) {
+StagingResult StagingFolder::Commit() {
     if (!targetExisted_) {
-        if (!Files().Rename(path_, target_)) {
-            error = L"Cannot rename " + QuotedPath(path_) + L" to " + QuotedPath(target_) + L".";
-            return false;
-        }
+        if (!Files().Rename(path_, target_))
+            return Result(StagingOutcome::kCannotRename, path_, target_);
         committed_ = true;
-        return true;
+        return Result(StagingOutcome::kDone, std::wstring());
     }
     std::vector<FolderEntry> entries;
-    if (!Files().ListFolder(path_, entries)) {
-        error = L"Cannot list " + QuotedPath(path_) + L".";
-        return false;
-    }
+    if (!Files().ListFolder(path_, entries))
+        return Result(StagingOutcome::kCannotList, path_);
     std::vector<std::wstring> moved;
     for (const auto& entry : entries) {
         const std::wstring to = JoinPath(target_, entry.name);
         if (!Files().Rename(PathOf(entry.name), to)) {
-            error = L"Cannot move " + QuotedPath(PathOf(entry.name)) + L" to " + QuotedPath(to) +
-                    L"; nothing was changed in " + QuotedPath(target_) + L".";
             for (const auto& name : moved)
                 Files().Rename(JoinPath(target_, name), PathOf(name));
-            return false;
+            return Result(StagingOutcome::kCannotMove, PathOf(entry.name), to);
         }
         moved.push_back(entry.name);
     }
     Files().Remove(path_);
     committed_ = true;
-    return true;
+    return Result(StagingOutcome::kDone, std::wstring());
 }

@@ -8,6 +8,25 @@
 #include <string>
 #include <vector>
 
+enum class StagingOutcome {
+    kDone,
+    kTargetNotFolder, // path: the target, which is something other than a folder
+    kNoParentFolder,  // path: the folder the target would lie in, which does not exist
+    kCannotCreate,    // path: the folder no staging folder could be made in
+    kCannotRename,    // path: the staging folder, to: the target
+    kCannotList,      // path: the staging folder
+    kCannotMove,      // path: what could not be moved, to: where it was to go
+};
+
+struct StagingResult {
+    StagingOutcome outcome = StagingOutcome::kDone;
+    std::wstring path;
+    std::wstring to;
+    std::wstring target; // what the staging folder is for
+
+    bool Done() const { return outcome == StagingOutcome::kDone; }
+};
+
 class StagingFolder {
 public:
     StagingFolder() = default;
@@ -15,9 +34,9 @@ public:
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    // Creates the staging folder for target (a core path). False with error set when target is
-    // something other than a folder, or no staging folder can be created.
-    bool Begin(const std::wstring& target, std::wstring& error);
+    // Creates the staging folder for target (a core path); refused when target is something
+    // other than a folder, or no staging folder can be created.
+    StagingResult Begin(const std::wstring& target);
 
     const std::wstring& Path() const { return path_; }
     // The staging path of a relative name ("\"-separated).
@@ -27,11 +46,13 @@ public:
     // Writes a file, creating its folders.
     bool WriteFile(const std::wstring& relative, const std::vector<uint8_t>& bytes);
 
-    // Moves everything into the target; false with error set when it could not, and then the
-    // target is as it was before.
-    bool Commit(std::wstring& error);
+    // Moves everything into the target; when it could not, the target is as it was before.
+    StagingResult Commit();
 
 private:
+    StagingResult Result(StagingOutcome outcome, const std::wstring& path,
+                         const std::wstring& to = std::wstring()) const;
+
     std::wstring target_;
     std::wstring path_;
     bool targetExisted_ = false;

@@ -284,8 +284,15 @@ TEST_F(FileArchiveTest, ExtractAllWritesNamesThatWindowsFoldsTogetherOnce) {
 
 TEST(FoldedFileName, EachPartWithoutTrailingBlanksAndDotsInLowerCase) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"Good.TXT", L"good.txt"},   {L"good.txt ", L"good.txt"}, {L"good.txt. .", L"good.txt"},
-        {L"A. \\b.txt", L"a\\b.txt"}, {L"a/B ", L"a\\b"},          {L".hidden", L".hidden"},
+        {L"Good.TXT", L"good.txt"},
+        {L"good.txt ", L"good.txt"},
+        {L"good.txt. .", L"good.txt"},
+        {L"A. \\b.txt", L"a\\b.txt"},
+        {L"a/B ", L"a\\b"},
+        {L".hidden", L".hidden"},
+        {L".\\a", L"a"},
+        {L"a\\\\b", L"a\\b"},
+        {L"x\\... \\Y.", L"x\\y"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FoldedFileName(c.first), c.second) << c.first;

@@ -369,7 +369,7 @@ TEST_F(ProjectCheckTest, ExitCodesAndJson) {
     for (const Case& c : cases) {
         RecordingOutput output;
         const std::wstring shown = c.args.empty() ? L"(none)" : c.args.back();
-        EXPECT_EQ(RunMenucheck(c.args, output, false), c.code) << ToUtf8(shown);
+        EXPECT_EQ(RunMenucheck(c.args, output, PathStyle::Backslashes()), c.code) << ToUtf8(shown);
         EXPECT_EQ(output.out.compare(0, c.outStart.size(), c.outStart), 0)
             << ToUtf8(shown) << ": " << ToUtf8(output.out);
         EXPECT_EQ(output.err.empty(), c.code != kCheckUnreadable || c.outStart.size() > 0)

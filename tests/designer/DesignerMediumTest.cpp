@@ -297,7 +297,8 @@ TEST(DesignerMedium, CancelStopsTheLayoutAndLeavesNothing) {
     EXPECT_TRUE(designer.process.Running());
 }
 
-// Under a German user interface the dialog, its questions and its report are German.
+// Under a German user interface the dialog, its questions, its report and its refusals are
+// German.
 TEST(DesignerMedium, GermanDialogAndReport) {
     Medium medium;
     ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Deutsch"));
@@ -322,6 +323,19 @@ TEST(DesignerMedium, GermanDialogAndReport) {
     EXPECT_EQ(outcome.status, L"Das Medium wurde nach " + disc + L" geschrieben.");
     EXPECT_TRUE(HasLine(outcome.lines, L"Geschrieben: " + disc + L"\\Menu\\Menu.exe"));
     EXPECT_EQ(driver::ControlText(dialog, IDCANCEL), L"Schließen");
+    ClickItem(dialog, IDCANCEL);
+    EXPECT_TRUE(WaitUntilGone(dialog));
+
+    // The reason a second medium into that folder is refused is German too.
+    dialog = OpenBuildMediumDialog(designer, L"Medium erstellen");
+    ASSERT_NE(dialog, nullptr);
+    const BuildOutcome refused = BuildInDialog(designer, dialog);
+    ASSERT_NE(refused.messageBox, nullptr);
+    EXPECT_EQ(driver::ControlText(refused.messageBox, 0xFFFF),
+              L"Es wurde nichts geschrieben: \"" + disc +
+                  L"\" enthält schon Start.exe; wählen Sie einen leeren Ordner, oder entfernen "
+                  L"Sie es zuerst.");
+    driver::ClickControl(refused.messageBox, IDOK);
     ClickItem(dialog, IDCANCEL);
     EXPECT_TRUE(WaitUntilGone(dialog));
 }

@@ -2,29 +2,25 @@
 // while the project keeps its own page; a cancelled layout leaves nothing behind.
 #include "medium/MediumLayout.h"
 #include "MemoryFileSystem.h"
+#include "RecordingProgress.h"
 #include "TestPrograms.h"
-#include "model/CAccessControl.h"
 #include "archive/CFileArchive.h"
-#include "model/KeyFileDocument.h"
 #include "archive/PeResources.h"
 #include "base/PortableProfileStore.h"
 #include "medium/StagingFolder.h"
+#include "model/CAccessControl.h"
+#include "model/KeyFileDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-class NoOutput final : public ICommandOutput {
-public:
-    void Out(const std::wstring&) override {}
-    void Err(const std::wstring&) override {}
-};
 
 const wchar_t kRoot[] = L"C:\\w";
 const wchar_t kProject[] = L"C:\\w\\proj";
@@ -67,7 +63,7 @@ protected:
     // The pages read as Windows reads them, also where the layout asks the platform.
     PortableProfileStore profiles;
     ScopedPlatform platform{Platform{&files, &profiles, nullptr, nullptr}};
-    NoOutput output;
+    RecordingProgress output;
 
     void SetUp() override {
         files.AddFolder(kRoot);
@@ -139,8 +135,8 @@ TEST_F(MediumLayoutTest, EveryLayoutAsksForThePasswordAndTheProjectStaysAsItWas)
     for (const auto layout :
          {MediumLayoutKind::Loose, MediumLayoutKind::Packed, MediumLayoutKind::Single}) {
         const std::string name = std::to_string(static_cast<int>(layout));
-        const MediumReport report = LayOutMedium(Options(layout, L"abc"), output);
-        ASSERT_TRUE(report.ok) << name << ": " << ToUtf8(report.error);
+        const MediumResult report = LayOutMedium(Options(layout, L"abc"), output);
+        ASSERT_TRUE(report.LaidOut()) << name << ": " << static_cast<int>(report.outcome);
 
         const CKeyFileDocument page = MediumMainPage(files, layout);
         EXPECT_EQ(page.Get(L"WINDOW", L"TITLE"), L"Protected") << name;
@@ -165,20 +161,20 @@ TEST_F(MediumLayoutTest, EveryLayoutAsksForThePasswordAndTheProjectStaysAsItWas)
 TEST_F(MediumLayoutTest, PasswordGivenForTheMediumAnswersThePasswordWithoutCode) {
     access_ = L"[ACCESS]\r\nPASSWORD_EN=1\r\n";
     SetUp();
-    const auto hasFinding = [](const MediumReport& report) {
+    const auto hasFinding = [](const MediumResult& report) {
         for (const auto& finding : report.errors)
             if (finding.kind == FindingKind::PasswordWithoutCode)
                 return true;
         return false;
     };
     MediumOptions options = Options(MediumLayoutKind::Loose, L"");
-    MediumReport report = LayOutMedium(options, output);
+    MediumResult report = LayOutMedium(options, output);
     EXPECT_TRUE(hasFinding(report));
     ASSERT_TRUE(RemoveTree(kOut));
 
     options.menuPassword = L"secret1";
     report = LayOutMedium(options, output);
-    ASSERT_TRUE(report.ok) << ToUtf8(report.error);
+    ASSERT_TRUE(report.LaidOut()) << static_cast<int>(report.outcome);
     EXPECT_FALSE(hasFinding(report));
     const CKeyFileDocument page = MediumMainPage(files, MediumLayoutKind::Loose);
     EXPECT_EQ(page.Get(L"ACCESS", L"PASSWORD"), L"07-0000000695-1407212456");
@@ -190,12 +186,11 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
     for (int i = 0; i < 150; ++i)
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\many\\" + DecimalText(i) + L".txt", Bytes(10, 1));
     std::atomic<bool> cancel{false};
-    class CancellingOutput final : public ICommandOutput {
+    class CancellingProgress final : public RecordingProgress {
     public:
-        explicit CancellingOutput(std::atomic<bool>& cancel) : cancel_(cancel) {}
-        void Out(const std::wstring&) override {}
-        void Err(const std::wstring&) override {}
-        void Progress(const std::wstring&) override { cancel_ = true; }
+        explicit CancellingProgress(std::atomic<bool>& cancel) : cancel_(cancel) {}
+        void Copying(size_t, size_t) override { cancel_ = true; }
+        void Packing(size_t, size_t, int64_t) override { cancel_ = true; }
 
     private:
         std::atomic<bool>& cancel_;
@@ -208,10 +203,9 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
                 files.AddFolder(kOut);
             MediumOptions options = Options(layout, L"");
             options.cancel = &cancel;
-            const MediumReport report = LayOutMedium(options, cancelling);
-            EXPECT_TRUE(cancel) << "a progress line came";
-            EXPECT_FALSE(report.ok);
-            EXPECT_TRUE(report.cancelled) << ToUtf8(report.error);
+            const MediumResult report = LayOutMedium(options, cancelling);
+            EXPECT_TRUE(cancel) << "progress came";
+            EXPECT_EQ(report.outcome, MediumOutcome::kCancelled);
             std::vector<FolderEntry> top;
             ASSERT_TRUE(files.ListFolder(kRoot, top));
             std::string names;
@@ -222,4 +216,101 @@ TEST_F(MediumLayoutTest, CancelWhileCopyingOrPackingWritesNothing) {
             EXPECT_TRUE(!outExists || (files.ListFolder(kOut, inside) && inside.empty()));
         }
     }
+}
+
+// Each refusal says why with the path or name involved, and leaves the medium's folder alone.
+TEST_F(MediumLayoutTest, RefusalsNameWhatStoppedThem) {
+    struct Case {
+        const char* what;
+        std::function<void(MemoryFileSystem&, MediumOptions&)> change;
+        MediumOutcome outcome;
+        std::wstring path;
+        std::wstring name;
+    };
+    const Case cases[] = {
+        {"a password for the archive",
+         [](MemoryFileSystem&, MediumOptions& o) { o.password = L"x"; },
+         MediumOutcome::kPasswordRefused, L"", L""},
+        {"no project", [](MemoryFileSystem&, MediumOptions& o) { o.project = L"C:\\w\\progs"; },
+         MediumOutcome::kNotAProject, L"", L""},
+        {"out inside", [](MemoryFileSystem&, MediumOptions& o) { o.out = L"C:\\w\\proj\\disc"; },
+         MediumOutcome::kOutInsideProject, L"", L""},
+        {"no launcher",
+         [](MemoryFileSystem& fs, MediumOptions&) { fs.Remove(L"C:\\w\\progs\\Start.exe"); },
+         MediumOutcome::kMissingProgram, L"C:\\w\\progs\\Start.exe", L""},
+        {"checker errors", [](MemoryFileSystem&, MediumOptions& o) { o.force = false; },
+         MediumOutcome::kCheckerErrors, L"", L""},
+        {"a medium there",
+         [](MemoryFileSystem& fs, MediumOptions&) { fs.AddFile(L"C:\\w\\disc\\Autorun.inf", {1}); },
+         MediumOutcome::kOutHoldsName, L"", L"Autorun.inf"},
+        {"out is a file", [](MemoryFileSystem& fs, MediumOptions&) { fs.AddFile(kOut, {1}); },
+         MediumOutcome::kStagingFailed, L"", L""},
+        {"not a program",
+         [](MemoryFileSystem& fs, MediumOptions& o) {
+             fs.AddFile(L"C:\\w\\progs\\Menu.exe", Bytes{'M', 'Z'});
+             o.layout = MediumLayoutKind::Single;
+         },
+         MediumOutcome::kCannotMake, L"", L"Menu\\Menu.exe"},
+    };
+    for (const auto& c : cases) {
+        files = MemoryFileSystem();
+        SetUp();
+        MediumOptions options = Options(MediumLayoutKind::Loose, L"");
+        c.change(files, options);
+        const bool outWasFolder = files.IsFolder(kOut);
+        const auto* outFile = files.FileBytes(kOut);
+        const Bytes outBytes = outFile ? *outFile : Bytes();
+        const MediumResult result = LayOutMedium(options, output);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.path, c.path) << c.what;
+        EXPECT_EQ(result.name, c.name) << c.what;
+        EXPECT_EQ(result.project, options.project) << c.what;
+        EXPECT_EQ(result.out, options.out) << c.what;
+        EXPECT_EQ(result.WrongUsage(), c.outcome == MediumOutcome::kPasswordRefused) << c.what;
+        EXPECT_EQ(files.IsFolder(kOut), outWasFolder) << c.what;
+        if (outFile) {
+            EXPECT_EQ(*files.FileBytes(kOut), outBytes) << c.what;
+        }
+        std::vector<FolderEntry> top;
+        ASSERT_TRUE(files.ListFolder(kRoot, top));
+        for (const auto& entry : top)
+            EXPECT_EQ(entry.name.find(L"~menupack-"), std::wstring::npos) << c.what;
+        RemoveTree(kOut);
+    }
+}
+
+// What a refusal was about is kept with it: the checker's errors, the staging folder's reason,
+// and the packing and the single-file menu that ran before it.
+TEST_F(MediumLayoutTest, RefusalsKeepWhatTheirStepsFound) {
+    MediumOptions options = Options(MediumLayoutKind::Loose, L"");
+    options.force = false;
+    MediumResult result = LayOutMedium(options, output);
+    ASSERT_EQ(result.outcome, MediumOutcome::kCheckerErrors);
+    EXPECT_FALSE(result.errors.empty());
+
+    files.AddFile(kOut, {1});
+    result = LayOutMedium(Options(MediumLayoutKind::Loose, L""), output);
+    ASSERT_EQ(result.outcome, MediumOutcome::kStagingFailed);
+    EXPECT_EQ(result.staging.outcome, StagingOutcome::kTargetNotFolder);
+    EXPECT_EQ(result.staging.path, kOut);
+    files.Remove(kOut);
+
+    files.AddFile(L"C:\\w\\progs\\Menu.exe", Bytes{'M', 'Z'});
+    result = LayOutMedium(Options(MediumLayoutKind::Single, L""), output);
+    ASSERT_EQ(result.outcome, MediumOutcome::kCannotMake);
+    ASSERT_TRUE(result.pack.has_value());
+    EXPECT_TRUE(result.pack->Packed());
+    EXPECT_EQ(result.pack->folder, L"C:\\w\\proj\\RESOURCE");
+    ASSERT_TRUE(result.embed.has_value());
+    EXPECT_EQ(result.embed->outcome, EmbedOutcome::kProgramNotUsable);
+    EXPECT_EQ(result.embed->menuExe, L"C:\\w\\progs\\Menu.exe");
+    EXPECT_FALSE(files.Exists(kOut));
+
+    // A loose medium packs nothing.
+    files.AddFile(L"C:\\w\\progs\\Menu.exe", MinimalProgram());
+    result = LayOutMedium(Options(MediumLayoutKind::Loose, L""), output);
+    ASSERT_TRUE(result.LaidOut());
+    EXPECT_FALSE(result.pack.has_value());
+    EXPECT_FALSE(result.embed.has_value());
+    EXPECT_EQ(result.title, L"Protected");
 }

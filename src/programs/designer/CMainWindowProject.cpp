@@ -11,6 +11,7 @@
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
+#include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/ProgramFolder.h"
@@ -83,10 +84,11 @@ void CMainWindow::NewProject() {
     CNewProjectDlg dialog;
     if (dialog.DoModal(hwnd_) != IDOK)
         return;
-    const CreateProjectReport report =
+    const CreateProjectResult result =
         CreateProjectFromTemplate(dialog.Folder(), dialog.TemplateName(), dialog.Title());
-    if (!report.ok) {
-        ShowMessage(hwnd_, Format(IDS_NEW_FAILED, report.error), MB_OK | MB_ICONERROR);
+    if (!result.Created()) {
+        ShowMessage(hwnd_, Format(IDS_NEW_FAILED, TemplateFailureText(result)),
+                    MB_OK | MB_ICONERROR);
         return;
     }
     Open(dialog.Folder());

@@ -1,6 +1,7 @@
 #include "programs/designer/CMediumDialog.h"
 
 #include "base/PathUtil.h"
+#include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/BrowseForFolder.h"
@@ -20,17 +21,31 @@ namespace {
 constexpr UINT kJobLine = WM_APP + 20;
 constexpr UINT kJobDone = WM_APP + 21;
 
-// The worker's lines go to the dialog's thread as posted messages.
-class PostedOutput final : public ICommandOutput {
+// The worker's progress, worded here, goes to the dialog's thread as posted lines.
+class PostedProgress final : public IMediumProgress {
 public:
-    explicit PostedOutput(HWND dialog) : dialog_(dialog) {}
-    void Out(const std::wstring& line) override { PostedText::Post(dialog_, kJobLine, 0, line); }
-    void Err(const std::wstring& line) override { PostedText::Post(dialog_, kJobLine, 0, line); }
-    void Progress(const std::wstring& line) override {
-        PostedText::Post(dialog_, kJobLine, 1, line);
+    explicit PostedProgress(HWND dialog) : dialog_(dialog) {}
+    void Copying(size_t files, size_t total) override {
+        Post(FormatNumbers(IDS_MEDIUM_COPYING, {Count(files), Count(total)}), true);
+    }
+    void Packing(size_t files, size_t total, int64_t bytes) override {
+        const int tenths = static_cast<int>((bytes * 10 + 512 * 1024) / (1024 * 1024));
+        Post(FormatNumbers(IDS_MEDIUM_PACKING,
+                           {Count(files), Count(total), tenths / 10, tenths % 10}),
+             true);
+    }
+    // The next line replaces a progress line, as it did while the step ran.
+    void StepDone() override {}
+    void SkippedSpecialFile(const std::wstring& path) override {
+        Post(Format(IDS_MEDIUM_SKIPPED, path), false);
     }
 
 private:
+    static int Count(size_t count) { return static_cast<int>(count); }
+    void Post(const std::wstring& line, bool progress) {
+        PostedText::Post(dialog_, kJobLine, progress ? 1 : 0, line);
+    }
+
     HWND dialog_;
 };
 
@@ -174,8 +189,8 @@ void CMediumDialog::OnOK() {
 
 DWORD WINAPI CMediumDialog::RunJob(void* parameter) {
     Job& job = *static_cast<Job*>(parameter);
-    PostedOutput output(job.dialog);
-    job.report = LayOutMedium(job.options, output);
+    PostedProgress progress(job.dialog);
+    job.result = LayOutMedium(job.options, progress);
     PostMessageW(job.dialog, kJobDone, 0, 0);
     return 0;
 }
@@ -234,26 +249,29 @@ void CMediumDialog::OnDone() {
     const std::unique_ptr<Job> job = std::move(job_);
     if (!job)
         return;
-    const MediumReport& report = job->report;
+    const MediumResult& result = job->result;
     if (closeWhenDone_) {
         EndDialog(IDCANCEL);
         return;
     }
     lastLineProgress_ = false;
-    for (const Finding& finding : report.errors)
+    for (const std::wstring& line : BuildStepLines(result))
+        AddLine(line, false);
+    for (const Finding& finding : result.errors)
         AddLine(FindingLine(IDS_MEDIUM_ERROR, finding), false);
-    for (const Finding& finding : report.warnings)
+    for (const Finding& finding : result.warnings)
         AddLine(FindingLine(IDS_MEDIUM_WARNING, finding), false);
     EnableInputs(true);
-    if (!report.ok) {
-        const std::wstring text = report.cancelled ? LoadResourceString(IDS_MEDIUM_STOPPED)
-                                                   : Format(IDS_MEDIUM_REFUSED, report.error);
+    if (!result.LaidOut()) {
+        const std::wstring text = result.outcome == MediumOutcome::kCancelled
+                                      ? LoadResourceString(IDS_MEDIUM_STOPPED)
+                                      : Format(IDS_MEDIUM_REFUSED, MediumFailureText(result));
         Item(IDC_MEDIUM_STATUS).SetText(text);
         ShowMessage(hwnd_, text, MB_OK | MB_ICONERROR);
         return;
     }
     written_ = job->options.out;
-    for (const std::wstring& name : report.written)
+    for (const std::wstring& name : result.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
     Item(IDC_MEDIUM_STATUS).SetText(Format(IDS_MEDIUM_DONE, written_));
     Item(IDC_MEDIUM_OPEN).Enable(true);

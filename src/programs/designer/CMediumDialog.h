@@ -34,7 +34,7 @@ private:
     struct Job {
         MediumOptions options;
         std::atomic<bool> cancel{false};
-        MediumReport report;
+        MediumResult result;
         HWND dialog = nullptr;
     };
     static DWORD WINAPI RunJob(void* job);

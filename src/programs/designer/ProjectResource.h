@@ -9,6 +9,11 @@
 #define IDS_NEW_FAILED 503
 #define IDS_NEW_BROWSE_TITLE 504
 #define IDS_NEW_NO_TITLE 505
+// Why a project was not made from its template.
+#define IDS_NEW_UNKNOWN_TEMPLATE 506
+#define IDS_NEW_HOLDS_PROJECT 507
+#define IDS_NEW_HOLDS_NAME 508
+#define IDS_NEW_CANNOT_WRITE 509
 #define IDS_RECENT_NONE 510
 #define IDS_RECENT_MISSING 511
 #define IDS_RUN_NO_MENU 520

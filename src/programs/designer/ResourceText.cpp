@@ -3,14 +3,15 @@
 #include "programs/designer/resource.h"
 #include "win/Resources.h"
 
-std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second) {
+std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second,
+                    const std::wstring& third) {
     const std::wstring pattern = LoadResourceString(id);
+    const std::wstring* const fields[] = {&first, &second, &third};
     std::wstring text;
-    bool firstUsed = false;
+    size_t used = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == L'%' && i + 1 < pattern.size() && pattern[i + 1] == L's') {
-            text += firstUsed ? second : first;
-            firstUsed = true;
+            text += *fields[used < 2 ? used++ : 2];
             ++i;
         } else {
             text += pattern[i];

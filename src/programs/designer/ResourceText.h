@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-// The text of id with its "%s" fields filled by first and second, in order.
-std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second = L"");
+// The text of id with its "%s" fields filled by first, second and third, in order.
+std::wstring Format(UINT id, const std::wstring& first, const std::wstring& second = L"",
+                    const std::wstring& third = L"");
 // The text of id with its "%d" fields filled by numbers, in order.
 std::wstring FormatNumbers(UINT id, std::initializer_list<int> numbers);
 // The string table id that a table of (value, id) pairs gives value; otherwise when it has none.

@@ -1,8 +1,7 @@
 #include "programs/menucheck/Menucheck.h"
 
-#include "check/ProjectCheck.h"
 #include "base/Text.h"
-#include "cli/ShownPath.h"
+#include "check/ProjectCheck.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ std::wstring JsonText(const std::wstring& text) {
 }
 
 void WriteJson(const std::wstring& project, const std::wstring& checked,
-               const ProjectCheckResult& result, ICommandOutput& output) {
+               const ProjectCheckResult& result, const PathStyle& paths, ICommandOutput& output) {
     std::wstring json = L"{\"project\":" + JsonText(project) + L",\"readable\":" +
                         (result.readable ? L"true" : L"false");
     if (!result.readable) {
@@ -36,27 +35,27 @@ void WriteJson(const std::wstring& project, const std::wstring& checked,
     for (size_t i = 0; i < result.findings.size(); ++i) {
         const Finding& f = result.findings[i];
         json += (i ? L",\n" : L"\n");
-        json += L"{\"file\":" + JsonText(ShownPath(f.file)) + L",\"section\":" +
+        json += L"{\"file\":" + JsonText(paths.Shown(f.file)) + L",\"section\":" +
                 JsonText(f.section) + L",\"key\":" + JsonText(f.key) + L",\"kind\":" +
                 JsonText(FindingKindName(f.kind)) + L",\"message\":" +
-                JsonText(ShownMessage(f.message, checked)) + L"}";
+                JsonText(paths.Message(f.message, checked)) + L"}";
     }
     output.Out(json + L"]}");
 }
 
 void WriteText(const std::wstring& project, const std::wstring& checked,
-               const ProjectCheckResult& result, ICommandOutput& output) {
+               const ProjectCheckResult& result, const PathStyle& paths, ICommandOutput& output) {
     if (!result.readable) {
         output.Err(L"menucheck: " + project + L": " + result.error);
         return;
     }
     for (const Finding& f : result.findings) {
-        std::wstring place = ShownPath(f.file);
+        std::wstring place = paths.Shown(f.file);
         if (!f.section.empty())
             place += L" [" + f.section + L"]";
         if (!f.key.empty())
             place += L" " + f.key;
-        output.Out(place + L": " + ShownMessage(f.message, checked) + L" (" +
+        output.Out(place + L": " + paths.Message(f.message, checked) + L" (" +
                    FindingKindName(f.kind) + L")");
     }
     if (result.findings.empty())
@@ -77,8 +76,7 @@ std::wstring MenucheckUsage() {
 }
 
 int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
-                 bool slashSeparators) {
-    SetSlashPaths(slashSeparators);
+                 const PathStyle& paths) {
     bool json = false;
     std::vector<std::wstring> rest;
     for (const std::wstring& arg : args) {
@@ -100,7 +98,7 @@ int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
     }
     // Core paths use "\"; the POSIX file system turns it back into "/".
     std::wstring project = rest[0];
-    if (slashSeparators)
+    if (paths.UsesSlashes())
         for (wchar_t& c : project)
             if (c == L'/')
                 c = L'\\';
@@ -108,9 +106,9 @@ int RunMenucheck(const std::vector<std::wstring>& args, ICommandOutput& output,
         project.pop_back();
     const ProjectCheckResult result = CheckProject(project);
     if (json)
-        WriteJson(rest[0], project, result, output);
+        WriteJson(rest[0], project, result, paths, output);
     else
-        WriteText(rest[0], project, result, output);
+        WriteText(rest[0], project, result, paths, output);
     if (!result.readable)
         return kCheckUnreadable;
     return result.findings.empty() ? kCheckClean : kCheckFindings;

@@ -1,14 +1,14 @@
 // menucheck's entry point: the platform, the console and the command line. The checks are core's
 // (ProjectCheck) and run the same on Linux and Windows.
-#include "programs/menucheck/Menucheck.h"
 #include "cli/ConsoleOutput.h"
+#include "programs/menucheck/Menucheck.h"
 
 #ifdef _WIN32
 #include "win/WinPlatform.h"
 #else
 #include "base/PortableProfileStore.h"
-#include "posix/PosixPlatform.h"
 #include "medium/CaseFoldingFiles.h"
+#include "posix/PosixPlatform.h"
 
 #include <cstdio>
 #endif
@@ -17,7 +17,7 @@
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
     ConsoleOutput output;
-    return RunMenucheck(CommandArguments(argc, argv), output, false);
+    return RunMenucheck(CommandArguments(argc, argv), output, PathStyle::Backslashes());
 }
 #else
 int main(int argc, char** argv) {
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     InstallPlatform(platform);
 
     ConsoleOutput output;
-    const int status = RunMenucheck(CommandArguments(argc, argv), output, true);
+    const int status = RunMenucheck(CommandArguments(argc, argv), output, PathStyle::Slashes());
     std::fflush(stdout);
     return status;
 }

@@ -4,13 +4,12 @@
 #include "base/Text.h"
 #include "medium/FolderFiles.h"
 #include "medium/MediumLayout.h"
-#include "programs/menupack/Menupack.h"
 #include "medium/ProjectTemplates.h"
-#include "cli/ShownPath.h"
+#include "programs/menupack/ConsoleProgress.h"
+#include "programs/menupack/Menupack.h"
+#include "programs/menupack/ResultText.h"
 
 namespace {
-
-std::wstring g_toolFolder;
 
 std::wstring Relative(const std::wstring& path, const std::wstring& folder) {
     return path.compare(0, folder.size() + 1, folder + L"\\") == 0 ? path.substr(folder.size() + 1)
@@ -18,24 +17,30 @@ std::wstring Relative(const std::wstring& path, const std::wstring& folder) {
 }
 
 void ShowFinding(const Finding& f, const wchar_t* severity, const std::wstring& project,
-                 ICommandOutput& output) {
-    std::wstring place = ShownPath(f.file);
+                 const PathStyle& paths, ICommandOutput& output) {
+    std::wstring place = paths.Shown(f.file);
     if (!f.section.empty())
         place += L" [" + f.section + L"]";
     if (!f.key.empty())
         place += L" " + f.key;
     output.Err(L"menupack: " + std::wstring(severity) + L": " + place + L": " +
-               ShownMessage(f.message, project));
+               paths.Message(f.message, project));
+}
+
+// What the layout's packing and single-file menu said, at the moment they said it.
+void ShowBuildSteps(const MediumResult& result, const PathStyle& paths, ICommandOutput& output) {
+    if (result.pack && !result.pack->Packed())
+        output.Err(L"menupack: " + PackFailureText(*result.pack, paths));
+    if (result.pack && result.pack->Packed())
+        WritePackNotes(*result.pack, paths, output);
+    if (result.embed && !result.embed->Embedded())
+        output.Err(L"menupack: " + EmbedFailureText(*result.embed, paths));
 }
 
 } // namespace
 
-void SetToolFolder(const std::wstring& folder) {
-    g_toolFolder = folder;
-}
-
 int NewProject(const std::wstring& folderArg, const std::wstring& templateName,
-               const std::wstring& title, ICommandOutput& output) {
+               const std::wstring& title, const PathStyle& paths, ICommandOutput& output) {
     bool known = false;
     for (const auto& info : ProjectTemplates())
         known = known || ToLower(templateName) == info.name;
@@ -46,23 +51,24 @@ int NewProject(const std::wstring& folderArg, const std::wstring& templateName,
         return kExitUsage;
     }
     const std::wstring folder = CorePathOf(folderArg);
-    const CreateProjectReport report = CreateProjectFromTemplate(folder, templateName, title);
-    if (!report.ok) {
-        output.Err(L"menupack: " + report.error);
+    const CreateProjectResult result = CreateProjectFromTemplate(folder, templateName, title);
+    if (!result.Created()) {
+        output.Err(L"menupack: " + TemplateFailureText(result, paths));
         return kExitFailure;
     }
     output.Out(L"Created a menu project from the template \"" + ToLower(templateName) + L"\" in " +
-               QuotedPath(folder) + L":");
-    for (const auto& path : report.written)
-        output.Out(L"  " + ShownPath(Relative(path, folder)));
-    output.Out(L"Edit " + ShownPath(JoinPath(folder, L"RESOURCE\\START.MENU")) +
-               L", check it with \"menucheck " + ShownPath(folder) +
-               L"\", then lay out a medium with \"menupack medium " + ShownPath(folder) +
+               paths.Quoted(folder) + L":");
+    for (const auto& path : result.written)
+        output.Out(L"  " + paths.Shown(Relative(path, folder)));
+    output.Out(L"Edit " + paths.Shown(JoinPath(folder, L"RESOURCE\\START.MENU")) +
+               L", check it with \"menucheck " + paths.Shown(folder) +
+               L"\", then lay out a medium with \"menupack medium " + paths.Shown(folder) +
                L" OUT\".");
     return kExitOk;
 }
 
-int MakeMedium(const MediumCommandLine& line, ICommandOutput& output) {
+int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
+               const PathStyle& paths, ICommandOutput& output) {
     MediumOptions options;
     if (!MediumLayoutByName(line.layout, options.layout)) {
         output.Err(L"menupack: unknown layout \"" + line.layout +
@@ -71,23 +77,25 @@ int MakeMedium(const MediumCommandLine& line, ICommandOutput& output) {
     }
     options.project = CorePathOf(line.project);
     options.out = CorePathOf(line.out);
-    options.programs = line.programs.empty() ? g_toolFolder : CorePathOf(line.programs);
+    options.programs = line.programs.empty() ? toolFolder : CorePathOf(line.programs);
     options.password = line.password;
     options.force = line.force;
-    const MediumReport report = LayOutMedium(options, output);
-    for (const Finding& f : report.errors)
-        ShowFinding(f, L"error", options.project, output);
-    for (const Finding& f : report.warnings)
-        ShowFinding(f, L"warning", options.project, output);
-    if (!report.ok) {
-        output.Err(L"menupack: " + report.error);
-        return report.usage ? kExitUsage : kExitFailure;
+    ConsoleProgress progress(paths, output);
+    const MediumResult result = LayOutMedium(options, progress);
+    ShowBuildSteps(result, paths, output);
+    for (const Finding& f : result.errors)
+        ShowFinding(f, L"error", options.project, paths, output);
+    for (const Finding& f : result.warnings)
+        ShowFinding(f, L"warning", options.project, paths, output);
+    if (!result.LaidOut()) {
+        output.Err(L"menupack: " + MediumFailureText(result, paths));
+        return result.WrongUsage() ? kExitUsage : kExitFailure;
     }
-    if (!report.errors.empty())
+    if (!result.errors.empty())
         output.Err(L"menupack: note: laid out despite the checker's errors (--force).");
-    output.Out(L"Laid out a " + ToLower(line.layout) + L" medium labelled \"" + report.title +
-               L"\" in " + QuotedPath(options.out) + L":");
-    for (const auto& path : report.written)
-        output.Out(L"  " + ShownPath(path));
+    output.Out(L"Laid out a " + ToLower(line.layout) + L" medium labelled \"" + result.title +
+               L"\" in " + paths.Quoted(options.out) + L":");
+    for (const auto& path : result.written)
+        output.Out(L"  " + paths.Shown(path));
     return kExitOk;
 }

@@ -2,11 +2,12 @@
 // menupack's commands for menu designers: a new project from a template, and a medium laid out
 // from a project. Paths as typed ("/" or "\"); the result is the exit code.
 #include "cli/ICommandOutput.h"
+#include "cli/PathStyle.h"
 
 #include <string>
 
 int NewProject(const std::wstring& folder, const std::wstring& templateName,
-               const std::wstring& title, ICommandOutput& output);
+               const std::wstring& title, const PathStyle& paths, ICommandOutput& output);
 
 struct MediumCommandLine {
     std::wstring project;
@@ -16,8 +17,7 @@ struct MediumCommandLine {
     std::wstring programs; // empty: the folder of menupack itself
     bool force = false;
 };
-int MakeMedium(const MediumCommandLine& line, ICommandOutput& output);
-
-// The folder menupack runs from, where Menu.exe and Start.exe lie in a distribution; set by the
-// entry point.
-void SetToolFolder(const std::wstring& folder);
+// toolFolder is the folder menupack runs from, where Menu.exe and Start.exe lie in a
+// distribution.
+int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
+               const PathStyle& paths, ICommandOutput& output);

@@ -11,46 +11,47 @@ int UsageError(ICommandOutput& output, const std::wstring& message) {
     return kExitUsage;
 }
 
+// An option's value as given; given also when it was given empty.
+struct OptionValue {
+    std::wstring text;
+    bool given = false;
+};
+
 struct CommandLine {
     std::vector<std::wstring> positional;
-    std::wstring password;
-    bool hasPassword = false;
-    bool overwrite = false;
-    bool help = false;
+    OptionValue password;
     // new and medium
-    std::wstring templateName;
-    std::wstring title;
-    std::wstring layout;
-    std::wstring programs;
+    OptionValue templateName;
+    OptionValue title;
+    OptionValue layout;
+    OptionValue programs;
+    bool overwrite = false;
     bool force = false;
+    bool help = false;
 };
 
 // An option with a value, as "--name VALUE" or "--name=VALUE": true when arg is that option, with
 // the value taken (and i moved past it) or error set.
-bool ValueOption(const std::vector<std::wstring>& args, size_t& i, const std::wstring& name,
-                 std::wstring& value, bool& taken, std::wstring& error) {
+bool TakeValue(const std::vector<std::wstring>& args, size_t& i, const std::wstring& name,
+               OptionValue& option, std::wstring& error) {
     const std::wstring& arg = args[i];
     if (arg != name && arg.compare(0, name.size() + 1, name + L"=") != 0)
         return false;
-    if (taken)
+    if (option.given)
         error = name + L" is given twice.";
     else if (arg.size() > name.size())
-        value = arg.substr(name.size() + 1);
+        option.text = arg.substr(name.size() + 1);
     else if (i + 1 < args.size())
-        value = args[++i];
+        option.text = args[++i];
     else
         error = name + L" needs a value.";
-    taken = true;
+    option.given = true;
     return true;
 }
 
 // Options may stand anywhere; "--" ends them, so a path may start with "-".
 bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstring& error) {
     bool options = true;
-    bool templateGiven = false;
-    bool titleGiven = false;
-    bool layoutGiven = false;
-    bool programsGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::wstring& arg = args[i];
         if (!options || arg.empty() || arg[0] != L'-' || arg == L"-") {
@@ -63,26 +64,13 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.help = true;
         } else if (arg == L"--force") {
             line.force = true;
-        } else if (ValueOption(args, i, L"--template", line.templateName, templateGiven, error) ||
-                   ValueOption(args, i, L"--title", line.title, titleGiven, error) ||
-                   ValueOption(args, i, L"--layout", line.layout, layoutGiven, error) ||
-                   ValueOption(args, i, L"--programs", line.programs, programsGiven, error)) {
+        } else if (TakeValue(args, i, L"--template", line.templateName, error) ||
+                   TakeValue(args, i, L"--title", line.title, error) ||
+                   TakeValue(args, i, L"--layout", line.layout, error) ||
+                   TakeValue(args, i, L"--programs", line.programs, error) ||
+                   TakeValue(args, i, L"--password", line.password, error)) {
             if (!error.empty())
                 return false;
-        } else if (arg == L"--password" || arg.compare(0, 11, L"--password=") == 0) {
-            if (line.hasPassword) {
-                error = L"--password is given twice.";
-                return false;
-            }
-            if (arg.size() > 10) {
-                line.password = arg.substr(11);
-            } else if (i + 1 < args.size()) {
-                line.password = args[++i];
-            } else {
-                error = L"--password needs a value.";
-                return false;
-            }
-            line.hasPassword = true;
         } else {
             error = L"unknown option " + arg + L".";
             return false;
@@ -173,7 +161,8 @@ std::wstring MenupackUsage() {
            L"Exit status: 0 done, 1 failed, 2 wrong usage.";
 }
 
-int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
+int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
+                const MenupackSetup& setup) {
     CommandLine line;
     std::wstring error;
     if (!Parse(args, line, error))
@@ -201,41 +190,45 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output) {
                           L"wrong arguments; use: menupack " + std::wstring(command->synopsis));
     if (line.overwrite && name != L"extract")
         return UsageError(output, L"only extract takes --overwrite.");
-    if ((!line.templateName.empty() || !line.title.empty()) && name != L"new")
+    if ((!line.templateName.text.empty() || !line.title.text.empty()) && name != L"new")
         return UsageError(output, L"only new takes --template and --title.");
-    if ((!line.layout.empty() || !line.programs.empty() || line.force) && name != L"medium")
+    if ((!line.layout.text.empty() || !line.programs.text.empty() || line.force) &&
+        name != L"medium")
         return UsageError(output, L"only medium takes --layout, --programs and --force.");
-    if (line.hasPassword && !command->takesPassword)
+    if (line.password.given && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
         if (arg.empty())
             return UsageError(output, L"an empty path was given.");
     }
 
-    const std::wstring& password = line.password;
+    const std::wstring& password = line.password.text;
+    const PathStyle& paths = setup.paths;
     if (name == L"create")
-        return CreateArchive(rest[0], rest[1], password, output);
+        return CreateArchive(rest[0], rest[1], password, paths, output);
     if (name == L"list")
-        return ListArchive(rest[0], password, output);
+        return ListArchive(rest[0], password, paths, output);
     if (name == L"extract")
-        return ExtractArchive(rest[0], rest[1], password, line.overwrite, output);
+        return ExtractArchive(rest[0], rest[1], password, line.overwrite, paths, output);
     if (name == L"verify")
-        return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, output);
+        return VerifyArchive(rest[0], rest.size() > 1 ? rest[1] : std::wstring(), password, paths,
+                             output);
     if (name == L"convert")
-        return ConvertProjectTexts(rest[0], output);
+        return ConvertProjectTexts(rest[0], paths, output);
     if (name == L"new")
-        return NewProject(rest[0], line.templateName.empty() ? L"single" : line.templateName,
-                          line.title, output);
+        return NewProject(rest[0],
+                          line.templateName.text.empty() ? L"single" : line.templateName.text,
+                          line.title.text, paths, output);
     if (name == L"medium") {
         MediumCommandLine medium;
         medium.project = rest[0];
         medium.out = rest[1];
-        if (!line.layout.empty())
-            medium.layout = line.layout;
-        medium.password = line.password;
-        medium.programs = line.programs;
+        if (!line.layout.text.empty())
+            medium.layout = line.layout.text;
+        medium.password = password;
+        medium.programs = line.programs.text;
         medium.force = line.force;
-        return MakeMedium(medium, output);
+        return MakeMedium(medium, setup.toolFolder, paths, output);
     }
-    return EmbedArchive(rest[0], rest[1], rest[2], output);
+    return EmbedArchive(rest[0], rest[1], rest[2], paths, output);
 }

@@ -2,8 +2,6 @@
 // themselves are in Menupack.cpp and run the same on Linux and Windows.
 #include "base/Text.h"
 #include "cli/ConsoleOutput.h"
-#include "cli/ShownPath.h"
-#include "programs/menupack/DesignerCommands.h"
 #include "programs/menupack/Menupack.h"
 
 #ifdef _WIN32
@@ -21,9 +19,10 @@
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
-    SetToolFolder(ProgramFolder());
+    MenupackSetup setup;
+    setup.toolFolder = ProgramFolder();
     ConsoleOutput output;
-    return RunMenupack(CommandArguments(argc, argv), output);
+    return RunMenupack(CommandArguments(argc, argv), output, setup);
 }
 #else
 namespace {
@@ -46,10 +45,11 @@ std::wstring OwnFolder() {
 
 int main(int argc, char** argv) {
     InstallPosixPlatform();
-    SetSlashPaths(true);
-    SetToolFolder(OwnFolder());
+    MenupackSetup setup;
+    setup.paths = PathStyle::Slashes();
+    setup.toolFolder = OwnFolder();
     ConsoleOutput output;
-    const int status = RunMenupack(CommandArguments(argc, argv), output);
+    const int status = RunMenupack(CommandArguments(argc, argv), output, setup);
     std::fflush(stdout);
     return status;
 }

@@ -1,21 +1,9 @@
-#include "cli/ShownPath.h"
+#include "cli/PathStyle.h"
 
 #include "base/Text.h"
 
-namespace {
-bool g_slashPaths = false;
-} // namespace
-
-void SetSlashPaths(bool on) {
-    g_slashPaths = on;
-}
-
-bool SlashPaths() {
-    return g_slashPaths;
-}
-
-std::wstring ShownPath(std::wstring path) {
-    if (g_slashPaths) {
+std::wstring PathStyle::Shown(std::wstring path) const {
+    if (slashes_) {
         for (wchar_t& c : path) {
             if (c == L'\\')
                 c = L'/';
@@ -24,12 +12,12 @@ std::wstring ShownPath(std::wstring path) {
     return path;
 }
 
-std::wstring QuotedPath(const std::wstring& path) {
-    return L"\"" + ShownPath(path) + L"\"";
+std::wstring PathStyle::Quoted(const std::wstring& path) const {
+    return L"\"" + Shown(path) + L"\"";
 }
 
-std::wstring ShownMessage(const std::wstring& message, const std::wstring& folder) {
-    if (!g_slashPaths || folder.empty())
+std::wstring PathStyle::Message(const std::wstring& message, const std::wstring& folder) const {
+    if (!slashes_ || folder.empty())
         return message;
     const std::wstring prefix = ToLower(folder);
     std::wstring result;
@@ -43,7 +31,7 @@ std::wstring ShownMessage(const std::wstring& message, const std::wstring& folde
         const std::wstring lower = ToLower(quoted);
         const bool below = lower.compare(0, prefix.size(), prefix) == 0 &&
                            (lower.size() == prefix.size() || lower[prefix.size()] == L'\\');
-        result += message.substr(begin, open + 1 - begin) + (below ? ShownPath(quoted) : quoted);
+        result += message.substr(begin, open + 1 - begin) + (below ? Shown(quoted) : quoted);
         result += L'"';
         begin = close + 1;
     }

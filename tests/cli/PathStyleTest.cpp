@@ -1,25 +1,13 @@
 // How the command-line tools show core paths: "/" on Linux for the paths below the checked
 // folder, and nothing else of a message changed.
-#include "cli/ShownPath.h"
+#include "cli/PathStyle.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class ScopedSlashPaths final {
-public:
-    ScopedSlashPaths() { SetSlashPaths(true); }
-    ~ScopedSlashPaths() { SetSlashPaths(false); }
-    ScopedSlashPaths(const ScopedSlashPaths&) = delete;
-    ScopedSlashPaths& operator=(const ScopedSlashPaths&) = delete;
-};
-
-} // namespace
-
-TEST(ShownPath, OnlyPathsBelowTheFolderTurnToSlashes) {
-    const ScopedSlashPaths slashes;
-    EXPECT_EQ(ShownPath(L"\\home\\user\\x.dat"), L"/home/user/x.dat");
-    EXPECT_EQ(QuotedPath(L"proj\\a b"), L"\"proj/a b\"");
+TEST(PathStyle, OnlyPathsBelowTheFolderTurnToSlashes) {
+    const PathStyle slashes = PathStyle::Slashes();
+    EXPECT_EQ(slashes.Shown(L"\\home\\user\\x.dat"), L"/home/user/x.dat");
+    EXPECT_EQ(slashes.Quoted(L"proj\\a b"), L"\"proj/a b\"");
     struct Case {
         const wchar_t* message;
         const wchar_t* shown;
@@ -36,10 +24,12 @@ TEST(ShownPath, OnlyPathsBelowTheFolderTurnToSlashes) {
         {L"", L""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShownMessage(c.message, L"\\p"), c.shown) << c.message;
+        EXPECT_EQ(slashes.Message(c.message, L"\\p"), c.shown) << c.message;
 }
 
-TEST(ShownPath, WindowsPathsStayAsTheyAre) {
-    EXPECT_EQ(ShownPath(L"C:\\menu\\x.dat"), L"C:\\menu\\x.dat");
-    EXPECT_EQ(ShownMessage(L"\"C:\\p\\x\"", L"C:\\p"), L"\"C:\\p\\x\"");
+TEST(PathStyle, WindowsPathsStayAsTheyAre) {
+    const PathStyle backslashes = PathStyle::Backslashes();
+    EXPECT_EQ(backslashes.Shown(L"C:\\menu\\x.dat"), L"C:\\menu\\x.dat");
+    EXPECT_EQ(backslashes.Quoted(L"C:\\a b"), L"\"C:\\a b\"");
+    EXPECT_EQ(backslashes.Message(L"\"C:\\p\\x\"", L"C:\\p"), L"\"C:\\p\\x\"");
 }

@@ -1,0 +1,176 @@
+#include "programs/designer/MediumText.h"
+
+#include "base/PathUtil.h"
+#include "programs/designer/ResourceText.h"
+#include "programs/designer/resource.h"
+#include "win/Resources.h"
+
+namespace {
+
+std::wstring Number(int64_t number) {
+    return std::to_wstring(number);
+}
+
+std::wstring ListingText(const FolderListing& listing) {
+    switch (listing.outcome) {
+    case FolderListOutcome::kListed:
+        break;
+    case FolderListOutcome::kCannotList:
+        return Format(IDS_LISTING_CANNOT_LIST, listing.path);
+    case FolderListOutcome::kTooDeep:
+        return Format(IDS_LISTING_TOO_DEEP, listing.path);
+    case FolderListOutcome::kSeparatorInName:
+        return Format(IDS_LISTING_SEPARATOR, listing.name, listing.path);
+    case FolderListOutcome::kTooManyFiles:
+        return Format(IDS_LISTING_TOO_MANY, listing.path,
+                      Number(static_cast<int64_t>(listing.limit) + 1),
+                      Number(static_cast<int64_t>(listing.limit)));
+    }
+    return std::wstring();
+}
+
+std::wstring StagingText(const StagingResult& staging) {
+    switch (staging.outcome) {
+    case StagingOutcome::kDone:
+        break;
+    case StagingOutcome::kTargetNotFolder:
+        return Format(IDS_STAGING_NOT_FOLDER, staging.path);
+    case StagingOutcome::kNoParentFolder:
+        return Format(IDS_STAGING_NO_PARENT, staging.path);
+    case StagingOutcome::kCannotCreate:
+        return Format(IDS_STAGING_CANNOT_CREATE, staging.path);
+    case StagingOutcome::kCannotRename:
+        return Format(IDS_STAGING_CANNOT_RENAME, staging.path, staging.to);
+    case StagingOutcome::kCannotList:
+        return Format(IDS_STAGING_CANNOT_LIST, staging.path);
+    case StagingOutcome::kCannotMove:
+        return Format(IDS_STAGING_CANNOT_MOVE, staging.path, staging.to, staging.target);
+    }
+    return std::wstring();
+}
+
+std::wstring PackFailureText(const PackResult& result) {
+    switch (result.outcome) {
+    case PackOutcome::kPacked:
+        break;
+    case PackOutcome::kPasswordTooLong:
+        return Format(IDS_PACK_PASSWORD_TOO_LONG, Number(result.value));
+    case PackOutcome::kNotAFolder:
+        return Format(IDS_PACK_NOT_FOLDER, result.path);
+    case PackOutcome::kArchiveIsFolder:
+        return Format(IDS_PACK_ARCHIVE_IS_FOLDER, result.path);
+    case PackOutcome::kFolderUnlisted:
+        return ListingText(result.listing);
+    case PackOutcome::kNameWithBar:
+        return Format(IDS_PACK_NAME_WITH_BAR, result.name);
+    case PackOutcome::kNameNotAnsi:
+        return Format(IDS_PACK_NAME_NOT_ANSI, result.name);
+    case PackOutcome::kNameTooLong:
+        return Format(IDS_PACK_NAME_TOO_LONG, result.name, Number(result.value));
+    case PackOutcome::kEntryRefused:
+        return result.detail;
+    case PackOutcome::kCannotRead:
+        return Format(IDS_MEDIUM_CANNOT_READ, result.path);
+    case PackOutcome::kChangedWhileRead:
+        return Format(IDS_PACK_CHANGED, result.path, result.archive);
+    case PackOutcome::kCannotWrite:
+        return Format(IDS_PACK_CANNOT_WRITE, result.path);
+    }
+    return std::wstring();
+}
+
+std::wstring EmbedFailureText(const EmbedResult& result) {
+    switch (result.outcome) {
+    case EmbedOutcome::kEmbedded:
+        break;
+    case EmbedOutcome::kOutIsInput:
+        return LoadResourceString(IDS_EMBED_OUT_IS_INPUT);
+    case EmbedOutcome::kCannotReadArchive:
+        return Format(IDS_MEDIUM_CANNOT_READ, result.archive);
+    case EmbedOutcome::kArchiveSize:
+        return Format(IDS_EMBED_SIZE, result.archive, Number(result.size));
+    case EmbedOutcome::kArchiveProtected:
+        return Format(IDS_EMBED_PROTECTED, result.archive);
+    case EmbedOutcome::kArchiveDamaged:
+        return Format(IDS_EMBED_DAMAGED, result.archive);
+    case EmbedOutcome::kNoMainPage:
+        return Format(IDS_EMBED_NO_MAIN_PAGE, result.archive);
+    case EmbedOutcome::kMainPageLacksMark:
+        return Format(IDS_EMBED_LACKS_MARK, result.archive, result.mark);
+    case EmbedOutcome::kCannotReadProgram:
+        return Format(IDS_MEDIUM_CANNOT_READ, result.menuExe);
+    case EmbedOutcome::kProgramNotUsable:
+        return Format(IDS_EMBED_NOT_USABLE, result.menuExe, result.detail);
+    case EmbedOutcome::kCannotWrite:
+        return Format(IDS_PACK_CANNOT_WRITE, result.out);
+    }
+    return std::wstring();
+}
+
+} // namespace
+
+std::wstring TemplateFailureText(const CreateProjectResult& result) {
+    switch (result.outcome) {
+    case TemplateOutcome::kCreated:
+        break;
+    case TemplateOutcome::kUnknownTemplate:
+        return Format(IDS_NEW_UNKNOWN_TEMPLATE, result.templateName);
+    case TemplateOutcome::kHoldsProject:
+        return Format(IDS_NEW_HOLDS_PROJECT, result.folder, result.name);
+    case TemplateOutcome::kHoldsName:
+        return Format(IDS_NEW_HOLDS_NAME, result.folder, result.name);
+    case TemplateOutcome::kStagingFailed:
+        return StagingText(result.staging);
+    case TemplateOutcome::kCannotWrite:
+        return Format(IDS_NEW_CANNOT_WRITE, result.path);
+    }
+    return std::wstring();
+}
+
+std::wstring MediumFailureText(const MediumResult& result) {
+    switch (result.outcome) {
+    case MediumOutcome::kLaidOut:
+        break;
+    case MediumOutcome::kPasswordRefused:
+        return LoadResourceString(IDS_MEDIUM_PASSWORD_REFUSED);
+    case MediumOutcome::kNotAProject:
+        return Format(IDS_MEDIUM_NOT_A_PROJECT, result.project);
+    case MediumOutcome::kOutInsideProject:
+        return Format(IDS_MEDIUM_OUT_INSIDE, result.out, result.project);
+    case MediumOutcome::kMissingProgram:
+        return Format(IDS_MEDIUM_MISSING_PROGRAM, result.path);
+    case MediumOutcome::kUnreadable:
+        return Format(IDS_MEDIUM_UNREADABLE, result.project, result.detail);
+    case MediumOutcome::kCheckerErrors:
+        return result.errors.size() == 1
+                   ? LoadResourceString(IDS_MEDIUM_CHECKER_ERROR)
+                   : Format(IDS_MEDIUM_CHECKER_ERRORS,
+                            Number(static_cast<int64_t>(result.errors.size())));
+    case MediumOutcome::kFolderUnlisted:
+        return ListingText(result.listing);
+    case MediumOutcome::kOutHoldsName:
+        return Format(IDS_MEDIUM_OUT_HOLDS, result.out, result.name);
+    case MediumOutcome::kCannotReadMainPage:
+        return Format(IDS_MEDIUM_CANNOT_READ, result.path);
+    case MediumOutcome::kCancelled:
+        return LoadResourceString(IDS_MEDIUM_STOPPED);
+    case MediumOutcome::kStagingFailed:
+        return StagingText(result.staging);
+    case MediumOutcome::kCannotMake:
+        return Format(IDS_MEDIUM_CANNOT_MAKE, result.name, result.out);
+    }
+    return std::wstring();
+}
+
+std::vector<std::wstring> BuildStepLines(const MediumResult& result) {
+    std::vector<std::wstring> lines;
+    if (result.pack && !result.pack->Packed())
+        lines.push_back(PackFailureText(*result.pack));
+    if (result.pack && result.pack->Packed()) {
+        for (const std::wstring& name : result.pack->special)
+            lines.push_back(Format(IDS_PACK_SKIPPED_SPECIAL, JoinPath(result.pack->folder, name)));
+    }
+    if (result.embed && !result.embed->Embedded())
+        lines.push_back(EmbedFailureText(*result.embed));
+    return lines;
+}
