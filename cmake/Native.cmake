@@ -70,7 +70,12 @@ add_test(NAME menupack_designer_native
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/menupack_designer_test.sh
                  $<TARGET_FILE:menupack> $<TARGET_FILE:menucheck>)
 
-# The layering checker (tests/layering), held to a small tree that breaks it four ways: a portable
+# Every include of src goes along the layering and every handle is released by its owner in win
+# (tests/layering/CheckLayering.cmake).
+add_test(NAME layering
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${CMAKE_SOURCE_DIR}/src
+                 -P ${CMAKE_SOURCE_DIR}/tests/layering/CheckLayering.cmake)
+# The checker itself, held to a small tree that breaks it four ways: a portable
 # layer with Windows' headers, a layer reaching up, one program using another, a handle closed by
 # hand.
 add_test(NAME layering_finds_violations
