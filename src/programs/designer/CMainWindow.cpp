@@ -202,6 +202,10 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
         SetFocus(canvas_.Hwnd());
         return 0;
+    case WM_ACTIVATEAPP:
+        if (!wParam)
+            testRun_.StopBringingToFront(hwnd_);
+        return 0;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDC_FINDINGS) {
             if (HIWORD(wParam) == LBN_DBLCLK)

@@ -64,6 +64,13 @@ void CTestRun::Release() {
     processId_ = 0;
 }
 
+void CTestRun::StopBringingToFront(HWND owner) {
+    if (!g_watch.process || g_watch.process != process_.Get())
+        return;
+    KillTimer(owner, kFrontTimer);
+    g_watch = FrontWatch{};
+}
+
 bool CTestRun::Running() const {
     return process_ && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT;
 }

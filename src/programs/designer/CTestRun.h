@@ -22,6 +22,10 @@ public:
     bool Start(HWND owner, const std::wstring& program, const std::wstring& root,
                std::wstring& error);
     bool Running() const;
+    // The designer went to the background (the menu came up by itself, or the user went
+    // elsewhere): the menu is no longer brought to the front, so a late look never takes the
+    // foreground from where the user is now.
+    void StopBringingToFront(HWND owner);
 
     // The command line of a run (the program and the flag, each quoted as needed).
     static std::wstring CommandLine(const std::wstring& program, const std::wstring& root);
