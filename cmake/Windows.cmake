@@ -64,6 +64,8 @@ if(WIN_TEST_SOURCES)
   # The demo medium, through Wine's drive for the root folder.
   target_compile_definitions(win_tests PRIVATE MENU_EXAMPLES_DIR=L"Z:${CMAKE_SOURCE_DIR}/examples")
   add_test(NAME win_tests COMMAND win_tests)
+  # Its dialogs and windows take the foreground: never while real input goes to another program.
+  set_tests_properties(win_tests PROPERTIES RESOURCE_LOCK desktop)
 endif()
 
 # End-to-end harness: the driver library and program, and the probe program.
