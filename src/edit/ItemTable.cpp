@@ -1,10 +1,11 @@
 #include "edit/ItemTable.h"
 
-#include "model/CLink.h"
+#include "base/Text.h"
 #include "edit/PageEditor.h"
+#include "model/CLink.h"
+#include "model/HexPairs.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -51,13 +52,7 @@ std::wstring ItemKeyName(int number) {
 template <typename Keys>
 std::vector<std::wstring> OtherEntries(const std::wstring& record, const Keys& keys) {
     std::vector<std::wstring> other;
-    size_t start = 0;
-    while (start < record.size()) {
-        size_t end = record.find(kRecordSeparator, start);
-        if (end == std::wstring::npos)
-            end = record.size();
-        std::wstring entry = record.substr(start, end - start);
-        start = end + 1;
+    for (std::wstring& entry : SplitAt(record, kRecordSeparator)) {
         if (entry.empty())
             continue;
         const std::wstring key = entry.substr(0, entry.find(L'='));
@@ -108,8 +103,7 @@ bool IsRectangle(const std::wstring& text) {
 // How many characters of the file a value takes: a page that stores its values as hexadecimal
 // pairs needs two for each.
 size_t StoredLength(const CPageEditor& editor, const std::wstring& value) {
-    const bool hex = WToL(editor.Document().Get(L"APPLICATION", L"PW")) != 0;
-    return hex ? value.size() * 2 : value.size();
+    return StoresHexPairs(editor.Document()) ? value.size() * 2 : value.size();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "programs/designer/CLinkDialog.h"
 
-#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"

@@ -1,7 +1,8 @@
 #include "programs/designer/CPropertyList.h"
 
-#include "model/CMIRO_LogFont.h"
+#include "base/Text.h"
 #include "check/KnownKeys.h"
+#include "model/CMIRO_LogFont.h"
 #include "model/ObjectSpecs.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/PropertyKeys.h"
@@ -17,12 +18,6 @@
 namespace {
 
 constexpr wchar_t kLineBreak[] = L"<BR>";
-
-void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
-    for (size_t at = text.find(from); at != std::wstring::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 // The names a name key takes, in the order the menu lists them ("A,B,|DEFAULT").
 std::vector<std::wstring> NamesOf(const std::wstring& key) {
