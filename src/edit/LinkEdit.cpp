@@ -92,6 +92,7 @@ std::vector<LinkField> LinkFieldsOf(FunctionKind kind) {
     case FunctionKind::PopupMenu:
         return {};
     case FunctionKind::OpenDoc:
+    case FunctionKind::Exit:
         return {{L"DOC_FILE", K::File},
                 {L"EXE_FILE", K::File},
                 {L"PARAM_FILE", K::Text},
@@ -108,11 +109,6 @@ std::vector<LinkField> LinkFieldsOf(FunctionKind kind) {
     case FunctionKind::Find:
     case FunctionKind::Explore:
         return {{L"FOLDER_FILE", K::Folder}};
-    case FunctionKind::Exit:
-        return {{L"DOC_FILE", K::File},
-                {L"EXE_FILE", K::File},
-                {L"PARAM_FILE", K::Text},
-                {L"ERROR_FILE", K::File}};
     case FunctionKind::Unpack:
         // After unpacking the member is opened as a document (with the program as a fallback)
         // or started when it is a program.

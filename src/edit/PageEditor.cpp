@@ -654,29 +654,24 @@ bool CPageEditor::CanRedo() const {
 }
 
 bool CPageEditor::Undo() {
-    if (drag_.active)
-        EndDrag();
-    if (undo_.empty())
-        return false;
-    UndoStep step = std::move(undo_.back());
-    undo_.pop_back();
-    document_.Revert(step.edits);
-    Refresh(step);
-    redo_.push_back(std::move(step));
-    ++revision_;
-    return true;
+    return Replay(undo_, redo_, &CKeyFileDocument::Revert);
 }
 
 bool CPageEditor::Redo() {
+    return Replay(redo_, undo_, &CKeyFileDocument::Reapply);
+}
+
+bool CPageEditor::Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
+                         void (CKeyFileDocument::*apply)(const std::vector<KeyFileEdit>&)) {
     if (drag_.active)
         EndDrag();
-    if (redo_.empty())
+    if (from.empty())
         return false;
-    UndoStep step = std::move(redo_.back());
-    redo_.pop_back();
-    document_.Reapply(step.edits);
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    (document_.*apply)(step.edits);
     Refresh(step);
-    undo_.push_back(std::move(step));
+    to.push_back(std::move(step));
     ++revision_;
     return true;
 }

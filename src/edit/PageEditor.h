@@ -167,6 +167,10 @@ private:
     bool Commit(std::vector<std::wstring> moved = {});
     bool CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved = {});
     void PushUndo(UndoStep step);
+    // Undo and redo: takes the last step of from, applies its edits (backwards or forwards) and
+    // puts it on to.
+    bool Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
+                void (CKeyFileDocument::*apply)(const std::vector<KeyFileEdit>&));
     void Refresh(const UndoStep& step);
     // Reads an object's rectangle again after its "POSITION" changed, as the plan reads it.
     void RefreshRect(const std::wstring& section);

@@ -156,6 +156,15 @@ bool LoadPending(const std::wstring& path, PendingFile& pending) {
     return true;
 }
 
+// The page a rename or removal is for: one that is there and is not the main page.
+PageError SubPageOf(const CProjectPages& pages, const std::wstring& name, ProjectPage& page) {
+    const int index = pages.IndexOf(name);
+    if (index < 0)
+        return PageError::kUnknownPage;
+    page = pages.Pages()[static_cast<size_t>(index)];
+    return page.main ? PageError::kMainPage : PageError::kNone;
+}
+
 } // namespace
 
 bool SubPageLinkName(const std::wstring& linkValue, std::wstring& name) {
@@ -440,16 +449,10 @@ PageChange CProjectPages::Create(PageChange change, const std::vector<uint8_t>& 
 
 PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& typed) {
     PageChange change;
-    const int index = IndexOf(name);
-    if (index < 0) {
-        change.error = PageError::kUnknownPage;
+    ProjectPage page;
+    change.error = SubPageOf(*this, name, page);
+    if (!change.Ok())
         return change;
-    }
-    const ProjectPage page = pages_[static_cast<size_t>(index)];
-    if (page.main) {
-        change.error = PageError::kMainPage;
-        return change;
-    }
     change.error = MakePageName(typed, change.name);
     if (!change.Ok())
         return change;
@@ -524,16 +527,10 @@ PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& t
 
 PageChange CProjectPages::Remove(const std::wstring& name) {
     PageChange change;
-    const int index = IndexOf(name);
-    if (index < 0) {
-        change.error = PageError::kUnknownPage;
+    ProjectPage page;
+    change.error = SubPageOf(*this, name, page);
+    if (!change.Ok())
         return change;
-    }
-    const ProjectPage page = pages_[static_cast<size_t>(index)];
-    if (page.main) {
-        change.error = PageError::kMainPage;
-        return change;
-    }
     change.name = page.name;
     change.file = page.file;
     const std::wstring key = FileKey(page.file);
