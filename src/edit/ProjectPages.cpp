@@ -59,9 +59,8 @@ bool SubPageName(const std::wstring& value, bool buttonLink, size_t& start, size
     std::wstring record = value;
     if (buttonLink) {
         const size_t comment = record.find(L"/*");
-        if (comment != std::wstring::npos) {
+        if (comment != std::wstring::npos)
             record = TrimEnd(record.substr(0, comment));
-        }
         std::replace(record.begin(), record.end(), kLinkSeparator, kRecordSeparator);
     }
     if (GetString(record, L"FUNC", L"") != L"SUBMENU")

@@ -16,8 +16,8 @@ bool StoresHexPairs(const CKeyFileDocument& page);
 // such form.
 bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded);
 
-// How an odd last character decodes. The menu pairs it with the end of its NUL-terminated text,
-// so that the missing digit counts as 0 - 48; the designer takes the missing digit as 0.
+// How an odd last character decodes. The menu pairs it with the NUL that ends the text it reads
+// (d = 0 - 48); the designer takes the missing digit as 0.
 enum class OddHexDigit { PairedWithEnd, MissingIsZero };
 
 // Each pair becomes the character 16 d(first) + d(second), with d(c) = c - 48 below 58 and
