@@ -2,10 +2,11 @@
 
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "base/Text.h"
+#include "model/CurrentDirPlaceholder.h"
 
 namespace {
 
-const wchar_t kCurrentDir[] = L"%CURRENTDIR%";
 const wchar_t* const kPictureExtensions[] = {L"gif", L"jpg", L"bmp", L"png"};
 const wchar_t* const kIndexPages[] = {L"\\index.htm", L"\\index.html", L"\\Menu\\index.htm",
                                       L"\\Menu\\index.html"};
@@ -44,10 +45,10 @@ std::wstring HtmlPage(const AutorunSettings& settings, const std::wstring& folde
 } // namespace
 
 std::wstring ResolveLaunchPath(const std::wstring& value, const std::wstring& folder) {
-    if (value.find(kCurrentDir) == std::wstring::npos)
+    if (value.find(kCurrentDirPlaceholder) == std::wstring::npos)
         return JoinPath(folder, value);
     std::wstring path = value;
-    ReplaceFirst(path, kCurrentDir, folder);
+    ReplaceFirst(path, kCurrentDirPlaceholder, folder);
     return path;
 }
 

@@ -1,14 +1,15 @@
 #include "actions/CExecute.h"
 
-#include "archive/CFileArchive.h"
-#include "model/CLink.h"
-#include "model/CMenuDoc.h"
-#include "model/CMessageManager.h"
-#include "archive/ExtractedFile.h"
 #include "actions/IExecuteHost.h"
+#include "archive/CFileArchive.h"
+#include "archive/ExtractedFile.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
+#include "model/CLink.h"
+#include "model/CMenuDoc.h"
+#include "model/CMessageManager.h"
+#include "model/CurrentDirPlaceholder.h"
 
 const wchar_t CExecute::kNotLinkedText[] =
     L"This button is not linked to a function.\n"
@@ -16,7 +17,6 @@ const wchar_t CExecute::kNotLinkedText[] =
 
 namespace {
 
-const wchar_t kCurrentDir[] = L"%CURRENTDIR%";
 const wchar_t kComSpec[] = L"%COMSPEC%";
 const wchar_t kIntern[] = L"%INTERN%";
 
@@ -117,13 +117,13 @@ void CExecute::Prepare(const CLink& link, const std::wstring& baseFolder) {
     errorFile_ = link.ErrorFile();
     option_ = link.Option();
 
-    ReplaceFirst(document_, kCurrentDir, baseFolder_);
-    ReplaceFirst(program_, kCurrentDir, baseFolder_);
-    ReplaceFirst(folder_, kCurrentDir, baseFolder_);
-    ReplaceFirst(errorFile_, kCurrentDir, baseFolder_);
+    ReplaceFirst(document_, kCurrentDirPlaceholder, baseFolder_);
+    ReplaceFirst(program_, kCurrentDirPlaceholder, baseFolder_);
+    ReplaceFirst(folder_, kCurrentDirPlaceholder, baseFolder_);
+    ReplaceFirst(errorFile_, kCurrentDirPlaceholder, baseFolder_);
     // ReplaceAll stops after the inserted text, so a base folder that itself holds the
     // placeholder cannot make this loop for ever.
-    ReplaceAll(parameters_, kCurrentDir, baseFolder_);
+    ReplaceAll(parameters_, kCurrentDirPlaceholder, baseFolder_);
 
     // Files of the project's own archive are made real files for outside programs.
     if (const CMenuDoc* doc = CMenuDoc::Current()) {

@@ -122,28 +122,6 @@ bool GetTempFolder(std::wstring& folder, std::wstring& longFolder) {
     return true;
 }
 
-void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::wstring& newText) {
-    if (oldText.empty())
-        return;
-    const size_t at = text.find(oldText);
-    if (at != std::wstring::npos)
-        text.replace(at, oldText.size(), newText);
-}
-
-void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText) {
-    if (oldText.empty())
-        return;
-    // Each round searches from the start again, so a replacement can complete a new match.
-    // A new text that holds the old one would replace itself without end: then the search goes
-    // on after the inserted text instead.
-    const bool selfContaining = newText.find(oldText) != std::wstring::npos;
-    size_t at = text.find(oldText);
-    while (at != std::wstring::npos) {
-        text.replace(at, oldText.size(), newText);
-        at = selfContaining ? text.find(oldText, at + newText.size()) : text.find(oldText);
-    }
-}
-
 void StripQuotes(std::wstring& text) {
     if (text.empty() || text[0] != L'"')
         return;

@@ -33,11 +33,6 @@ bool IsAbsoluteFolder(const std::wstring& path);
 // Path rebuilt from the first component and the display names of the longer prefixes; false
 // (out empty) for a path without "\".
 bool LongPathName(const std::wstring& path, std::wstring& out);
-// Replaces the first occurrence of oldText, if any.
-void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
-// Replaces the first occurrence of oldText again and again until there is none (a new text that
-// holds the old one is replaced once per occurrence, left to right).
-void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
 // Drops a leading double quote and cuts the text before its last double quote (if not first).
 void StripQuotes(std::wstring& text);
 // token = text before the first separator, text = the rest after it; without a separator

@@ -6,22 +6,6 @@
 
 namespace {
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
-std::wstring Trimmed(const std::wstring& text, size_t start, size_t end) {
-    while (start < end && IsBlank(text[start]))
-        ++start;
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(start, end - start);
-}
-
-std::wstring Trimmed(const std::wstring& text) {
-    return Trimmed(text, 0, text.size());
-}
-
 // What lands in the caller's buffer: at most the buffer size less the ending NUL.
 std::wstring CutToBuffer(std::wstring value) {
     if (value.size() > PortableProfileStore::kBufferSize - 1)
@@ -57,14 +41,14 @@ bool PortableProfileStore::Load(const std::wstring& path) {
             end = text.size();
         if (end > start && text[end - 1] == L'\r')
             --end;
-        std::wstring line = Trimmed(text, start, end);
+        std::wstring line = Trim(text, start, end);
         start = next;
         if (line.empty())
             continue;
 
         size_t close = line.rfind(L']');
         if (line[0] == L'[' && close != std::wstring::npos && close > 0) {
-            sections_.push_back(Section{Trimmed(line, 1, close), {}});
+            sections_.push_back(Section{Trim(line, 1, close), {}});
             inSection = true;
             continue;
         }
@@ -75,8 +59,8 @@ bool PortableProfileStore::Load(const std::wstring& path) {
         if (equals == std::wstring::npos) {
             entry.key = line;
         } else {
-            entry.key = Trimmed(line, 0, equals);
-            entry.value = Trimmed(line, equals + 1, line.size());
+            entry.key = Trim(line, 0, equals);
+            entry.value = Trim(line, equals + 1, line.size());
             entry.hasValue = true;
         }
         sections_.back().entries.push_back(std::move(entry));
@@ -89,8 +73,8 @@ bool PortableProfileStore::Load(const std::wstring& path) {
 const PortableProfileStore::Entry* PortableProfileStore::Find(const std::wstring& path,
                                                               const std::wstring& section,
                                                               const std::wstring& key) {
-    const std::wstring sectionName = Trimmed(section);
-    const std::wstring keyName = Trimmed(key);
+    const std::wstring sectionName = Trim(section);
+    const std::wstring keyName = Trim(key);
     if (sectionName.empty() || keyName.empty() || !Load(path))
         return nullptr;
     for (const Section& s : sections_) {

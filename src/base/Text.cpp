@@ -24,11 +24,71 @@ wchar_t LowerOf(wchar_t c) {
     return c;
 }
 
-bool IsBlank(wchar_t c) {
+} // namespace
+
+bool IsSpaceOrTab(wchar_t c) {
+    return c == L' ' || c == L'\t';
+}
+
+bool IsWhiteSpace(wchar_t c) {
     return c == L' ' || (c >= 9 && c <= 13);
 }
 
-} // namespace
+size_t SkipSpacesAndTabs(const std::wstring& text, size_t start, size_t end) {
+    while (start < end && IsSpaceOrTab(text[start]))
+        ++start;
+    return start;
+}
+
+size_t BackOverSpacesAndTabs(const std::wstring& text, size_t start, size_t end) {
+    while (end > start && IsSpaceOrTab(text[end - 1]))
+        --end;
+    return end;
+}
+
+std::wstring Trim(const std::wstring& text, size_t start, size_t end) {
+    start = SkipSpacesAndTabs(text, start, end);
+    end = BackOverSpacesAndTabs(text, start, end);
+    return text.substr(start, end - start);
+}
+
+std::wstring Trim(const std::wstring& text) {
+    return Trim(text, 0, text.size());
+}
+
+std::wstring TrimEnd(const std::wstring& text) {
+    return text.substr(0, BackOverSpacesAndTabs(text, 0, text.size()));
+}
+
+std::wstring TrimIncludingCr(const std::wstring& text) {
+    const size_t first = text.find_first_not_of(L" \t\r");
+    if (first == std::wstring::npos)
+        return std::wstring();
+    const size_t last = text.find_last_not_of(L" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::wstring& newText) {
+    if (oldText.empty())
+        return;
+    const size_t at = text.find(oldText);
+    if (at != std::wstring::npos)
+        text.replace(at, oldText.size(), newText);
+}
+
+void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText) {
+    if (oldText.empty())
+        return;
+    // Each round searches from the start again, so a replacement can complete a new match.
+    // A new text that holds the old one would replace itself without end: then the search goes
+    // on after the inserted text instead.
+    const bool selfContaining = newText.find(oldText) != std::wstring::npos;
+    size_t at = text.find(oldText);
+    while (at != std::wstring::npos) {
+        text.replace(at, oldText.size(), newText);
+        at = selfContaining ? text.find(oldText, at + newText.size()) : text.find(oldText);
+    }
+}
 
 std::wstring ToUpper(std::wstring text) {
     for (auto& c : text)
@@ -53,7 +113,7 @@ bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
 
 int32_t WToL(const std::wstring& text) {
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
+    while (i < text.size() && IsWhiteSpace(text[i]))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
@@ -84,17 +144,21 @@ std::wstring DecimalText(int64_t value, int width) {
     return negative ? L"-" + digits : digits;
 }
 
-std::vector<std::wstring> SplitLines(const std::wstring& text) {
-    std::vector<std::wstring> lines;
+std::vector<std::wstring> SplitAt(const std::wstring& text, wchar_t separator) {
+    std::vector<std::wstring> parts;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
+        size_t end = text.find(separator, start);
         if (end == std::wstring::npos)
             end = text.size();
-        lines.push_back(text.substr(start, end - start));
+        parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
-    return lines;
+    return parts;
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    return SplitAt(text, L'\n');
 }
 
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values) {

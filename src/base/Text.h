@@ -15,15 +15,39 @@ std::wstring ToUpper(std::wstring text);
 std::wstring ToLower(std::wstring text);
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b);
 
-// The C library's _wtol: leading blanks skipped, optional sign, digits up to the first other
+// The blanks a profile line is trimmed of: space and tab only.
+bool IsSpaceOrTab(wchar_t c);
+// What the C library's isspace takes in the "C" locale: space, tab, LF, VT, FF and CR.
+bool IsWhiteSpace(wchar_t c);
+// The first position in [start, end) that is no space or tab; end when there is none.
+size_t SkipSpacesAndTabs(const std::wstring& text, size_t start, size_t end);
+// The end of [start, end) once the spaces and tabs it ends with are left off; start at least.
+size_t BackOverSpacesAndTabs(const std::wstring& text, size_t start, size_t end);
+// text[start, end) without the spaces and tabs at its ends.
+std::wstring Trim(const std::wstring& text, size_t start, size_t end);
+std::wstring Trim(const std::wstring& text);
+// text without the spaces and tabs it ends with.
+std::wstring TrimEnd(const std::wstring& text);
+// Trim that also takes CRs off both ends: for a line split at LF, which keeps its CR.
+std::wstring TrimIncludingCr(const std::wstring& text);
+
+// Replaces the first occurrence of oldText, if any.
+void ReplaceFirst(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
+// Replaces the first occurrence of oldText again and again until there is none (a new text that
+// holds the old one is replaced once per occurrence, left to right).
+void ReplaceAll(std::wstring& text, const std::wstring& oldText, const std::wstring& newText);
+
+// The C library's _wtol: leading white space skipped, optional sign, digits up to the first other
 // character, 0 when there are none; the result saturates at the 32-bit limits.
 int32_t WToL(const std::wstring& text);
 
 // Decimal text of a number, padded with leading zeros to at least width digits ("%0*d").
 std::wstring DecimalText(int64_t value, int width = 0);
 
-// The lines of a text, split at each LF and kept as they are otherwise (a CR before the LF
-// stays); no line for an empty text or after a final LF.
+// The parts of a text between separators, each kept as it is (an empty one too); no part for an
+// empty text or after a final separator.
+std::vector<std::wstring> SplitAt(const std::wstring& text, wchar_t separator);
+// SplitAt LF: a CR before the LF stays with its line.
 std::vector<std::wstring> SplitLines(const std::wstring& text);
 
 // Replaces each "%s" of a format text in turn by the next value; values are inserted unchanged.

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::wstring Trimmed(const std::wstring& text) {
-    const size_t first = text.find_first_not_of(L" \t\r");
-    if (first == std::wstring::npos)
-        return std::wstring();
-    const size_t last = text.find_last_not_of(L" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 bool SameName(const std::wstring& a, const std::wstring& b, bool anyCase) {
     return anyCase ? EqualsNoCase(a, b) : a == b;
 }
@@ -24,7 +16,7 @@ std::vector<ScannedSection> ScanPageText(const std::wstring& text, bool anyCase)
     std::vector<ScannedSection> sections;
     ScannedSection* current = nullptr;
     for (const std::wstring& line : SplitLines(text)) {
-        const std::wstring trimmed = Trimmed(line);
+        const std::wstring trimmed = TrimIncludingCr(line);
         if (trimmed.empty() || trimmed[0] == L';')
             continue;
         if (trimmed[0] == L'[') {
@@ -49,7 +41,8 @@ std::vector<ScannedSection> ScanPageText(const std::wstring& text, bool anyCase)
         const size_t equals = line.find(L'=');
         if (!current || equals == std::wstring::npos)
             continue;
-        const std::wstring key = anyCase ? Trimmed(line.substr(0, equals)) : line.substr(0, equals);
+        const std::wstring key =
+            anyCase ? TrimIncludingCr(line.substr(0, equals)) : line.substr(0, equals);
         if (key.empty())
             continue;
         const bool seen =

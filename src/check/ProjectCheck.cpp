@@ -1,23 +1,24 @@
 #include "check/ProjectCheck.h"
 
-#include "model/CAccessControl.h"
 #include "archive/CFileArchive.h"
+#include "base/PathUtil.h"
+#include "base/Platform.h"
+#include "base/Text.h"
+#include "base/TextEncoding.h"
+#include "check/KnownKeys.h"
+#include "check/PageTextScan.h"
+#include "check/PictureFileCheck.h"
+#include "check/ValueCheck.h"
+#include "model/CAccessControl.h"
 #include "model/CLink.h"
 #include "model/CMIRO_LogFont.h"
 #include "model/CMenuDoc.h"
-#include "check/KnownKeys.h"
+#include "model/CurrentDirPlaceholder.h"
 #include "model/ObjectSpecs.h"
 #include "model/PagePlan.h"
-#include "check/PageTextScan.h"
-#include "base/PathUtil.h"
-#include "check/PictureFileCheck.h"
 #include "model/PictureSize.h"
-#include "base/Platform.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
-#include "base/TextEncoding.h"
-#include "check/ValueCheck.h"
 
 #include <algorithm>
 #include <deque>
@@ -26,7 +27,6 @@
 
 namespace {
 
-const wchar_t kCurrentDir[] = L"%CURRENTDIR%";
 // The window's client area loses this strip at the bottom for the page's objects.
 constexpr int kBottomStrip = 15;
 
@@ -210,7 +210,7 @@ std::wstring Checker::PageKey(const std::wstring& file) const {
 }
 
 bool Checker::Resolve(std::wstring name, std::wstring& path) const {
-    ReplaceFirst(name, kCurrentDir, source_.baseFolder);
+    ReplaceFirst(name, kCurrentDirPlaceholder, source_.baseFolder);
     const std::wstring lower = ToLower(name);
     if (name.empty() || name.find(L'%') != std::wstring::npos ||
         lower.find(L"://") != std::wstring::npos || StartsWithNoCase(name, L"mailto:") ||
@@ -229,7 +229,7 @@ bool Checker::Resolve(std::wstring name, std::wstring& path) const {
 }
 
 std::wstring Checker::Written(std::wstring name) const {
-    ReplaceFirst(name, kCurrentDir, source_.baseFolder);
+    ReplaceFirst(name, kCurrentDirPlaceholder, source_.baseFolder);
     return name;
 }
 
@@ -757,15 +757,9 @@ void Checker::CheckLinkEntries(const CProfile& profile, const Place& at, const s
         known.push_back({L"TEXT", ValueSyntax::Text});
     const std::wstring own =
         isItem ? std::wstring() : profile.ReadSection(at.section, ObjectSpecs::ButtonKeyList());
-    size_t start = 0;
-    while (start < value.size()) {
-        size_t end = value.find(separator, start);
-        if (end == std::wstring::npos)
-            end = value.size();
-        const std::wstring entry = value.substr(start, end - start);
-        start = end + 1;
+    for (const std::wstring& entry : SplitAt(value, separator)) {
         const size_t equals = entry.find(L'=');
-        const size_t first = entry.find_first_not_of(L" \t");
+        const size_t first = SkipSpacesAndTabs(entry, 0, entry.size());
         if (equals == std::wstring::npos || first >= equals)
             continue;
         const std::wstring key = entry.substr(first, equals - first);

@@ -1,21 +1,15 @@
 #include "check/ValueCheck.h"
 
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/SectionRecord.h"
 
 #include <vector>
 
 namespace {
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
 // A whole number with blanks around it and an optional sign: what _wtol reads entirely.
 bool IsWholeNumber(const std::wstring& text) {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
+    size_t i = SkipSpacesAndTabs(text, 0, text.size());
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
         ++i;
     const size_t digits = i;
@@ -23,9 +17,7 @@ bool IsWholeNumber(const std::wstring& text) {
         ++i;
     if (i == digits || i - digits > 10)
         return false;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    return i == text.size();
+    return SkipSpacesAndTabs(text, i, text.size()) == text.size();
 }
 
 // "(a,b,...)" with count whole numbers.

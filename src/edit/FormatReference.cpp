@@ -4,46 +4,27 @@
 
 namespace {
 
-std::wstring Trimmed(const std::wstring& text) {
-    const size_t first = text.find_first_not_of(L" \t\r");
-    if (first == std::wstring::npos)
-        return std::wstring();
-    const size_t last = text.find_last_not_of(L" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 // The keys of a record ("KEY=value" entries ended by separator), in their order.
 std::vector<std::wstring> RecordKeys(const std::wstring& record, wchar_t separator) {
     std::vector<std::wstring> keys;
-    size_t start = 0;
-    while (start < record.size()) {
-        size_t end = record.find(separator, start);
-        if (end == std::wstring::npos)
-            end = record.size();
-        const std::wstring entry = record.substr(start, end - start);
+    for (const std::wstring& entry : SplitAt(record, separator)) {
         const size_t equals = entry.find(L'=');
-        if (equals != std::wstring::npos) {
-            const std::wstring key = Trimmed(entry.substr(0, equals));
-            if (!key.empty())
-                keys.push_back(key);
-        }
-        start = end + 1;
+        if (equals == std::wstring::npos)
+            continue;
+        const std::wstring key = TrimIncludingCr(entry.substr(0, equals));
+        if (!key.empty())
+            keys.push_back(key);
     }
     return keys;
 }
 
 // The value of key in a record; empty when absent.
 std::wstring RecordValue(const std::wstring& record, wchar_t separator, const std::wstring& key) {
-    size_t start = 0;
-    while (start < record.size()) {
-        size_t end = record.find(separator, start);
-        if (end == std::wstring::npos)
-            end = record.size();
-        const std::wstring entry = record.substr(start, end - start);
+    for (const std::wstring& entry : SplitAt(record, separator)) {
         const size_t equals = entry.find(L'=');
-        if (equals != std::wstring::npos && EqualsNoCase(Trimmed(entry.substr(0, equals)), key))
-            return Trimmed(entry.substr(equals + 1));
-        start = end + 1;
+        if (equals != std::wstring::npos &&
+            EqualsNoCase(TrimIncludingCr(entry.substr(0, equals)), key))
+            return TrimIncludingCr(entry.substr(equals + 1));
     }
     return std::wstring();
 }
@@ -83,7 +64,8 @@ CFormatReference::CFormatReference(const std::wstring& text) {
             ++level;
         if (level > 0 && begin + level < end && text_[begin + level] == L' ')
             headings_.push_back(
-                {level, Trimmed(text_.substr(begin + level + 1, end - begin - level - 1)), begin});
+                {level, TrimIncludingCr(text_.substr(begin + level + 1, end - begin - level - 1)),
+                 begin});
         begin = end + 1;
     }
 }
@@ -117,7 +99,8 @@ std::wstring CFormatReference::EntryOf(const std::wstring& wanted, bool exactCas
 std::wstring CFormatReference::Entry(const std::wstring& section, const std::wstring& key) const {
     if (section.empty() || key.empty())
         return std::wstring();
-    return EntryOf(ReferenceKindName(Trimmed(section)) + L": " + ReferenceKindName(Trimmed(key)),
+    return EntryOf(ReferenceKindName(TrimIncludingCr(section)) + L": " +
+                       ReferenceKindName(TrimIncludingCr(key)),
                    false);
 }
 
@@ -125,7 +108,7 @@ std::wstring CFormatReference::Function(const std::wstring& name) const {
     if (name.empty())
         return std::wstring();
     // The menu knows a function only by its exact upper-case name.
-    return EntryOf(L"FUNC=" + Trimmed(name), true);
+    return EntryOf(L"FUNC=" + TrimIncludingCr(name), true);
 }
 
 std::wstring CFormatReference::ForProperty(const std::wstring& section, const std::wstring& key,
@@ -133,7 +116,7 @@ std::wstring CFormatReference::ForProperty(const std::wstring& section, const st
     std::wstring text = Entry(section, key);
     if (text.empty())
         return text;
-    const std::wstring kind = ReferenceKindName(Trimmed(key));
+    const std::wstring kind = ReferenceKindName(TrimIncludingCr(key));
     // A LINK value ends at its comment.
     std::wstring record = value;
     const size_t comment = record.find(L"/*");

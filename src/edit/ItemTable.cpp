@@ -1,10 +1,11 @@
 #include "edit/ItemTable.h"
 
-#include "model/CLink.h"
+#include "base/Text.h"
 #include "edit/PageEditor.h"
+#include "model/CLink.h"
+#include "model/HexPairs.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -14,13 +15,15 @@ namespace {
 // The menu reads a value into a buffer of 4094 characters: what lies beyond is cut.
 constexpr size_t kMaxValueLength = 4093;
 
+// A key of a record and the field that holds its value.
+template <typename Settings> struct FieldKey {
+    const wchar_t* name;
+    std::wstring Settings::*field;
+};
+
 // An item's keys in the order a changed item is written: "TEXT" ahead of "LINKTEXT", in which a
 // search for "TEXT=" would find it otherwise.
-struct ItemKey {
-    const wchar_t* name;
-    std::wstring PopupItem::*field;
-};
-const ItemKey kItemKeys[] = {
+const FieldKey<PopupItem> kItemKeys[] = {
     {L"TEXT", &PopupItem::text},
     {L"LINKTEXT", &PopupItem::linkText},
     {L"FUNC", &PopupItem::function},
@@ -33,11 +36,7 @@ const ItemKey kItemKeys[] = {
     {L"OPTION", &PopupItem::option},
 };
 
-struct ListBoxKey {
-    const wchar_t* name;
-    std::wstring ListBoxSettings::*field;
-};
-const ListBoxKey kListBoxKeys[] = {
+const FieldKey<ListBoxSettings> kListBoxKeys[] = {
     {L"POSITION", &ListBoxSettings::position},
     {L"FOLDER", &ListBoxSettings::folder},
     {L"FILETYPE", &ListBoxSettings::fileType},
@@ -51,13 +50,7 @@ std::wstring ItemKeyName(int number) {
 template <typename Keys>
 std::vector<std::wstring> OtherEntries(const std::wstring& record, const Keys& keys) {
     std::vector<std::wstring> other;
-    size_t start = 0;
-    while (start < record.size()) {
-        size_t end = record.find(kRecordSeparator, start);
-        if (end == std::wstring::npos)
-            end = record.size();
-        std::wstring entry = record.substr(start, end - start);
-        start = end + 1;
+    for (std::wstring& entry : SplitAt(record, kRecordSeparator)) {
         if (entry.empty())
             continue;
         const std::wstring key = entry.substr(0, entry.find(L'='));
@@ -73,18 +66,46 @@ bool HasReservedCharacter(const std::wstring& value) {
     return value.find_first_of(L"\r\n\u00B6") != std::wstring::npos;
 }
 
-bool SameItem(const PopupItem& a, const PopupItem& b) {
-    for (const ItemKey& key : kItemKeys)
+template <typename Settings, size_t N>
+void ReadFields(Settings& settings, const std::wstring& record,
+                const FieldKey<Settings> (&keys)[N]) {
+    for (const FieldKey<Settings>& key : keys)
+        settings.*key.field = GetString(record, key.name, L"");
+    settings.other = OtherEntries(record, keys);
+    settings.written = record;
+}
+
+template <typename Settings, size_t N>
+bool SameFields(const Settings& a, const Settings& b, const FieldKey<Settings> (&keys)[N]) {
+    for (const FieldKey<Settings>& key : keys)
         if (a.*key.field != b.*key.field)
             return false;
     return a.other == b.other;
 }
 
-bool SameListBox(const ListBoxSettings& a, const ListBoxSettings& b) {
-    for (const ListBoxKey& key : kListBoxKeys)
-        if (a.*key.field != b.*key.field)
-            return false;
-    return a.other == b.other;
+// The keys that have a value (and the required one even when empty), then the other entries as
+// they were written.
+template <typename Settings, size_t N>
+std::wstring RecordOf(const Settings& settings, const FieldKey<Settings> (&keys)[N],
+                      std::wstring Settings::*required = nullptr) {
+    std::wstring record;
+    for (const FieldKey<Settings>& key : keys)
+        if (!(settings.*key.field).empty() || key.field == required)
+            AppendEntry(record, key.name, settings.*key.field);
+    for (const std::wstring& entry : settings.other) {
+        record += entry;
+        record += kRecordSeparator;
+    }
+    return record;
+}
+
+template <typename Settings, size_t N>
+bool AnyReservedCharacter(const Settings& settings, const FieldKey<Settings> (&keys)[N]) {
+    for (const FieldKey<Settings>& key : keys)
+        if (HasReservedCharacter(settings.*key.field))
+            return true;
+    return std::any_of(settings.other.begin(), settings.other.end(),
+                       [](const std::wstring& entry) { return HasReservedCharacter(entry); });
 }
 
 // "(left,top,right,bottom)": four whole numbers, not negative, making a rectangle that is not
@@ -108,8 +129,7 @@ bool IsRectangle(const std::wstring& text) {
 // How many characters of the file a value takes: a page that stores its values as hexadecimal
 // pairs needs two for each.
 size_t StoredLength(const CPageEditor& editor, const std::wstring& value) {
-    const bool hex = WToL(editor.Document().Get(L"APPLICATION", L"PW")) != 0;
-    return hex ? value.size() * 2 : value.size();
+    return StoresHexPairs(editor.Document()) ? value.size() * 2 : value.size();
 }
 
 } // namespace
@@ -117,25 +137,15 @@ size_t StoredLength(const CPageEditor& editor, const std::wstring& value) {
 PopupItem ParsePopupItem(const std::wstring& record, int number) {
     PopupItem item;
     item.number = number;
-    for (const ItemKey& key : kItemKeys)
-        item.*key.field = GetString(record, key.name, L"");
-    item.other = OtherEntries(record, kItemKeys);
-    item.written = record;
+    ReadFields(item, record, kItemKeys);
     return item;
 }
 
 std::wstring PopupItemRecord(const PopupItem& item) {
-    if (!item.written.empty() && SameItem(item, ParsePopupItem(item.written, item.number)))
+    if (!item.written.empty() &&
+        SameFields(item, ParsePopupItem(item.written, item.number), kItemKeys))
         return item.written;
-    std::wstring record;
-    for (const ItemKey& key : kItemKeys)
-        if (!(item.*key.field).empty() || key.field == &PopupItem::text)
-            AppendEntry(record, key.name, item.*key.field);
-    for (const std::wstring& entry : item.other) {
-        record += entry;
-        record += kRecordSeparator;
-    }
-    return record;
+    return RecordOf(item, kItemKeys, &PopupItem::text);
 }
 
 ItemTableError CheckPopupItem(const PopupItem& item) {
@@ -144,13 +154,9 @@ ItemTableError CheckPopupItem(const PopupItem& item) {
         return ItemTableError::kNone; // as the file has it
     if (item.text.empty())
         return ItemTableError::kNoText;
-    for (const ItemKey& key : kItemKeys)
-        if (HasReservedCharacter(item.*key.field))
-            return ItemTableError::kReservedCharacter;
-    for (const std::wstring& entry : item.other)
-        if (HasReservedCharacter(entry))
-            return ItemTableError::kReservedCharacter;
-    if (!SameItem(ParsePopupItem(record, item.number), item))
+    if (AnyReservedCharacter(item, kItemKeys))
+        return ItemTableError::kReservedCharacter;
+    if (!SameFields(ParsePopupItem(record, item.number), item, kItemKeys))
         return ItemTableError::kKeyInValue;
     if (record.size() > kMaxValueLength)
         return ItemTableError::kTooLong;
@@ -159,40 +165,26 @@ ItemTableError CheckPopupItem(const PopupItem& item) {
 
 ListBoxSettings ParseListBox(const std::wstring& record) {
     ListBoxSettings settings;
-    for (const ListBoxKey& key : kListBoxKeys)
-        settings.*key.field = GetString(record, key.name, L"");
-    settings.other = OtherEntries(record, kListBoxKeys);
-    settings.written = record;
+    ReadFields(settings, record, kListBoxKeys);
     return settings;
 }
 
 std::wstring ListBoxRecord(const ListBoxSettings& settings) {
-    if (!settings.written.empty() && SameListBox(settings, ParseListBox(settings.written)))
+    if (!settings.written.empty() &&
+        SameFields(settings, ParseListBox(settings.written), kListBoxKeys))
         return settings.written;
-    std::wstring record;
-    for (const ListBoxKey& key : kListBoxKeys)
-        if (!(settings.*key.field).empty())
-            AppendEntry(record, key.name, settings.*key.field);
-    for (const std::wstring& entry : settings.other) {
-        record += entry;
-        record += kRecordSeparator;
-    }
-    return record;
+    return RecordOf(settings, kListBoxKeys);
 }
 
 ItemTableError CheckListBox(const ListBoxSettings& settings) {
     const std::wstring record = ListBoxRecord(settings);
     if (record == settings.written)
         return ItemTableError::kNone;
-    for (const ListBoxKey& key : kListBoxKeys)
-        if (HasReservedCharacter(settings.*key.field))
-            return ItemTableError::kReservedCharacter;
-    for (const std::wstring& entry : settings.other)
-        if (HasReservedCharacter(entry))
-            return ItemTableError::kReservedCharacter;
+    if (AnyReservedCharacter(settings, kListBoxKeys))
+        return ItemTableError::kReservedCharacter;
     if (!settings.position.empty() && !IsRectangle(settings.position))
         return ItemTableError::kBadPosition;
-    if (!SameListBox(ParseListBox(record), settings))
+    if (!SameFields(ParseListBox(record), settings, kListBoxKeys))
         return ItemTableError::kKeyInValue;
     if (record.size() > kMaxValueLength)
         return ItemTableError::kTooLong;

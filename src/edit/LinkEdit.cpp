@@ -1,8 +1,8 @@
 #include "edit/LinkEdit.h"
 
-#include "model/CLink.h"
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "model/CLink.h"
 
 #include <algorithm>
 
@@ -29,23 +29,11 @@ int LinkKeyRank(const std::wstring& key) {
 const wchar_t* const kTempTargets[] = {L"/TARGET=TMP", L"/TARGET=TEMP", L"/TARGET=%TMP%",
                                        L"/TARGET=%TEMP%"};
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
-std::wstring TrimmedText(const std::wstring& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // Removes [start, end) and one blank that the cut leaves doubled.
 void Cut(std::wstring& text, size_t start, size_t end) {
     text.erase(start, end - start);
-    if (start < text.size() && IsBlank(text[start]) && (start == 0 || IsBlank(text[start - 1])))
+    if (start < text.size() && IsSpaceOrTab(text[start]) &&
+        (start == 0 || IsSpaceOrTab(text[start - 1])))
         text.erase(start, 1);
 }
 
@@ -77,7 +65,7 @@ UnpackParts SplitUnpackParameters(const std::wstring& parameters) {
             Cut(rest, open, close + 1);
         }
     }
-    parts.rest = TrimmedText(rest);
+    parts.rest = Trim(rest);
     return parts;
 }
 
@@ -104,6 +92,7 @@ std::vector<LinkField> LinkFieldsOf(FunctionKind kind) {
     case FunctionKind::PopupMenu:
         return {};
     case FunctionKind::OpenDoc:
+    case FunctionKind::Exit:
         return {{L"DOC_FILE", K::File},
                 {L"EXE_FILE", K::File},
                 {L"PARAM_FILE", K::Text},
@@ -120,11 +109,6 @@ std::vector<LinkField> LinkFieldsOf(FunctionKind kind) {
     case FunctionKind::Find:
     case FunctionKind::Explore:
         return {{L"FOLDER_FILE", K::Folder}};
-    case FunctionKind::Exit:
-        return {{L"DOC_FILE", K::File},
-                {L"EXE_FILE", K::File},
-                {L"PARAM_FILE", K::Text},
-                {L"ERROR_FILE", K::File}};
     case FunctionKind::Unpack:
         // After unpacking the member is opened as a document (with the program as a fallback)
         // or started when it is a program.
@@ -178,9 +162,7 @@ CLinkEdit::CLinkEdit(const std::wstring& linkValue, const std::wstring& option)
     std::wstring body = linkValue;
     const size_t comment = body.find(L"/*");
     if (comment != std::wstring::npos) {
-        size_t cut = comment;
-        while (cut > 0 && IsBlank(body[cut - 1]))
-            --cut;
+        const size_t cut = BackOverSpacesAndTabs(body, 0, comment);
         trailer_ = body.substr(cut);
         body.erase(cut);
     }
@@ -193,7 +175,7 @@ CLinkEdit::CLinkEdit(const std::wstring& linkValue, const std::wstring& option)
         entry.raw = body.substr(start, end - start);
         const size_t equals = entry.raw.find(L'=');
         if (equals != std::wstring::npos)
-            entry.key = TrimmedText(entry.raw.substr(0, equals));
+            entry.key = Trim(entry.raw.substr(0, equals));
         // The menu reads the first entry of a key; later ones are never read.
         const bool first = std::none_of(entries_.begin(), entries_.end(),
                                         [&](const Entry& e) { return e.key == entry.key; });
@@ -413,7 +395,7 @@ LinkDescription CLinkEdit::Describe() const {
         description.values.emplace_back(field.key, Field(field.key));
     description.copyApp = kind_ == FunctionKind::StartExe && copyApp_;
     if (const wchar_t* required = RequiredLinkField(kind_))
-        if (TrimmedText(Field(required)).empty())
+        if (Trim(Field(required)).empty())
             description.missing = required;
     return description;
 }

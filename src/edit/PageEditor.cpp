@@ -1,17 +1,17 @@
 #include "edit/PageEditor.h"
 
-#include "model/CProfile.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/CProfile.h"
+#include "model/CurrentDirPlaceholder.h"
+#include "model/HexPairs.h"
+#include "model/SectionRecord.h"
 
 #include <algorithm>
 
 namespace {
 
 const wchar_t kTooltipSection[] = L"TOOLTIP";
-const wchar_t kHeaderSection[] = L"APPLICATION";
 const wchar_t kPositionKey[] = L"POSITION";
-const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 const wchar_t kDefaultFont[] = L"(Arial,-14,0,0,0,400,0,0,0,0,0,0,0,0)";
 
 using KeyValues = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -123,35 +123,6 @@ void ReplaceRecordValue(std::wstring& record, const std::wstring& key, const std
 
 } // namespace
 
-// A page with "PW" set in its header stores every value as hexadecimal digit pairs, one pair per
-// character; characters above U+00FF have no such form.
-bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded) {
-    static const wchar_t kDigits[] = L"0123456789ABCDEF";
-    encoded.clear();
-    for (wchar_t c : value) {
-        const auto unit = static_cast<uint32_t>(c);
-        if (unit > 0xFF)
-            return false;
-        encoded.push_back(kDigits[unit >> 4]);
-        encoded.push_back(kDigits[unit & 0xF]);
-    }
-    return true;
-}
-
-std::wstring DecodeHexPairs(const std::wstring& value) {
-    auto digit = [](wchar_t c) {
-        const auto unit = static_cast<int32_t>(static_cast<uint32_t>(c) & 0xFFFF);
-        return unit < 58 ? unit - 48 : unit - 55;
-    };
-    std::wstring decoded;
-    for (size_t i = 0; i < value.size(); i += 2) {
-        const int32_t code =
-            16 * digit(value[i]) + (i + 1 < value.size() ? digit(value[i + 1]) : 0);
-        decoded.push_back(static_cast<wchar_t>(static_cast<uint32_t>(code) & 0xFFFF));
-    }
-    return decoded;
-}
-
 CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder)
     : document_(std::move(document)), pageRect_(pageRect), baseFolder_(std::move(baseFolder)) {
     document_.TakeEdits();
@@ -185,13 +156,12 @@ int CPageEditor::IndexOf(const std::wstring& section) const {
 }
 
 bool CPageEditor::HexEncoded(const std::wstring& section) const {
-    return !EqualsNoCase(section, kHeaderSection) &&
-           WToL(document_.Get(kHeaderSection, L"PW")) != 0;
+    return !EqualsNoCase(section, kPageHeaderSection) && StoresHexPairs(document_);
 }
 
 std::wstring CPageEditor::ValueOf(const std::wstring& section, const std::wstring& key) const {
     const std::wstring value = document_.Get(section, key);
-    return HexEncoded(section) ? DecodeHexPairs(value) : value;
+    return HexEncoded(section) ? DecodeHexPairs(value, OddHexDigit::MissingIsZero) : value;
 }
 
 bool CPageEditor::WriteValue(const std::wstring& section, const std::wstring& key,
@@ -212,7 +182,7 @@ void CPageEditor::Replan() {
     CProfile profile;
     profile.OpenText(document_.ProfileText());
     if (!baseFolder_.empty())
-        profile.SetPathSubstitution(baseFolder_, kPlaceholder);
+        profile.SetPathSubstitution(baseFolder_, kCurrentDirPlaceholder);
     plan_ = PlanPage(profile, pageRect_, baseFolder_);
     const bool hasTooltip = document_.HasSection(kTooltipSection);
     objects_.clear();
@@ -580,8 +550,7 @@ bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wst
         return false;
     const EditorObject& object = objects_[static_cast<size_t>(index)];
     const wchar_t* presence = PresenceKey(object.kind);
-    if (presence && EqualsNoCase(key, presence) &&
-        value.find_first_not_of(L" \t") == std::wstring::npos)
+    if (presence && EqualsNoCase(key, presence) && Trim(value).empty())
         return false;
     if (value.empty())
         document_.RemoveKey(object.section, key);
@@ -685,29 +654,24 @@ bool CPageEditor::CanRedo() const {
 }
 
 bool CPageEditor::Undo() {
-    if (drag_.active)
-        EndDrag();
-    if (undo_.empty())
-        return false;
-    UndoStep step = std::move(undo_.back());
-    undo_.pop_back();
-    document_.Revert(step.edits);
-    Refresh(step);
-    redo_.push_back(std::move(step));
-    ++revision_;
-    return true;
+    return Replay(undo_, redo_, &CKeyFileDocument::Revert);
 }
 
 bool CPageEditor::Redo() {
+    return Replay(redo_, undo_, &CKeyFileDocument::Reapply);
+}
+
+bool CPageEditor::Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
+                         void (CKeyFileDocument::*apply)(const std::vector<KeyFileEdit>&)) {
     if (drag_.active)
         EndDrag();
-    if (redo_.empty())
+    if (from.empty())
         return false;
-    UndoStep step = std::move(redo_.back());
-    redo_.pop_back();
-    document_.Reapply(step.edits);
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    (document_.*apply)(step.edits);
     Refresh(step);
-    undo_.push_back(std::move(step));
+    to.push_back(std::move(step));
     ++revision_;
     return true;
 }

@@ -3,8 +3,8 @@
 // the selection, moving and resizing with the page's grid, adding, deleting, copying and setting
 // keys, each change one undo step. Every change goes straight into the page's key file document,
 // so the page plan, the painter and a save always see the page as edited.
-#include "model/CGrid.h"
 #include "base/Geometry.h"
+#include "model/CGrid.h"
 #include "model/KeyFileDocument.h"
 #include "model/Kinds.h"
 #include "model/PagePlan.h"
@@ -14,11 +14,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// A page with "PW" set in its header stores every value (outside that header) as hexadecimal digit
-// pairs, one pair per character. False for a character above U+00FF, which has no such form.
-bool EncodeHexPairs(const std::wstring& value, std::wstring& encoded);
-std::wstring DecodeHexPairs(const std::wstring& value);
 
 // The eight grips of a selection frame.
 enum class Grip { kTopLeft, kTop, kTopRight, kRight, kBottomRight, kBottom, kBottomLeft, kLeft };
@@ -172,6 +167,10 @@ private:
     bool Commit(std::vector<std::wstring> moved = {});
     bool CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved = {});
     void PushUndo(UndoStep step);
+    // Undo and redo: takes the last step of from, applies its edits (backwards or forwards) and
+    // puts it on to.
+    bool Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
+                void (CKeyFileDocument::*apply)(const std::vector<KeyFileEdit>&));
     void Refresh(const UndoStep& step);
     // Reads an object's rectangle again after its "POSITION" changed, as the plan reads it.
     void RefreshRect(const std::wstring& section);

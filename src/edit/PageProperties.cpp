@@ -2,11 +2,11 @@
 
 #include "model/CMenuPage.h"
 #include "model/CProfile.h"
+#include "model/CurrentDirPlaceholder.h"
 #include "model/SectionRecord.h"
 
 namespace {
 
-const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 const wchar_t kWindow[] = L"WINDOW";
 const wchar_t kDesktop[] = L"DESKTOP";
 const wchar_t kSplash[] = L"SPLASHSCREEN";
@@ -52,7 +52,7 @@ PageProperties ReadPageProperties(const std::wstring& profileText, const std::ws
     if (!profileText.empty())
         profile.OpenText(profileText);
     if (!folder.empty())
-        profile.SetPathSubstitution(folder, kPlaceholder);
+        profile.SetPathSubstitution(folder, kCurrentDirPlaceholder);
     PageProperties p;
     const std::wstring window = profile.ReadSection(kWindow, CMenuPage::WindowKeyList());
     p.width = GetInt(window, L"WIDTH", d.width);

@@ -1,13 +1,14 @@
 #include "edit/ProjectPages.h"
 
 #include "base/FileReplace.h"
-#include "model/KeyFileDocument.h"
-#include "edit/PageEditor.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "base/Text.h"
+#include "edit/PageEditor.h"
+#include "model/HexPairs.h"
+#include "model/KeyFileDocument.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 
 #include <algorithm>
 #include <map>
@@ -18,7 +19,6 @@ namespace {
 
 const wchar_t kListSection[] = L"SUBMENUS";
 const wchar_t kListKeyPrefix[] = L"SUBMENU-";
-const wchar_t kHeaderSection[] = L"APPLICATION";
 const wchar_t kPageExtension[] = L".MENU";
 const wchar_t kSaveTag[] = L".pages";
 constexpr int kListSize = 1000;
@@ -32,27 +32,13 @@ bool IsDigit(wchar_t c) {
     return c >= L'0' && c <= L'9';
 }
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
-bool HexPage(const CKeyFileDocument& document) {
-    return WToL(document.Get(kHeaderSection, L"PW")) != 0;
-}
-
 // The whole value as the menu reads it (a value longer than the menu reads is kept whole, so
 // that rewriting it loses nothing).
 std::wstring ReadValue(const CKeyFileDocument& document, const std::wstring& section,
                        const std::wstring& key) {
-    if (HexPage(document))
-        return DecodeHexPairs(document.Get(section, key));
-    std::wstring raw = document.RawValue(section, key);
-    size_t start = 0, end = raw.size();
-    while (start < end && IsBlank(raw[start]))
-        ++start;
-    while (end > start && IsBlank(raw[end - 1]))
-        --end;
-    raw = raw.substr(start, end - start);
+    if (StoresHexPairs(document))
+        return DecodeHexPairs(document.Get(section, key), OddHexDigit::MissingIsZero);
+    const std::wstring raw = Trim(document.RawValue(section, key));
     if (raw.size() >= 2 && (raw[0] == L'"' || raw[0] == L'\'') && raw.back() == raw[0])
         return document.Get(section, key);
     return raw;
@@ -60,7 +46,7 @@ std::wstring ReadValue(const CKeyFileDocument& document, const std::wstring& sec
 
 bool WriteValue(CKeyFileDocument& document, const std::wstring& section, const std::wstring& key,
                 const std::wstring& value) {
-    if (!HexPage(document))
+    if (!StoresHexPairs(document))
         return document.Set(section, key, value);
     std::wstring encoded;
     return EncodeHexPairs(value, encoded) && document.Set(section, key, encoded);
@@ -73,11 +59,8 @@ bool SubPageName(const std::wstring& value, bool buttonLink, size_t& start, size
     std::wstring record = value;
     if (buttonLink) {
         const size_t comment = record.find(L"/*");
-        if (comment != std::wstring::npos) {
-            record.erase(comment);
-            while (!record.empty() && IsBlank(record.back()))
-                record.pop_back();
-        }
+        if (comment != std::wstring::npos)
+            record = TrimEnd(record.substr(0, comment));
         std::replace(record.begin(), record.end(), kLinkSeparator, kRecordSeparator);
     }
     if (GetString(record, L"FUNC", L"") != L"SUBMENU")
@@ -146,9 +129,7 @@ std::wstring Renamed(const std::wstring& written, const std::wstring& name) {
 }
 
 bool IsReservedDevice(const std::wstring& base) {
-    std::wstring stem = ToUpper(base.substr(0, base.find(L'.')));
-    while (!stem.empty() && IsBlank(stem.back()))
-        stem.pop_back();
+    const std::wstring stem = TrimEnd(ToUpper(base.substr(0, base.find(L'.'))));
     static const wchar_t* const kDevices[] = {L"CON",    L"PRN",     L"AUX",   L"NUL",
                                               L"CONIN$", L"CONOUT$", L"CLOCK$"};
     for (const wchar_t* device : kDevices)
@@ -174,6 +155,15 @@ bool LoadPending(const std::wstring& path, PendingFile& pending) {
     return true;
 }
 
+// The page a rename or removal is for: one that is there and is not the main page.
+PageError SubPageOf(const CProjectPages& pages, const std::wstring& name, ProjectPage& page) {
+    const int index = pages.IndexOf(name);
+    if (index < 0)
+        return PageError::kUnknownPage;
+    page = pages.Pages()[static_cast<size_t>(index)];
+    return page.main ? PageError::kMainPage : PageError::kNone;
+}
+
 } // namespace
 
 bool SubPageLinkName(const std::wstring& linkValue, std::wstring& name) {
@@ -192,7 +182,7 @@ PageError MakePageName(const std::wstring& typed, std::wstring& made) {
         if (c < 0x20 || c == 0x7F || c == kLinkSeparator || c == kRecordSeparator ||
             std::wstring(L"<>:\"/\\|?*%").find(c) != std::wstring::npos)
             return PageError::kBadCharacter;
-    if (IsBlank(typed.front()) || typed.front() == L'.' || IsBlank(typed.back()) ||
+    if (IsSpaceOrTab(typed.front()) || typed.front() == L'.' || IsSpaceOrTab(typed.back()) ||
         typed.back() == L'.')
         return PageError::kBadEnd;
     std::wstring name = typed;
@@ -202,7 +192,7 @@ PageError MakePageName(const std::wstring& typed, std::wstring& made) {
     const std::wstring base = name.substr(0, name.size() - extension);
     if (base.empty())
         return PageError::kEmptyName;
-    if (IsBlank(base.back()) || base.back() == L'.')
+    if (IsSpaceOrTab(base.back()) || base.back() == L'.')
         return PageError::kBadEnd;
     if (IsReservedDevice(base))
         return PageError::kReservedName;
@@ -312,15 +302,16 @@ std::wstring CProjectPages::NewPageText(const std::wstring& name) const {
     CKeyFileDocument main;
     main.Load(mainFile_);
     auto value = [&](const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
-        std::wstring text =
-            HexPage(main) ? DecodeHexPairs(main.Get(section, key)) : main.Get(section, key);
+        std::wstring text = StoresHexPairs(main)
+                                ? DecodeHexPairs(main.Get(section, key), OddHexDigit::MissingIsZero)
+                                : main.Get(section, key);
         return text.empty() ? std::wstring(fallback) : text;
     };
     std::wstring title = value(L"WINDOW", L"TITLE", L"");
     if (title.empty())
         title = GetBaseName(name);
     std::wstring text = L"ENCODING=UNICODE\n[APPLICATION]\nCREATOR=MIRO-KestraneMenu\n";
-    const std::wstring language = value(kHeaderSection, L"LANGUAGE", L"");
+    const std::wstring language = value(kPageHeaderSection, L"LANGUAGE", L"");
     if (!language.empty())
         text += L"LANGUAGE=" + language + L"\n";
     text += L"[MENU]\nNAME=" + GetBaseName(name) + L"\nPAGETYPE=SUBPAGE\n[WINDOW]\nWIDTH=" +
@@ -457,16 +448,10 @@ PageChange CProjectPages::Create(PageChange change, const std::vector<uint8_t>& 
 
 PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& typed) {
     PageChange change;
-    const int index = IndexOf(name);
-    if (index < 0) {
-        change.error = PageError::kUnknownPage;
+    ProjectPage page;
+    change.error = SubPageOf(*this, name, page);
+    if (!change.Ok())
         return change;
-    }
-    const ProjectPage page = pages_[static_cast<size_t>(index)];
-    if (page.main) {
-        change.error = PageError::kMainPage;
-        return change;
-    }
     change.error = MakePageName(typed, change.name);
     if (!change.Ok())
         return change;
@@ -541,16 +526,10 @@ PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& t
 
 PageChange CProjectPages::Remove(const std::wstring& name) {
     PageChange change;
-    const int index = IndexOf(name);
-    if (index < 0) {
-        change.error = PageError::kUnknownPage;
+    ProjectPage page;
+    change.error = SubPageOf(*this, name, page);
+    if (!change.Ok())
         return change;
-    }
-    const ProjectPage page = pages_[static_cast<size_t>(index)];
-    if (page.main) {
-        change.error = PageError::kMainPage;
-        return change;
-    }
     change.name = page.name;
     change.file = page.file;
     const std::wstring key = FileKey(page.file);

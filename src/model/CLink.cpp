@@ -1,6 +1,6 @@
 #include "model/CLink.h"
 
-#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "model/SectionRecord.h"
 
 const wchar_t CLink::kFunctionSpec[] =

@@ -2,12 +2,12 @@
 
 #include "archive/CFileArchive.h"
 #include "base/PathUtil.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/CurrentDirPlaceholder.h"
+#include "model/SectionRecord.h"
 
 namespace {
 
-const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 constexpr int kDefaultWidth = 620;
 constexpr int kDefaultHeight = 450;
 constexpr Color kDefaultBgColor = MakeColor(192, 192, 192);
@@ -90,7 +90,7 @@ bool CMenuPage::Read(const std::wstring& file, const std::wstring& folder,
     Reset();
     folder_ = folder;
     OpenProfile(path, archive);
-    profile_.SetPathSubstitution(folder_, kPlaceholder);
+    profile_.SetPathSubstitution(folder_, kCurrentDirPlaceholder);
 
     std::wstring language = profile_.ReadString(L"APPLICATION", L"LANGUAGE", L"");
     if (!language.empty())

@@ -1,42 +1,17 @@
 #include "model/CProfile.h"
 
 #include "base/Platform.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/HexPairs.h"
+#include "model/SectionRecord.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace {
 
-const wchar_t kHeaderSection[] = L"APPLICATION";
-const wchar_t kHexKey[] = L"PW";
 const wchar_t kLinkKey[] = L"LINK";
 const wchar_t kFileWord[] = L"FILE";
-
-// Digit value as the designer tool writes it: '0'..'9' and 'A'..'F'. Anything else gives a
-// meaningless value, never an error.
-int32_t HexDigit(uint32_t c) {
-    return c < 58 ? static_cast<int32_t>(c) - 48 : static_cast<int32_t>(c) - 55;
-}
-
-// Each pair of characters becomes one UTF-16 code unit. An odd last character pairs with the
-// terminating NUL of the text, as the stored form was read from a NUL-terminated buffer.
-std::wstring DecodeHexPairs(const std::wstring& value) {
-    std::wstring decoded;
-    decoded.reserve(value.size() / 2 + 1);
-    for (size_t i = 0; i < value.size(); i += 2) {
-        uint32_t first = static_cast<uint32_t>(value[i]) & 0xFFFF;
-        uint32_t second = i + 1 < value.size() ? static_cast<uint32_t>(value[i + 1]) & 0xFFFF : 0;
-        int32_t code = 16 * HexDigit(first) + HexDigit(second);
-        decoded.push_back(static_cast<wchar_t>(static_cast<uint32_t>(code) & 0xFFFF));
-    }
-    return decoded;
-}
-
-bool IsWhiteSpace(wchar_t c) {
-    return c == L' ' || (c >= 9 && c <= 13);
-}
 
 } // namespace
 
@@ -99,9 +74,9 @@ void CProfile::ReadHeader() {
     hexEncoded_ = false;
     int32_t hex = 0;
     if (fromText_)
-        hex = WToL(ReadString(kHeaderSection, kHexKey, L""));
+        hex = WToL(ReadString(kPageHeaderSection, kHexPairsKey, L""));
     else
-        hex = Profiles().ReadInt(filePath_, kHeaderSection, kHexKey, 0);
+        hex = Profiles().ReadInt(filePath_, kPageHeaderSection, kHexPairsKey, 0);
     hexEncoded_ = hex != 0;
 }
 
@@ -157,7 +132,7 @@ std::wstring CProfile::ReadString(const std::wstring& section, const std::wstrin
                                   const std::wstring& defaultValue) const {
     std::wstring value = RawValue(section, key, defaultValue);
     if (hexEncoded_)
-        value = DecodeHexPairs(value);
+        value = DecodeHexPairs(value, OddHexDigit::PairedWithEnd);
     // Keys such as DOC_FILE or BGIMAGEFILE name files; a key that starts with FILE does not.
     if (substitute_ && !placeholder_.empty()) {
         size_t word = key.find(kFileWord);

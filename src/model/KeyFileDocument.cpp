@@ -10,35 +10,9 @@
 
 namespace {
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
-size_t SkipBlanks(const std::wstring& text, size_t start, size_t end) {
-    while (start < end && IsBlank(text[start]))
-        ++start;
-    return start;
-}
-
-size_t BackOverBlanks(const std::wstring& text, size_t start, size_t end) {
-    while (end > start && IsBlank(text[end - 1]))
-        --end;
-    return end;
-}
-
-std::wstring Trimmed(const std::wstring& text, size_t start, size_t end) {
-    start = SkipBlanks(text, start, end);
-    end = BackOverBlanks(text, start, end);
-    return text.substr(start, end - start);
-}
-
-std::wstring Trimmed(const std::wstring& text) {
-    return Trimmed(text, 0, text.size());
-}
-
 // Only a line whose first character past the blanks is "[" can be a section header.
 bool MayBeHeader(const KeyFileLine& line) {
-    const size_t first = SkipBlanks(line.text, 0, line.text.size());
+    const size_t first = SkipSpacesAndTabs(line.text, 0, line.text.size());
     return first < line.text.size() && line.text[first] == L'[';
 }
 
@@ -59,14 +33,14 @@ LineInfo Analyse(const KeyFileLine& line) {
     // A CR that ends the file's last line is no part of it.
     if (line.end.empty() && end > 0 && text[end - 1] == L'\r')
         --end;
-    const size_t start = SkipBlanks(text, 0, end);
-    end = BackOverBlanks(text, start, end);
+    const size_t start = SkipSpacesAndTabs(text, 0, end);
+    end = BackOverSpacesAndTabs(text, start, end);
     if (start == end)
         return info;
     const size_t close = text.rfind(L']', end - 1);
     if (text[start] == L'[' && close != std::wstring::npos && close > start) {
         info.kind = LineInfo::Kind::kSection;
-        info.name = Trimmed(text, start + 1, close);
+        info.name = Trim(text, start + 1, close);
         return info;
     }
     info.kind = LineInfo::Kind::kEntry;
@@ -75,10 +49,10 @@ LineInfo Analyse(const KeyFileLine& line) {
         info.name = text.substr(start, end - start);
         return info;
     }
-    info.name = Trimmed(text, start, equals);
+    info.name = Trim(text, start, equals);
     info.equals = equals;
     info.hasValue = true;
-    info.valueStart = SkipBlanks(text, equals + 1, end);
+    info.valueStart = SkipSpacesAndTabs(text, equals + 1, end);
     info.valueEnd = end;
     return info;
 }
@@ -98,12 +72,12 @@ bool HasLineBreak(const std::wstring& text) {
 }
 
 bool ValidSectionName(const std::wstring& name) {
-    const std::wstring trimmed = Trimmed(name);
+    const std::wstring trimmed = Trim(name);
     return !trimmed.empty() && !HasLineBreak(name) && name.find(L']') == std::wstring::npos;
 }
 
 bool ValidKeyName(const std::wstring& name) {
-    const std::wstring trimmed = Trimmed(name);
+    const std::wstring trimmed = Trim(name);
     return !trimmed.empty() && !HasLineBreak(name) && name.find(L'=') == std::wstring::npos &&
            trimmed[0] != L'[';
 }
@@ -113,7 +87,7 @@ bool ValidKeyName(const std::wstring& name) {
 std::wstring WrittenValue(const std::wstring& value) {
     if (value.empty())
         return value;
-    const bool blanks = IsBlank(value.front()) || IsBlank(value.back());
+    const bool blanks = IsSpaceOrTab(value.front()) || IsSpaceOrTab(value.back());
     const bool quoted =
         value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0];
     return blanks || quoted ? L"\"" + value + L"\"" : value;
@@ -157,7 +131,7 @@ namespace {
 // The first entry of that key in the section's lines; npos when there is none.
 size_t FindKey(const std::vector<KeyFileLine>& lines, size_t header, size_t end,
                const std::wstring& key, LineInfo& info) {
-    const std::wstring wanted = Trimmed(key);
+    const std::wstring wanted = Trim(key);
     if (wanted.empty())
         return std::wstring::npos;
     for (size_t i = header + 1; i < end; ++i) {
@@ -187,7 +161,7 @@ void CKeyFileDocument::IndexHeaders() {
 // The first section of that name, as the private-profile reader finds it: its header line and
 // the next section's (or the number of lines).
 bool CKeyFileDocument::FindSection(const std::wstring& section, size_t& header, size_t& end) const {
-    const auto found = firstHeader_.find(ToUpper(Trimmed(section)));
+    const auto found = firstHeader_.find(ToUpper(Trim(section)));
     if (found == firstHeader_.end() || found->first.empty())
         return false;
     header = headers_[found->second];
@@ -335,8 +309,8 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
     const std::wstring written = WrittenValue(value);
     size_t header = 0, end = 0;
     if (!FindSection(section, header, end)) {
-        std::vector<KeyFileLine> added{{L"[" + Trimmed(section) + L"]", LineEnd()},
-                                       {Trimmed(key) + L"=" + written, LineEnd()}};
+        std::vector<KeyFileLine> added{{L"[" + Trim(section) + L"]", LineEnd()},
+                                       {Trim(key) + L"=" + written, LineEnd()}};
         if (!lines_.empty() && lines_.back().end.empty()) {
             // The last line gets an end before the new section; the file keeps ending without.
             KeyFileLine last = lines_.back();
@@ -359,7 +333,7 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
         KeyFileLine line = lines_[at];
         const std::wstring& text = line.text;
         if (!info.hasValue) {
-            line.text = text.substr(0, BackOverBlanks(text, 0, text.size())) + L"=" + written;
+            line.text = TrimEnd(text) + L"=" + written;
         } else {
             // Keep what surrounds the value: the blanks after "=", a trailing comment and the
             // blanks at the end, unless the new value brings a comment of its own.
@@ -367,7 +341,7 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
             const size_t comment = text.find(L"/*", info.valueStart);
             if (comment != std::wstring::npos && comment < info.valueEnd &&
                 value.find(L"/*") == std::wstring::npos)
-                keepFrom = BackOverBlanks(text, info.valueStart, comment);
+                keepFrom = BackOverSpacesAndTabs(text, info.valueStart, comment);
             const std::wstring lead =
                 text.substr(info.equals + 1, info.valueStart - info.equals - 1);
             std::wstring tail = text.substr(keepFrom);
@@ -389,7 +363,7 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
     for (size_t i = header + 1; i < end; ++i)
         if (Analyse(lines_[i]).kind != LineInfo::Kind::kBlank)
             insertAt = i + 1;
-    KeyFileLine added{Trimmed(key) + L"=" + written, LineEnd()};
+    KeyFileLine added{Trim(key) + L"=" + written, LineEnd()};
     KeyFileLine& before = lines_[insertAt - 1];
     if (before.end.empty()) {
         KeyFileLine ended = before;
@@ -440,7 +414,7 @@ bool CKeyFileDocument::RemoveSection(const std::wstring& section) {
 bool CKeyFileDocument::AddSection(const std::wstring& section) {
     if (!ValidSectionName(section) || HasSection(section))
         return false;
-    KeyFileLine added{L"[" + Trimmed(section) + L"]", LineEnd()};
+    KeyFileLine added{L"[" + Trim(section) + L"]", LineEnd()};
     if (!lines_.empty() && lines_.back().end.empty()) {
         KeyFileLine last = lines_.back();
         last.end = LineEnd();

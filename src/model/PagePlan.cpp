@@ -1,11 +1,12 @@
 #include "model/PagePlan.h"
 
+#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "model/CGrid.h"
 #include "model/CProfile.h"
+#include "model/CurrentDirPlaceholder.h"
 #include "model/ObjectSpecs.h"
-#include "base/PathUtil.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 
 const NumberedSections kNumberedKinds[5] = {
     {ObjectKind::Image, L"IMAGE-", L"IMAGEFILE", 11, CIDManager::Pool::Objects},
@@ -115,7 +116,7 @@ private:
         button.option = L"LISTBOX";
         button.listBoxValue = profile_.ReadString(button.section, L"LISTBOX", L"");
         if (!baseFolder_.empty())
-            ReplaceAll(button.listBoxValue, L"%CURRENTDIR%", baseFolder_);
+            ReplaceAll(button.listBoxValue, kCurrentDirPlaceholder, baseFolder_);
     }
 
     const CProfile& profile_;

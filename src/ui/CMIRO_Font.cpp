@@ -1,6 +1,7 @@
 #include "ui/CMIRO_Font.h"
 
 #include <algorithm>
+#include <cwchar>
 
 LOGFONTW ToLogFontW(const CMIRO_LogFont& d) {
     LOGFONTW lf{};
@@ -21,6 +22,27 @@ LOGFONTW ToLogFontW(const CMIRO_LogFont& d) {
     std::copy_n(d.lfFaceName.begin(), length, lf.lfFaceName);
     lf.lfFaceName[length] = L'\0';
     return lf;
+}
+
+CMIRO_LogFont FromLogFontW(const LOGFONTW& lf) {
+    CMIRO_LogFont d;
+    d.lfHeight = lf.lfHeight;
+    d.lfWidth = lf.lfWidth;
+    d.lfEscapement = lf.lfEscapement;
+    d.lfOrientation = lf.lfOrientation;
+    d.lfWeight = lf.lfWeight;
+    d.lfItalic = lf.lfItalic;
+    d.lfUnderline = lf.lfUnderline;
+    d.lfStrikeOut = lf.lfStrikeOut;
+    d.lfCharSet = lf.lfCharSet;
+    d.lfOutPrecision = lf.lfOutPrecision;
+    d.lfClipPrecision = lf.lfClipPrecision;
+    d.lfQuality = lf.lfQuality;
+    d.lfPitchAndFamily = lf.lfPitchAndFamily;
+    std::wstring face(lf.lfFaceName, wcsnlen(lf.lfFaceName, LF_FACESIZE));
+    face.erase(std::remove(face.begin(), face.end(), L','), face.end());
+    d.lfFaceName = face.substr(0, CMIRO_LogFont::kMaxFaceLength);
+    return d;
 }
 
 void CMIRO_Font::SetLogFont(const CMIRO_LogFont& description) {

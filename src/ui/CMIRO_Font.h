@@ -11,6 +11,9 @@
 
 // The system's logical-font record for a description; the face is cut to the record's field.
 LOGFONTW ToLogFontW(const CMIRO_LogFont& description);
+// The description of a system record (from the font chooser): its face without commas, which
+// would end the field.
+CMIRO_LogFont FromLogFontW(const LOGFONTW& record);
 
 class CMIRO_Font {
 public:

@@ -1,6 +1,6 @@
 #include "ui/CMIRO_TooltipWnd.h"
 
-#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "win/GdiHandles.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/CUIBasisObj.h"
 
-#include "base/PathUtil.h"
+#include "base/Text.h"
 #include "model/SectionRecord.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/CUITooltip.h"
 
+#include "base/Text.h"
 #include "model/PagePlan.h"
-#include "base/PathUtil.h"
 #include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
 

@@ -35,19 +35,6 @@ std::vector<wchar_t> ReadSectionLines(const std::wstring& path, const std::wstri
     return buffer;
 }
 
-bool IsBlank(wchar_t c) {
-    return c == L' ' || c == L'\t';
-}
-
-std::wstring Trimmed(const std::wstring& text) {
-    size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // What GetPrivateProfileString gives for a stored value: one pair of matching quotes removed,
 // cut to its buffer of 4094 characters.
 std::wstring AsReadValue(std::wstring value) {
@@ -102,20 +89,20 @@ void WinProfileStore::Refresh(const std::wstring& path) {
         for (const wchar_t* line = lines.data(); *line; line += wcslen(line) + 1) {
             const std::wstring text(line);
             const size_t equals = text.find(L'=');
-            const std::wstring key = ToUpper(Trimmed(text.substr(0, equals)));
+            const std::wstring key = ToUpper(Trim(text.substr(0, equals)));
             // The first of two equal keys counts, as it does for the platform.
             if (equals == std::wstring::npos)
                 keys.emplace(key, std::nullopt);
             else
-                keys.emplace(key, AsReadValue(Trimmed(text.substr(equals + 1))));
+                keys.emplace(key, AsReadValue(Trim(text.substr(equals + 1))));
         }
     }
     index_.valid = true;
 }
 
 WinProfileStore::Known WinProfileStore::LookUp(const std::wstring& path,
-                                                const std::wstring& section,
-                                                const std::wstring& key, std::wstring& value) {
+                                               const std::wstring& section, const std::wstring& key,
+                                               std::wstring& value) {
     // Names with blanks around them follow rules of the platform that the index does not keep.
     if (HasBlankEnds(section) || HasBlankEnds(key) || key.empty())
         return Known::AskPlatform;

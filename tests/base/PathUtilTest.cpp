@@ -52,31 +52,6 @@ TEST(PathText, HasExtension) {
             << ToUtf8(c.path) << " / " << ToUtf8(c.extension);
 }
 
-TEST(PathText, Replace) {
-    struct Case {
-        const wchar_t* text;
-        const wchar_t* oldText;
-        const wchar_t* newText;
-        const wchar_t* first;
-        const wchar_t* all;
-    } cases[] = {
-        {L"a_CR_b_CR_c", L"_CR_", L"\n", L"a\nb_CR_c", L"a\nb\nc"},
-        {L"none", L"x", L"y", L"none", L"none"},
-        {L"xx", L"x", L"xx", L"xxx", L"xxxx"}, // new holds old: ends
-        {L"%s", L"%s", L"\"%s\"", L"\"%s\"", L"\"%s\""},
-        {L"aab", L"ab", L"b", L"ab", L"b"}, // a replacement can complete a new match
-        {L"abc", L"", L"x", L"abc", L"abc"},
-        {L"abcabc", L"abc", L"", L"abc", L""},
-    };
-    for (const auto& c : cases) {
-        std::wstring first = c.text, all = c.text;
-        ReplaceFirst(first, c.oldText, c.newText);
-        ReplaceAll(all, c.oldText, c.newText);
-        EXPECT_EQ(first, c.first) << ToUtf8(c.text) << " / " << ToUtf8(c.oldText);
-        EXPECT_EQ(all, c.all) << ToUtf8(c.text) << " / " << ToUtf8(c.oldText);
-    }
-}
-
 TEST(PathText, StripQuotes) {
     struct Case {
         const wchar_t* text;

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -226,4 +229,19 @@ TEST(DrawingFont, SystemFontMatchesTheDescription) {
     longFace.lfFaceName = std::wstring(40, L'x');
     const LOGFONTW cut = ToLogFontW(longFace);
     EXPECT_EQ(std::wstring(cut.lfFaceName), std::wstring(LF_FACESIZE - 1, L'x'));
+}
+
+// What the font chooser gives back becomes a description that writes a valid "FONT" value.
+TEST(DrawingFont, SystemRecordBackToTheDescription) {
+    CMIRO_LogFont font;
+    ASSERT_EQ(font.ParseValue(L"(Times New Roman,-20,3,900,900,700,1,1,1,0,3,2,4,18)"),
+              CMIRO_LogFont::kFieldCount);
+    EXPECT_EQ(FromLogFontW(ToLogFontW(font)), font);
+
+    LOGFONTW record = ToLogFontW(font);
+    wcscpy(record.lfFaceName, L"Odd, Face,");
+    EXPECT_EQ(FromLogFontW(record).lfFaceName, L"Odd Face");
+    // A face that fills the whole field without its terminator is taken up to the field's end.
+    std::fill(std::begin(record.lfFaceName), std::end(record.lfFaceName), L'y');
+    EXPECT_EQ(FromLogFontW(record).lfFaceName, std::wstring(CMIRO_LogFont::kMaxFaceLength, L'y'));
 }

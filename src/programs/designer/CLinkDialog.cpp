@@ -1,6 +1,7 @@
 #include "programs/designer/CLinkDialog.h"
 
 #include "base/PathUtil.h"
+#include "base/Text.h"
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/ResourceText.h"

@@ -1,9 +1,9 @@
 #include "programs/designer/CMainWindow.h"
 
+#include "base/Text.h"
+#include "edit/PageProperties.h"
 #include "model/CAccessControl.h"
 #include "model/CProfile.h"
-#include "edit/PageProperties.h"
-#include "base/Text.h"
 #include "programs/designer/CAccessDlg.h"
 #include "programs/designer/CPagePropertiesDlg.h"
 #include "programs/designer/ResourceText.h"
@@ -59,6 +59,17 @@ bool WriteChanges(CPageEditor& editor, const std::vector<PageKeyChange>& changes
     return editor.Revision() != before;
 }
 
+// A key that did not take (the page read again differs) takes back the step that wrote the
+// others, and is named.
+void TakeBackMissed(HWND owner, CPageEditor& editor, bool wrote,
+                    const std::vector<PageKeyChange>& missed) {
+    if (missed.empty())
+        return;
+    if (wrote)
+        editor.Undo();
+    ShowMessage(owner, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key), MB_OK | MB_ICONERROR);
+}
+
 } // namespace
 
 // A page that cannot take a value as given (one with hidden values holds no character above
@@ -73,14 +84,9 @@ void CMainWindow::EditPageProperties() {
         return;
     const PageProperties& wanted = dialog.Result();
     const bool wrote = WriteChanges(*editor_, PagePropertyChanges(current, wanted));
-    const std::vector<PageKeyChange> missed =
-        PagePropertyChanges(ReadPageProperties(editor_->Document().ProfileText()), wanted);
-    if (!missed.empty()) {
-        if (wrote)
-            editor_->Undo();
-        ShowMessage(hwnd_, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key),
-                    MB_OK | MB_ICONERROR);
-    }
+    TakeBackMissed(
+        hwnd_, *editor_, wrote,
+        PagePropertyChanges(ReadPageProperties(editor_->Document().ProfileText()), wanted));
     Refresh();
 }
 
@@ -97,12 +103,6 @@ void CMainWindow::EditAccess() {
         return;
     const AccessSettings& wanted = dialog.Result();
     const bool wrote = WriteChanges(*editor_, AccessChanges(current, wanted));
-    const std::vector<PageKeyChange> missed = AccessChanges(ReadAccess(*editor_), wanted);
-    if (!missed.empty()) {
-        if (wrote)
-            editor_->Undo();
-        ShowMessage(hwnd_, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key),
-                    MB_OK | MB_ICONERROR);
-    }
+    TakeBackMissed(hwnd_, *editor_, wrote, AccessChanges(ReadAccess(*editor_), wanted));
     Refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "model/CMenuDoc.h"
 #include "model/CMenuPage.h"
+#include "model/CurrentDirPlaceholder.h"
 #include "ui/CUIButton.h"
 #include "ui/ChildPrinter.h"
 #include "ui/PagePainter.h"
@@ -12,7 +13,6 @@
 namespace {
 
 const wchar_t kHostClass[] = L"DesignerPageHost";
-const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 
 // The menu window hands a hovered button's tooltip to the page's tooltip area; in the designer
 // nothing is hovered, and the objects' other messages are of no use here.
@@ -86,7 +86,7 @@ void CPageRenderer::LoadObjects(const std::wstring& profileText) {
     profile_ = CProfile();
     if (profileText.empty() || !profile_.OpenText(profileText))
         return;
-    profile_.SetPathSubstitution(page_->Folder(), kPlaceholder);
+    profile_.SetPathSubstitution(page_->Folder(), kCurrentDirPlaceholder);
     manager_.LoadObjects(profile_);
 }
 

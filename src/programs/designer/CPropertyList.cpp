@@ -1,11 +1,15 @@
 #include "programs/designer/CPropertyList.h"
 
+#include "base/Text.h"
 #include "check/KnownKeys.h"
 #include "model/CMIRO_LogFont.h"
 #include "model/ObjectSpecs.h"
+#include "model/SectionRecord.h"
 #include "programs/designer/ProjectFileChooser.h"
+#include "programs/designer/ProjectPath.h"
 #include "programs/designer/PropertyKeys.h"
 #include "programs/designer/resource.h"
+#include "ui/CMIRO_Font.h"
 #include "win/Resources.h"
 
 #include <commctrl.h>
@@ -17,12 +21,6 @@
 namespace {
 
 constexpr wchar_t kLineBreak[] = L"<BR>";
-
-void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to) {
-    for (size_t at = text.find(from); at != std::wstring::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 // The names a name key takes, in the order the menu lists them ("A,B,|DEFAULT").
 std::vector<std::wstring> NamesOf(const std::wstring& key) {
@@ -74,59 +72,14 @@ CPropertyList::Editor EditorOf(const std::wstring& section, const std::wstring& 
     return Editor::Text;
 }
 
-// "(red,green,blue)" as the menu reads colours; black when the value is not one.
+// The colour the chooser starts with: "(red,green,blue)", each part held to 0..255; black when the
+// value is not one.
 COLORREF ParseColour(const std::wstring& value) {
     int red = 0, green = 0, blue = 0;
     if (swscanf(value.c_str(), L" (%d,%d,%d)", &red, &green, &blue) != 3)
         return RGB(0, 0, 0);
     auto clamp = [](int v) { return static_cast<BYTE>(std::clamp(v, 0, 255)); };
     return RGB(clamp(red), clamp(green), clamp(blue));
-}
-
-std::wstring FormatColour(COLORREF colour) {
-    return L"(" + std::to_wstring(GetRValue(colour)) + L"," + std::to_wstring(GetGValue(colour)) +
-           L"," + std::to_wstring(GetBValue(colour)) + L")";
-}
-
-LOGFONTW ToLogFont(const CMIRO_LogFont& font) {
-    LOGFONTW log{};
-    log.lfHeight = font.lfHeight;
-    log.lfWidth = font.lfWidth;
-    log.lfEscapement = font.lfEscapement;
-    log.lfOrientation = font.lfOrientation;
-    log.lfWeight = font.lfWeight;
-    log.lfItalic = font.lfItalic;
-    log.lfUnderline = font.lfUnderline;
-    log.lfStrikeOut = font.lfStrikeOut;
-    log.lfCharSet = font.lfCharSet;
-    log.lfOutPrecision = font.lfOutPrecision;
-    log.lfClipPrecision = font.lfClipPrecision;
-    log.lfQuality = font.lfQuality;
-    log.lfPitchAndFamily = font.lfPitchAndFamily;
-    wcsncpy(log.lfFaceName, font.lfFaceName.c_str(), LF_FACESIZE - 1);
-    return log;
-}
-
-CMIRO_LogFont FromLogFont(const LOGFONTW& log) {
-    CMIRO_LogFont font;
-    font.lfHeight = log.lfHeight;
-    font.lfWidth = log.lfWidth;
-    font.lfEscapement = log.lfEscapement;
-    font.lfOrientation = log.lfOrientation;
-    font.lfWeight = log.lfWeight;
-    font.lfItalic = log.lfItalic;
-    font.lfUnderline = log.lfUnderline;
-    font.lfStrikeOut = log.lfStrikeOut;
-    font.lfCharSet = log.lfCharSet;
-    font.lfOutPrecision = log.lfOutPrecision;
-    font.lfClipPrecision = log.lfClipPrecision;
-    font.lfQuality = log.lfQuality;
-    font.lfPitchAndFamily = log.lfPitchAndFamily;
-    // A face name holds no comma: it would end the field.
-    std::wstring face = log.lfFaceName;
-    face.erase(std::remove(face.begin(), face.end(), L','), face.end());
-    font.lfFaceName = face.substr(0, CMIRO_LogFont::kMaxFaceLength);
-    return font;
 }
 
 bool Listed(const std::vector<PropertyKey>& keys, const std::wstring& name) {
@@ -298,20 +251,20 @@ void CPropertyList::Activate(int row) {
         dialog.lpCustColors = custom;
         dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
         if (ChooseColorW(&dialog))
-            Choose(row, FormatColour(dialog.rgbResult));
+            Choose(row, ColorValue(dialog.rgbResult));
         return;
     }
     case Editor::Font: {
         CMIRO_LogFont font;
         font.ParseValue(entry.value);
-        LOGFONTW log = ToLogFont(font);
+        LOGFONTW log = ToLogFontW(font);
         CHOOSEFONTW dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner;
         dialog.lpLogFont = &log;
         dialog.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
         if (ChooseFontW(&dialog))
-            Choose(row, FromLogFont(log).FormatValue());
+            Choose(row, FromLogFontW(log).FormatValue());
         return;
     }
     case Editor::File: {

@@ -1,5 +1,7 @@
 #include "programs/designer/ProjectPath.h"
 
+#include "model/CurrentDirPlaceholder.h"
+
 #include <cwchar>
 
 std::wstring ProjectPath(const std::wstring& folder, const std::wstring& file) {
@@ -9,6 +11,6 @@ std::wstring ProjectPath(const std::wstring& folder, const std::wstring& file) {
     if (!base.empty() && file.size() > base.size() + 1 &&
         _wcsnicmp(file.c_str(), base.c_str(), base.size()) == 0 &&
         (file[base.size()] == L'\\' || file[base.size()] == L'/'))
-        return L"%CURRENTDIR%" + file.substr(base.size());
+        return kCurrentDirPlaceholder + file.substr(base.size());
     return file;
 }

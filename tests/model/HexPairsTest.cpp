@@ -1,0 +1,60 @@
+// Values of a page whose header sets "PW": written as hexadecimal pairs, read back as the menu
+// and the designer read them.
+#include "model/HexPairs.h"
+
+#include "base/Text.h"
+#include "model/KeyFileDocument.h"
+
+#include <gtest/gtest.h>
+
+TEST(HexPairs, EncodeWritesUpperCasePairsOfLatin1Only) {
+    struct Case {
+        std::wstring value;
+        bool encodable;
+        const wchar_t* encoded;
+    } cases[] = {{L"Ab", true, L"4162"},
+                 {L"", true, L""},
+                 {L"\u00FF\u0001", true, L"FF01"},
+                 {L"x\u0100", false, nullptr},
+                 {L"\u20AC", false, nullptr}};
+    for (const auto& c : cases) {
+        std::wstring encoded = L"left over";
+        EXPECT_EQ(EncodeHexPairs(c.value, encoded), c.encodable) << ToUtf8(c.value);
+        if (c.encodable) {
+            EXPECT_EQ(encoded, c.encoded) << ToUtf8(c.value);
+        }
+    }
+}
+
+TEST(HexPairs, EveryLatin1CharacterComesBackInBothReadings) {
+    std::wstring all;
+    for (wchar_t c = 0; c <= 0xFF; ++c)
+        all.push_back(c);
+    std::wstring encoded;
+    ASSERT_TRUE(EncodeHexPairs(all, encoded));
+    EXPECT_EQ(DecodeHexPairs(encoded, OddHexDigit::PairedWithEnd), all);
+    EXPECT_EQ(DecodeHexPairs(encoded, OddHexDigit::MissingIsZero), all);
+}
+
+// Only an odd last digit tells the two readings apart.
+TEST(HexPairs, OddLastDigit) {
+    EXPECT_EQ(DecodeHexPairs(L"414", OddHexDigit::PairedWithEnd), std::wstring(L"A\x10"));
+    EXPECT_EQ(DecodeHexPairs(L"414", OddHexDigit::MissingIsZero), std::wstring(L"A\x40"));
+    EXPECT_EQ(DecodeHexPairs(L"0", OddHexDigit::PairedWithEnd), std::wstring(1, wchar_t(0xFFD0)));
+    EXPECT_EQ(DecodeHexPairs(L"0", OddHexDigit::MissingIsZero), std::wstring(1, L'\0'));
+    EXPECT_EQ(DecodeHexPairs(L"", OddHexDigit::PairedWithEnd), L"");
+}
+
+TEST(HexPairs, HeaderSwitchReadsAsANumber) {
+    struct Case {
+        const wchar_t* header;
+        bool on;
+    } cases[] = {{L"PW=1", true},    {L"PW=-2", true}, {L"pw= 3x", true}, {L"PW=0", false},
+                 {L"PW=abc", false}, {L"PW=", false},  {L"", false}};
+    for (const auto& c : cases) {
+        CKeyFileDocument page;
+        page.Parse(EncodeUtf16LeWithBom(std::wstring(L"[APPLICATION]\r\n") + c.header +
+                                        L"\r\n[WINDOW]\r\nPW=1\r\n"));
+        EXPECT_EQ(StoresHexPairs(page), c.on) << ToUtf8(c.header);
+    }
+}
