@@ -139,12 +139,7 @@ bool CMainWindow::Open(const std::wstring& path) {
         return Open(folder);
     }
     // The old pages go before the new document registers itself as the process's.
-    canvas_.SetPage(nullptr, nullptr);
-    properties_.Clear();
-    editor_ = nullptr;
-    renderer_ = nullptr;
-    pageFile_.clear();
-    openPages_.clear();
+    ForgetOpenPages();
     pages_.reset();
     document_.reset();
     project_ = std::move(project);

@@ -82,6 +82,8 @@ private:
     // Saves the changed pages (asking first) before a change of the project's files; false when
     // the user or a save said no.
     bool SaveBeforeProjectChange();
+    // Lets go of every opened page's editor, renderer and canvas (before the pages change).
+    void ForgetOpenPages();
     // Drops every open page and shows the one of that name (the main page when it is gone).
     void ReloadPages(const std::wstring& show);
     // The page shown, when it is a sub page; the main page is said to stay as it is.

@@ -160,13 +160,17 @@ bool CMainWindow::SaveBeforeProjectChange() {
     return SaveAll();
 }
 
-void CMainWindow::ReloadPages(const std::wstring& show) {
+void CMainWindow::ForgetOpenPages() {
     canvas_.SetPage(nullptr, nullptr);
     properties_.Clear();
     editor_ = nullptr;
     renderer_ = nullptr;
     pageFile_.clear();
     openPages_.clear();
+}
+
+void CMainWindow::ReloadPages(const std::wstring& show) {
+    ForgetOpenPages();
     pages_->Scan();
     const int index = pages_->IndexOf(show);
     if (index < 0 || !ShowPage(static_cast<size_t>(index)))
