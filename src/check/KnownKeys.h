@@ -2,6 +2,8 @@
 // The sections a page file may hold and the keys each is read with, taken from the readers' own
 // key lists, with the syntax of each value. The checker finds misspelt keys and sections and
 // malformed values with it; the format reference is held against it.
+#include "model/ValueSyntax.h"
+
 #include <string>
 #include <vector>
 
@@ -20,19 +22,6 @@ enum class SectionKind {
     TextViewer,
     Tooltip,
     Unknown,
-};
-
-enum class ValueSyntax {
-    Text,      // any text
-    Integer,   // a decimal number, optionally signed
-    Flag,      // 0 or 1
-    Rectangle, // (left,top,right,bottom)
-    Colour,    // (red,green,blue), each 0 to 255
-    Font,      // (face,height,width,escapement,...): the 14 font fields
-    Name,      // one name of a fixed list, letter case counts
-    File,      // a path, "%CURRENTDIR%" standing for the menu's folder
-    Link,      // KEY=value entries separated by U+00A6
-    Record,    // KEY=value entries separated by U+00B6
 };
 
 struct KnownKey {

@@ -1,23 +1,23 @@
 #include "check/ProjectCheck.h"
 
-#include "model/CAccessControl.h"
 #include "archive/CFileArchive.h"
+#include "base/PathUtil.h"
+#include "base/Platform.h"
+#include "base/Text.h"
+#include "base/TextEncoding.h"
+#include "check/KnownKeys.h"
+#include "check/PageTextScan.h"
+#include "check/PictureFileCheck.h"
+#include "check/ValueCheck.h"
+#include "model/CAccessControl.h"
 #include "model/CLink.h"
 #include "model/CMIRO_LogFont.h"
 #include "model/CMenuDoc.h"
-#include "check/KnownKeys.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 #include "model/PagePlan.h"
-#include "check/PageTextScan.h"
-#include "base/PathUtil.h"
-#include "check/PictureFileCheck.h"
 #include "model/PictureSize.h"
-#include "base/Platform.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
-#include "base/TextEncoding.h"
-#include "check/ValueCheck.h"
 
 #include <algorithm>
 #include <deque>
@@ -33,6 +33,10 @@ constexpr int kBottomStrip = 15;
 std::wstring Describe(const Rect& r) {
     return L"(" + DecimalText(r.left) + L"," + DecimalText(r.top) + L"," + DecimalText(r.right) +
            L"," + DecimalText(r.bottom) + L")";
+}
+
+const ObjectKindRow& Button() {
+    return KindRow(ObjectKind::Button);
 }
 
 bool InList(const wchar_t* spec, const std::wstring& name) {
@@ -172,7 +176,7 @@ private:
     void CheckPlacement(const Place& at, const PlannedObject& object);
     // Sections of the kind that the menu never reaches or skips.
     void CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
-                             const NumberedSections& kind, const PagePlan& plan,
+                             const ObjectKindRow& kind, const PagePlan& plan,
                              const std::set<std::wstring>& names, bool anyCase);
     void ReportRefused(const std::wstring& file, const RefusedObject& object);
     void CheckObject(const std::wstring& file, const PlannedObject& object);
@@ -475,7 +479,7 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
 }
 
 void Checker::CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
-                                  const NumberedSections& kind, const PagePlan& plan,
+                                  const ObjectKindRow& kind, const PagePlan& plan,
                                   const std::set<std::wstring>& names, bool anyCase) {
     std::set<std::wstring> reached;
     for (const PlannedObject& object : plan.objects)
@@ -513,9 +517,9 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
     CheckPlacement(place(L"POSITION"), button);
     const std::wstring style = GetString(record, L"TYPE", L"WINDOWS");
-    CheckName(place(L"TYPE"), ObjectSpecs::kButtonStyleSpec, style,
+    CheckName(place(L"TYPE"), Button().NamesOf(L"TYPE"), style,
               L"the button is drawn like TRANSPARENT and keeps its size");
-    CheckName(place(L"FRAMETYPE"), ObjectSpecs::kButtonFrameSpec,
+    CheckName(place(L"FRAMETYPE"), Button().NamesOf(L"FRAMETYPE"),
               GetString(record, L"FRAMETYPE", L"FRAME3D"), L"the button gets no frame");
     CheckFont(place(L"FONT"), record);
     const std::wstring image = GetString(record, L"IMAGEFILE", L"");
@@ -534,7 +538,7 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     for (const PlannedPopupItem& item : button.popupItems) {
         CLink itemLink;
         itemLink.ReadFromRecord(item.value);
-        CheckLink(at, L"Item-" + DecimalText(item.number, 2) + L"/", itemLink);
+        CheckLink(at, PopupItemKey(item.number) + L"/", itemLink);
     }
     if (button.listBoxRefused)
         Report(place(L"OPTION"), FindingKind::TooManyObjects,
@@ -579,7 +583,7 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
         break;
     case ObjectKind::GroupBox:
         CheckPlacement(place(L"POSITION"), object);
-        CheckName(place(L"BARSTYLE"), ObjectSpecs::kBarStyleSpec,
+        CheckName(place(L"BARSTYLE"), KindRow(ObjectKind::GroupBox).NamesOf(L"BARSTYLE"),
                   GetString(record, L"BARSTYLE", L""), L"the bar is drawn SOLID");
         CheckFont(place(L"FONT"), record);
         break;
@@ -654,12 +658,14 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
             if (object.kind == kind)
                 ReportRefused(file, object);
     };
-    for (const NumberedSections& kind : kNumberedKinds) {
-        CheckSectionNumbers(profile, file, kind, plan, names, !fromText);
-        checkKind(kind.kind);
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        if (kind.prefix) {
+            CheckSectionNumbers(profile, file, kind, plan, names, !fromText);
+            checkKind(kind.kind);
+        } else if (kind.section && names.count(kind.section) != 0) {
+            checkKind(kind.kind);
+        }
     }
-    if (names.count(L"TOOLTIP") != 0)
-        checkKind(ObjectKind::Tooltip);
     CheckSections(profile, file, sections, plan, !fromText);
     result_.pages.push_back({file, pageFile, plan});
 }
@@ -739,7 +745,7 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
     }
     if (kind == SectionKind::Button)
         for (int number = 0; number < kPopupItemCount; ++number) {
-            const std::wstring key = L"Item-" + DecimalText(number, 2);
+            const std::wstring key = PopupItemKey(number);
             const std::wstring item = profile.ReadString(section.name, key, L"");
             if (!item.empty())
                 CheckLinkEntries(profile, {file, section.name, key}, item, kRecordSeparator, true);
@@ -756,7 +762,7 @@ void Checker::CheckLinkEntries(const CProfile& profile, const Place& at, const s
     if (isItem)
         known.push_back({L"TEXT", ValueSyntax::Text});
     const std::wstring own =
-        isItem ? std::wstring() : profile.ReadSection(at.section, ObjectSpecs::ButtonKeyList());
+        isItem ? std::wstring() : profile.ReadSection(at.section, Button().keyList);
     size_t start = 0;
     while (start < value.size()) {
         size_t end = value.find(separator, start);

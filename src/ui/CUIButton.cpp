@@ -3,7 +3,6 @@
 #include "model/ButtonLayout.h"
 #include "model/CMenuDoc.h"
 #include "model/ColorShade.h"
-#include "model/ObjectSpecs.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
@@ -74,7 +73,8 @@ bool HasPictureStyle(ButtonStyle style) {
 } // namespace
 
 std::wstring CUIButton::PictureFile(const std::wstring& record) {
-    CNamedEnum<ButtonStyle> style(ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown);
+    CNamedEnum<ButtonStyle> style(KindRow(ObjectKind::Button).NamesOf(L"TYPE"),
+                                  ButtonStyle::Unknown);
     style.SetByName(StyleName(record));
     return HasPictureStyle(style.Value()) ? ImageFileOf(record) : std::wstring();
 }

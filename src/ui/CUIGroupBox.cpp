@@ -2,7 +2,6 @@
 
 #include "model/CGrid.h"
 #include "model/ColorShade.h"
-#include "model/ObjectSpecs.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"

@@ -24,7 +24,7 @@ bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture
 
 // The button made from section "BUTTON-%03d" number.
 CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
-    const std::wstring wanted = SectionName(NumberedKind(ObjectKind::Button), number);
+    const std::wstring wanted = SectionName(KindRow(ObjectKind::Button), number);
     for (const auto& object : manager.Objects())
         if (object->Section() == wanted)
             return object->AsButton();
