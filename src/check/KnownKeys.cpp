@@ -5,13 +5,17 @@
 #include "model/CLink.h"
 #include "model/CMenuPage.h"
 #include "model/ObjectKinds.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 #include <algorithm>
 
 namespace {
 
-const wchar_t kSubmenuKey[] = L"SUBMENU-%03d";
+// The sub page list's numbered key, as the known keys name it.
+std::wstring SubmenuKey() {
+    return PageSections::kSubmenuKeyPrefix + std::wstring(L"%03d");
+}
 
 bool IsFlag(const std::wstring& key) {
     static const wchar_t* const kFlags[] = {L"BGIMAGE",       L"BFRAMELESS", L"BBGSOUND",
@@ -32,7 +36,7 @@ ValueSyntax SyntaxOf(const std::wstring& key) {
         return ValueSyntax::Flag;
     if (key == L"PAGETYPE" || key == L"FUNC")
         return ValueSyntax::Name;
-    if (key == kSubmenuKey || key.find(L"FILE") != std::wstring::npos)
+    if (key == SubmenuKey() || key.find(L"FILE") != std::wstring::npos)
         return ValueSyntax::File;
     return ValueSyntax::Text;
 }
@@ -63,13 +67,13 @@ std::wstring HeaderKeyList() {
 
 std::wstring SubmenuKeyList() {
     std::wstring keys;
-    AppendKey(keys, kSubmenuKey);
+    AppendKey(keys, SubmenuKey());
     return keys;
 }
 
 struct SectionRow {
     SectionKind kind;
-    std::wstring name;           // "MENU", or "BUTTON-%03d" for a numbered kind
+    std::wstring name;           // "MENU", or the prefix and "%03d" for a numbered kind
     const wchar_t* reader;       // for messages: "a button"
     std::wstring (*keyList)();   // the page's own sections: the list their reader reads
     const ObjectKindRow* object; // the objects' sections: their kind
@@ -79,14 +83,18 @@ struct SectionRow {
 const std::vector<SectionRow>& SectionRows() {
     static const std::vector<SectionRow> table = [] {
         std::vector<SectionRow> rows = {
-            {SectionKind::Application, L"APPLICATION", L"the project header", &HeaderKeyList},
-            {SectionKind::Menu, L"MENU", L"the page", &CMenuPage::MenuKeyList},
-            {SectionKind::Window, L"WINDOW", L"the page's window", &CMenuPage::WindowKeyList},
-            {SectionKind::Desktop, L"DESKTOP", L"the desktop cover", &CMenuPage::DesktopKeyList},
-            {SectionKind::SplashScreen, L"SPLASHSCREEN", L"the splash screen",
+            {SectionKind::Application, PageSections::kHeader, L"the project header",
+             &HeaderKeyList},
+            {SectionKind::Menu, PageSections::kMenu, L"the page", &CMenuPage::MenuKeyList},
+            {SectionKind::Window, PageSections::kWindow, L"the page's window",
+             &CMenuPage::WindowKeyList},
+            {SectionKind::Desktop, PageSections::kDesktop, L"the desktop cover",
+             &CMenuPage::DesktopKeyList},
+            {SectionKind::SplashScreen, PageSections::kSplash, L"the splash screen",
              &CMenuPage::SplashKeyList},
-            {SectionKind::Access, L"ACCESS", L"the access settings", &CAccessControl::KeyList},
-            {SectionKind::Submenus, L"SUBMENUS", L"the sub page list", &SubmenuKeyList},
+            {SectionKind::Access, PageSections::kAccess, L"the access settings",
+             &CAccessControl::KeyList},
+            {SectionKind::Submenus, PageSections::kSubmenus, L"the sub page list", &SubmenuKeyList},
         };
         const struct {
             SectionKind kind;

@@ -15,7 +15,7 @@ enum class SectionKind {
     SplashScreen,
     Access,
     Submenus,
-    Image, // the numbered kinds: "IMAGE-000" to "IMAGE-999"
+    Image, // the numbered kinds, "000" to "999" after their prefix (ObjectKinds.h)
     GroupBox,
     Static,
     Button,
@@ -31,7 +31,7 @@ struct KnownKey {
 
 // Every kind but Unknown, in the order a page file usually holds them.
 const std::vector<SectionKind>& AllSectionKinds();
-// "MENU", or "BUTTON-%03d" for a numbered kind.
+// "MENU", or the prefix and "%03d" for a numbered kind.
 const wchar_t* SectionKindName(SectionKind kind);
 // What reads the section, for messages: "a button", "the page's window settings".
 const wchar_t* SectionKindReader(SectionKind kind);
@@ -51,7 +51,7 @@ const wchar_t* ValueSyntaxText(ValueSyntax syntax);
 
 // The known key or section name within two edits of name (letter case ignored), the nearest
 // first; empty when there is none. A numbered section is compared by its prefix and keeps its
-// number ("BUTON-007" gives "BUTTON-007").
+// number (a button's prefix misspelt, with 007, gives the button section 007).
 std::wstring NearestKey(SectionKind kind, const std::wstring& key);
 std::wstring NearestSectionName(const std::wstring& section);
 

@@ -15,6 +15,7 @@
 #include "model/CMenuDoc.h"
 #include "model/ObjectKinds.h"
 #include "model/PagePlan.h"
+#include "model/PageSections.h"
 #include "model/PictureSize.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
@@ -451,31 +452,32 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
     if (!page.IconFile().empty()) {
         std::wstring path;
         if (Resolve(page.IconFile(), path) && !OnDisk(path))
-            Report({file, L"WINDOW", L"ICONFILE"}, FindingKind::MissingFile,
+            Report({file, PageSections::kWindow, L"ICONFILE"}, FindingKind::MissingFile,
                    L"icon \"" + page.IconFile() +
                        L"\" is not on disk (the menu reads icons from disk only)");
     }
     // The page reader switches a splash screen without picture off; the raw switch tells.
-    const std::wstring splash = profile.ReadString(L"SPLASHSCREEN", L"ENABLE", L"");
+    const std::wstring splash = profile.ReadString(PageSections::kSplash, L"ENABLE", L"");
     if (!splash.empty() && WToL(splash) != 0) {
         if (page.SplashFile().empty())
-            Report({file, L"SPLASHSCREEN", L"ENABLE"}, FindingKind::SplashWithoutPicture,
+            Report({file, PageSections::kSplash, L"ENABLE"}, FindingKind::SplashWithoutPicture,
                    L"the splash screen is on but names no BGIMAGEFILE: it is not shown");
         else
-            CheckPicture({file, L"SPLASHSCREEN", L"BGIMAGEFILE"}, page.SplashFile(),
+            CheckPicture({file, PageSections::kSplash, L"BGIMAGEFILE"}, page.SplashFile(),
                          L"splash picture");
     }
     // Only the main page's access settings are applied.
     CAccessControl access;
     access.Read(profile);
     if (access.PasswordOn() && access.PasswordCodeStored().empty())
-        Report({file, L"ACCESS", L"PASSWORD_EN"}, FindingKind::PasswordWithoutCode,
+        Report({file, PageSections::kAccess, L"PASSWORD_EN"}, FindingKind::PasswordWithoutCode,
                L"the password is on but PASSWORD is empty: no entry opens the menu");
     if (access.AgreementOn())
-        CheckResourceFile({file, L"ACCESS", L"LICENSEFILE"}, access.AgreementFile(),
+        CheckResourceFile({file, PageSections::kAccess, L"LICENSEFILE"}, access.AgreementFile(),
                           L"agreement text");
     if (access.NoteOn())
-        CheckResourceFile({file, L"ACCESS", L"NOTEFILE"}, access.NoteFile(), L"note text");
+        CheckResourceFile({file, PageSections::kAccess, L"NOTEFILE"}, access.NoteFile(),
+                          L"note text");
 }
 
 void Checker::CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
@@ -625,22 +627,23 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
         Report({file, L"", L""}, FindingKind::NoPage,
                L"the file holds no section the menu reads: the sub page shows as an empty "
                L"window");
-    CheckName({file, L"MENU", L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
-              profile.ReadString(L"MENU", L"PAGETYPE", L""),
+    CheckName({file, PageSections::kMenu, L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
+              profile.ReadString(PageSections::kMenu, L"PAGETYPE", L""),
               isMain ? L"the menu takes it as neither MAINPAGE nor SUBPAGE"
                      : L"the menu makes it SUBPAGE");
     if (page.UseBgImage())
-        CheckPicture({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(), L"background picture");
+        CheckPicture({file, PageSections::kWindow, L"BGIMAGEFILE"}, page.BgImageFile(),
+                     L"background picture");
     if (page.BgSoundOn())
-        CheckResourceFile({file, L"WINDOW", L"BGSOUNDFILE"}, page.BgSoundFile(),
+        CheckResourceFile({file, PageSections::kWindow, L"BGSOUNDFILE"}, page.BgSoundFile(),
                           L"background sound");
     if (isMain)
         CheckMainPageSettings(page, file);
     for (int number = 0; number <= kLastSectionNumber; ++number) {
-        const std::wstring key = L"SUBMENU-" + DecimalText(number, 3);
-        const std::wstring name = profile.ReadString(L"SUBMENUS", key, L"");
+        const std::wstring key = PageSections::kSubmenuKeyPrefix + DecimalText(number, 3);
+        const std::wstring name = profile.ReadString(PageSections::kSubmenus, key, L"");
         if (!name.empty())
-            CheckSubPageTarget({file, L"SUBMENUS", key}, name);
+            CheckSubPageTarget({file, PageSections::kSubmenus, key}, name);
     }
 
     std::set<std::wstring> names;

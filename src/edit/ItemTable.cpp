@@ -1,10 +1,11 @@
 #include "edit/ItemTable.h"
 
-#include "model/CLink.h"
-#include "edit/PageEditor.h"
-#include "model/PagePlan.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "edit/PageEditor.h"
+#include "model/CLink.h"
+#include "model/PagePlan.h"
+#include "model/PageSections.h"
+#include "model/SectionRecord.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -108,7 +109,7 @@ bool IsRectangle(const std::wstring& text) {
 // How many characters of the file a value takes: a page that stores its values as hexadecimal
 // pairs needs two for each.
 size_t StoredLength(const CPageEditor& editor, const std::wstring& value) {
-    const bool hex = WToL(editor.Document().Get(L"APPLICATION", L"PW")) != 0;
+    const bool hex = WToL(editor.Document().Get(PageSections::kHeader, L"PW")) != 0;
     return hex ? value.size() * 2 : value.size();
 }
 

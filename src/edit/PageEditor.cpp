@@ -2,13 +2,14 @@
 
 #include "base/Text.h"
 #include "model/CProfile.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 #include <algorithm>
 
 namespace {
 
-const wchar_t kHeaderSection[] = L"APPLICATION";
+const wchar_t* const kHeaderSection = PageSections::kHeader;
 const wchar_t kPositionKey[] = L"POSITION";
 const wchar_t kPlaceholder[] = L"%CURRENTDIR%";
 

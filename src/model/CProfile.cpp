@@ -1,15 +1,16 @@
 #include "model/CProfile.h"
 
 #include "base/Platform.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/PageSections.h"
+#include "model/SectionRecord.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace {
 
-const wchar_t kHeaderSection[] = L"APPLICATION";
+const wchar_t* const kHeaderSection = PageSections::kHeader;
 const wchar_t kHexKey[] = L"PW";
 const wchar_t kLinkKey[] = L"LINK";
 const wchar_t kFileWord[] = L"FILE";

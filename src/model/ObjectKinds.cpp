@@ -45,6 +45,9 @@ Keys BaseKeys(const wchar_t* textDefault = L"") {
             Flag(L"POSLOCK", L"0")};
 }
 
+// Each row gives ObjectKindRow's fields in their order: kind, name, prefix, section, presence
+// key, miss limit, pool, default rectangle, kept in the page, keys, the key list (made from the
+// keys below), new keys, new rectangle.
 std::vector<ObjectKindRow> MakeRows() {
     using Pool = CIDManager::Pool;
     std::vector<ObjectKindRow> rows;

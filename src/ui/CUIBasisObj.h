@@ -63,7 +63,7 @@ public:
     const CMIRO_ObjStatus& Status() const { return status_; }
     void SetEditMode(bool on);
     void SetGrid(const CGrid* grid) { grid_ = grid; }
-    // The page section the object was made from ("BUTTON-003"); empty for one made by hand.
+    // The page section the object was made from; empty for one made by hand.
     const std::wstring& Section() const { return section_; }
     void SetSection(const std::wstring& section) { section_ = section; }
     // Whether the point lies in the position (left and top inclusive).

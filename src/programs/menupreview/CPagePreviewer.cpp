@@ -22,7 +22,7 @@ bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture
            picture.IsValid();
 }
 
-// The button made from section "BUTTON-%03d" number.
+// The button made from the button section of that number.
 CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
     const std::wstring wanted = SectionName(KindRow(ObjectKind::Button), number);
     for (const auto& object : manager.Objects())
