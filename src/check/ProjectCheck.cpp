@@ -14,6 +14,7 @@
 #include "model/CMIRO_LogFont.h"
 #include "model/CMenuDoc.h"
 #include "model/ObjectKinds.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/PageSections.h"
 #include "model/PictureSize.h"
@@ -518,13 +519,14 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     const std::wstring& record = button.record;
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
     CheckPlacement(place(L"POSITION"), button);
-    const std::wstring style = GetString(record, L"TYPE", L"WINDOWS");
+    const ObjectRecord keys(ObjectKind::Button, record);
+    const std::wstring style = keys.Text(L"TYPE");
     CheckName(place(L"TYPE"), Button().NamesOf(L"TYPE"), style,
               L"the button is drawn like TRANSPARENT and keeps its size");
-    CheckName(place(L"FRAMETYPE"), Button().NamesOf(L"FRAMETYPE"),
-              GetString(record, L"FRAMETYPE", L"FRAME3D"), L"the button gets no frame");
+    CheckName(place(L"FRAMETYPE"), Button().NamesOf(L"FRAMETYPE"), keys.Text(L"FRAMETYPE"),
+              L"the button gets no frame");
     CheckFont(place(L"FONT"), record);
-    const std::wstring image = GetString(record, L"IMAGEFILE", L"");
+    const std::wstring image = keys.Text(L"IMAGEFILE");
     if ((style == L"IMAGE" || style == L"BITMAP") && !image.empty()) {
         CheckPicture(place(L"IMAGEFILE"), image, L"picture");
         int32_t width = 0, height = 0;
@@ -546,7 +548,8 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
         Report(place(L"OPTION"), FindingKind::TooManyObjects,
                L"an eleventh list box on the page: this button gets none");
     if (button.listBoxId != CIDManager::kNoId) {
-        const std::wstring folder = GetString(button.listBoxValue, L"FOLDER", L"");
+        const std::wstring folder =
+            ObjectRecord(ObjectKind::ListBox, button.listBoxValue).Text(L"FOLDER");
         if (folder.empty())
             Report(place(L"LISTBOX"), FindingKind::MissingFile,
                    L"the list box names no FOLDER: it lists nothing");
@@ -575,18 +578,19 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
     const Place at{file, object.section, L""};
     auto place = [&](const wchar_t* key) { return Place{file, object.section, key}; };
     const std::wstring& record = object.record;
+    const ObjectRecord keys(object.kind, record);
     switch (object.kind) {
     case ObjectKind::Button:
         CheckButton(at, object);
         break;
     case ObjectKind::Image:
         CheckPlacement(place(L"POSITION"), object);
-        CheckPicture(place(L"IMAGEFILE"), GetString(record, L"IMAGEFILE", L""), L"picture");
+        CheckPicture(place(L"IMAGEFILE"), keys.Text(L"IMAGEFILE"), L"picture");
         break;
     case ObjectKind::GroupBox:
         CheckPlacement(place(L"POSITION"), object);
         CheckName(place(L"BARSTYLE"), KindRow(ObjectKind::GroupBox).NamesOf(L"BARSTYLE"),
-                  GetString(record, L"BARSTYLE", L""), L"the bar is drawn SOLID");
+                  keys.Text(L"BARSTYLE"), L"the bar is drawn SOLID");
         CheckFont(place(L"FONT"), record);
         break;
     case ObjectKind::Static:
@@ -596,7 +600,7 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
         break;
     case ObjectKind::TextViewer:
         CheckTextViewerPlacement(place(L"POSITION"), object);
-        CheckResourceFile(place(L"TEXTFILE"), GetString(record, L"TEXTFILE", L""), L"text file");
+        CheckResourceFile(place(L"TEXTFILE"), keys.Text(L"TEXTFILE"), L"text file");
         break;
     case ObjectKind::ListBox: // carried by a button, never planned on its own
         break;

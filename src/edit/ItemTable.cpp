@@ -44,10 +44,6 @@ const ListBoxKey kListBoxKeys[] = {
     {L"FILETYPE", &ListBoxSettings::fileType},
 };
 
-std::wstring ItemKeyName(int number) {
-    return L"Item-" + DecimalText(number, 2);
-}
-
 // The entries of a record whose key is none of the names, in their order.
 template <typename Keys>
 std::vector<std::wstring> OtherEntries(const std::wstring& record, const Keys& keys) {
@@ -203,7 +199,7 @@ ItemTableError CheckListBox(const ListBoxSettings& settings) {
 std::vector<PopupItem> ReadPopupItems(const CPageEditor& editor, int index) {
     std::vector<PopupItem> items;
     for (int number = 0; number < kPopupItemCount; ++number) {
-        const std::wstring value = editor.Property(index, ItemKeyName(number));
+        const std::wstring value = editor.Property(index, PopupItemKey(number));
         if (!value.empty())
             items.push_back(ParsePopupItem(value, number));
     }
@@ -234,7 +230,7 @@ ItemTableError WritePopupItems(CPageEditor& editor, int index, const std::vector
     }
     std::vector<std::pair<std::wstring, std::wstring>> changes;
     for (int number = 0; number < kPopupItemCount; ++number) {
-        const std::wstring key = ItemKeyName(number);
+        const std::wstring key = PopupItemKey(number);
         std::wstring& value = values[static_cast<size_t>(number)];
         if (editor.Property(index, key) != value)
             changes.emplace_back(key, std::move(value));

@@ -3,8 +3,8 @@
 // manager draws them into the menu window's off-screen buffer and hands them the window's mouse
 // messages. The virtual operations keep a fixed order; the editing ones are never reached in the
 // menu program and only keep their contract.
-#include "model/CIDManager.h"
 #include "base/Geometry.h"
+#include "model/CIDManager.h"
 #include "model/Kinds.h"
 
 #include <windows.h>
