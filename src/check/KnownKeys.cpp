@@ -1,51 +1,51 @@
 #include "check/KnownKeys.h"
 
+#include "base/Text.h"
 #include "model/CAccessControl.h"
 #include "model/CLink.h"
 #include "model/CMenuPage.h"
-#include "model/ObjectSpecs.h"
-#include "model/PagePlan.h"
-#include "base/Text.h"
+#include "model/ObjectKinds.h"
+#include "model/PageSections.h"
+#include "model/SectionRecord.h"
 
 #include <algorithm>
 
 namespace {
 
-const wchar_t kSubmenuKey[] = L"SUBMENU-%03d";
-const wchar_t kPopupItemKey[] = L"Item-%02d";
+// The sub page list's numbered key, as the known keys name it.
+std::wstring SubmenuKey() {
+    return PageSections::kSubmenuKeyPrefix + std::wstring(L"%03d");
+}
 
 bool IsFlag(const std::wstring& key) {
-    static const wchar_t* const kFlags[] = {
-        L"BGIMAGE",       L"BFRAMELESS",  L"BBGSOUND", L"BGSOUNDREPEAT", L"ENABLE",
-        L"AUTOCLOSE",     L"LICENSE_EN",  L"NOTE_EN",  L"PASSWORD_EN",   L"BFRAME",
-        L"BKTRANSPARENT", L"ALIGNCENTER", L"POSLOCK",  L"BHSCROLL",      L"BVSCROLL",
-        L"TOOLTIPEN",     L"TRANSPARENT"};
+    static const wchar_t* const kFlags[] = {L"BGIMAGE",       L"BFRAMELESS", L"BBGSOUND",
+                                            L"BGSOUNDREPEAT", L"ENABLE",     L"AUTOCLOSE",
+                                            L"LICENSE_EN",    L"NOTE_EN",    L"PASSWORD_EN"};
     return std::any_of(std::begin(kFlags), std::end(kFlags),
                        [&](const wchar_t* flag) { return key == flag; });
 }
 
+// The syntax of a key of the page's own sections or of a function link, by its name; the keys of
+// the objects' sections have theirs in the kinds table.
 ValueSyntax SyntaxOf(const std::wstring& key) {
-    if (key == L"POSITION")
-        return ValueSyntax::Rectangle;
     if (key.size() > 5 && key.compare(key.size() - 5, 5, L"COLOR") == 0)
         return ValueSyntax::Colour;
-    if (key == L"FONT")
-        return ValueSyntax::Font;
-    if (key == L"WIDTH" || key == L"HEIGHT" || key == L"DURATION" || key == L"BARHEIGHT" ||
-        key == L"PW")
+    if (key == L"WIDTH" || key == L"HEIGHT" || key == L"DURATION" || key == L"PW")
         return ValueSyntax::Integer;
     if (IsFlag(key))
         return ValueSyntax::Flag;
-    if (key == L"TYPE" || key == L"FRAMETYPE" || key == L"BARSTYLE" || key == L"PAGETYPE" ||
-        key == L"FUNC")
+    if (key == L"PAGETYPE" || key == L"FUNC")
         return ValueSyntax::Name;
-    if (key == L"LINK")
-        return ValueSyntax::Link;
-    if (key == L"LISTBOX" || key == kPopupItemKey)
-        return ValueSyntax::Record;
-    if (key.find(L"FILE") != std::wstring::npos)
+    if (key == SubmenuKey() || key.find(L"FILE") != std::wstring::npos)
         return ValueSyntax::File;
     return ValueSyntax::Text;
+}
+
+void AddKey(std::vector<KnownKey>& keys, const std::wstring& name, ValueSyntax syntax) {
+    const bool seen = std::any_of(keys.begin(), keys.end(),
+                                  [&](const KnownKey& key) { return key.name == name; });
+    if (!name.empty() && !seen)
+        keys.push_back({name, syntax});
 }
 
 // The keys of a reader's key list, each once, in list order.
@@ -55,37 +55,80 @@ void AddKeys(std::vector<KnownKey>& keys, const std::wstring& keyList) {
         size_t end = keyList.find(kRecordSeparator, start);
         if (end == std::wstring::npos)
             end = keyList.size();
-        std::wstring name = keyList.substr(start, end - start);
+        const std::wstring name = keyList.substr(start, end - start);
         start = end + 1;
-        const bool seen = std::any_of(keys.begin(), keys.end(),
-                                      [&](const KnownKey& key) { return key.name == name; });
-        if (!name.empty() && !seen)
-            keys.push_back({name, SyntaxOf(name)});
+        AddKey(keys, name, SyntaxOf(name));
     }
 }
 
-const NumberedSections* NumberedOf(SectionKind kind) {
-    ObjectKind object;
-    switch (kind) {
-    case SectionKind::Image:
-        object = ObjectKind::Image;
-        break;
-    case SectionKind::GroupBox:
-        object = ObjectKind::GroupBox;
-        break;
-    case SectionKind::Static:
-        object = ObjectKind::Static;
-        break;
-    case SectionKind::Button:
-        object = ObjectKind::Button;
-        break;
-    case SectionKind::TextViewer:
-        object = ObjectKind::TextViewer;
-        break;
-    default:
-        return nullptr;
-    }
-    return &NumberedKind(object);
+std::wstring HeaderKeyList() {
+    return L"PW\u00B6LANGUAGE\u00B6";
+}
+
+std::wstring SubmenuKeyList() {
+    std::wstring keys;
+    AppendKey(keys, SubmenuKey());
+    return keys;
+}
+
+struct SectionRow {
+    SectionKind kind;
+    std::wstring name;           // "MENU", or the prefix and "%03d" for a numbered kind
+    const wchar_t* reader;       // for messages: "a button"
+    std::wstring (*keyList)();   // the page's own sections: the list their reader reads
+    const ObjectKindRow* object; // the objects' sections: their kind
+};
+
+// The page's own sections, then the objects' in the kinds table's order.
+const std::vector<SectionRow>& SectionRows() {
+    static const std::vector<SectionRow> table = [] {
+        std::vector<SectionRow> rows = {
+            {SectionKind::Application, PageSections::kHeader, L"the project header",
+             &HeaderKeyList},
+            {SectionKind::Menu, PageSections::kMenu, L"the page", &CMenuPage::MenuKeyList},
+            {SectionKind::Window, PageSections::kWindow, L"the page's window",
+             &CMenuPage::WindowKeyList},
+            {SectionKind::Desktop, PageSections::kDesktop, L"the desktop cover",
+             &CMenuPage::DesktopKeyList},
+            {SectionKind::SplashScreen, PageSections::kSplash, L"the splash screen",
+             &CMenuPage::SplashKeyList},
+            {SectionKind::Access, PageSections::kAccess, L"the access settings",
+             &CAccessControl::KeyList},
+            {SectionKind::Submenus, PageSections::kSubmenus, L"the sub page list", &SubmenuKeyList},
+        };
+        const struct {
+            SectionKind kind;
+            ObjectKind object;
+            const wchar_t* reader;
+        } objects[] = {
+            {SectionKind::Image, ObjectKind::Image, L"an image"},
+            {SectionKind::GroupBox, ObjectKind::GroupBox, L"a group box"},
+            {SectionKind::Static, ObjectKind::Static, L"a static text"},
+            {SectionKind::Button, ObjectKind::Button, L"a button"},
+            {SectionKind::TextViewer, ObjectKind::TextViewer, L"a text viewer"},
+            {SectionKind::Tooltip, ObjectKind::Tooltip, L"the tooltip"},
+        };
+        for (const auto& object : objects) {
+            const ObjectKindRow& kind = KindRow(object.object);
+            const std::wstring name =
+                kind.prefix ? kind.prefix + std::wstring(L"%03d") : std::wstring(kind.section);
+            rows.push_back({object.kind, name, object.reader, nullptr, &kind});
+        }
+        return rows;
+    }();
+    return table;
+}
+
+const SectionRow* RowOf(SectionKind kind) {
+    for (const SectionRow& row : SectionRows())
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+const ObjectKindRow* NumberedOf(SectionKind kind) {
+    const SectionRow* row = RowOf(kind);
+    return row && row->object && row->object->prefix ? row->object : nullptr;
 }
 
 bool StartsWith(const std::wstring& text, const std::wstring& start, bool anyCase) {
@@ -101,8 +144,7 @@ bool AllDigits(const std::wstring& text) {
 }
 
 // A numbered key of a "NAME-%0Nd" pattern: the name, then exactly N digits.
-bool MatchesNumbered(const std::wstring& key, const wchar_t* pattern, bool anyCase) {
-    const std::wstring spec(pattern);
+bool MatchesNumbered(const std::wstring& key, const std::wstring& spec, bool anyCase) {
     const size_t percent = spec.find(L'%');
     const std::wstring prefix = spec.substr(0, percent);
     const size_t digits = static_cast<size_t>(spec[percent + 2] - L'0');
@@ -123,143 +165,46 @@ bool SplitNumbered(const std::wstring& name, std::wstring& prefix, std::wstring&
 } // namespace
 
 const std::vector<SectionKind>& AllSectionKinds() {
-    static const std::vector<SectionKind> kinds = {
-        SectionKind::Application, SectionKind::Menu,         SectionKind::Window,
-        SectionKind::Desktop,     SectionKind::SplashScreen, SectionKind::Access,
-        SectionKind::Submenus,    SectionKind::Image,        SectionKind::GroupBox,
-        SectionKind::Static,      SectionKind::Button,       SectionKind::TextViewer,
-        SectionKind::Tooltip};
-    return kinds;
+    static const std::vector<SectionKind> all = [] {
+        std::vector<SectionKind> kinds;
+        for (const SectionRow& row : SectionRows())
+            kinds.push_back(row.kind);
+        return kinds;
+    }();
+    return all;
 }
 
 const wchar_t* SectionKindName(SectionKind kind) {
-    switch (kind) {
-    case SectionKind::Application:
-        return L"APPLICATION";
-    case SectionKind::Menu:
-        return L"MENU";
-    case SectionKind::Window:
-        return L"WINDOW";
-    case SectionKind::Desktop:
-        return L"DESKTOP";
-    case SectionKind::SplashScreen:
-        return L"SPLASHSCREEN";
-    case SectionKind::Access:
-        return L"ACCESS";
-    case SectionKind::Submenus:
-        return L"SUBMENUS";
-    case SectionKind::Image:
-        return L"IMAGE-%03d";
-    case SectionKind::GroupBox:
-        return L"GROUPBOX-%03d";
-    case SectionKind::Static:
-        return L"TEXT-%03d";
-    case SectionKind::Button:
-        return L"BUTTON-%03d";
-    case SectionKind::TextViewer:
-        return L"TEXTAREA-%03d";
-    case SectionKind::Tooltip:
-        return L"TOOLTIP";
-    case SectionKind::Unknown:
-        break;
-    }
-    return L"";
+    const SectionRow* row = RowOf(kind);
+    return row ? row->name.c_str() : L"";
 }
 
 const wchar_t* SectionKindReader(SectionKind kind) {
-    switch (kind) {
-    case SectionKind::Application:
-        return L"the project header";
-    case SectionKind::Menu:
-        return L"the page";
-    case SectionKind::Window:
-        return L"the page's window";
-    case SectionKind::Desktop:
-        return L"the desktop cover";
-    case SectionKind::SplashScreen:
-        return L"the splash screen";
-    case SectionKind::Access:
-        return L"the access settings";
-    case SectionKind::Submenus:
-        return L"the sub page list";
-    case SectionKind::Image:
-        return L"an image";
-    case SectionKind::GroupBox:
-        return L"a group box";
-    case SectionKind::Static:
-        return L"a static text";
-    case SectionKind::Button:
-        return L"a button";
-    case SectionKind::TextViewer:
-        return L"a text viewer";
-    case SectionKind::Tooltip:
-        return L"the tooltip";
-    case SectionKind::Unknown:
-        break;
-    }
-    return L"nothing";
+    const SectionRow* row = RowOf(kind);
+    return row ? row->reader : L"nothing";
 }
 
 SectionKind SectionKindOf(const std::wstring& section, bool anyCase) {
-    for (SectionKind kind : AllSectionKinds()) {
-        const wchar_t* name = SectionKindName(kind);
-        const bool match = NumberedOf(kind) ? MatchesNumbered(section, name, anyCase)
-                           : anyCase        ? EqualsNoCase(section, name)
-                                            : section == name;
+    for (const SectionRow& row : SectionRows()) {
+        const bool match = NumberedOf(row.kind) ? MatchesNumbered(section, row.name, anyCase)
+                           : anyCase            ? EqualsNoCase(section, row.name)
+                                                : section == row.name;
         if (match)
-            return kind;
+            return row.kind;
     }
     return SectionKind::Unknown;
 }
 
 std::vector<KnownKey> KnownKeysOf(SectionKind kind) {
     std::vector<KnownKey> keys;
-    switch (kind) {
-    case SectionKind::Application:
-        AddKeys(keys, L"PW\u00B6LANGUAGE\u00B6");
-        break;
-    case SectionKind::Menu:
-        AddKeys(keys, CMenuPage::MenuKeyList());
-        break;
-    case SectionKind::Window:
-        AddKeys(keys, CMenuPage::WindowKeyList());
-        break;
-    case SectionKind::Desktop:
-        AddKeys(keys, CMenuPage::DesktopKeyList());
-        break;
-    case SectionKind::SplashScreen:
-        AddKeys(keys, CMenuPage::SplashKeyList());
-        break;
-    case SectionKind::Access:
-        AddKeys(keys, CAccessControl::KeyList());
-        break;
-    case SectionKind::Submenus:
-        keys.push_back({kSubmenuKey, ValueSyntax::File});
-        break;
-    case SectionKind::Image:
-        AddKeys(keys, ObjectSpecs::ImageKeyList());
-        break;
-    case SectionKind::GroupBox:
-        AddKeys(keys, ObjectSpecs::GroupBoxKeyList());
-        break;
-    case SectionKind::Static:
-        AddKeys(keys, ObjectSpecs::StaticKeyList());
-        break;
-    case SectionKind::Button:
-        AddKeys(keys, ObjectSpecs::ButtonKeyList());
-        keys.push_back({L"LINK", ValueSyntax::Link});
-        keys.push_back({L"LISTBOX", ValueSyntax::Record});
-        keys.push_back({kPopupItemKey, ValueSyntax::Record});
-        break;
-    case SectionKind::TextViewer:
-        AddKeys(keys, ObjectSpecs::TextAreaKeyList());
-        break;
-    case SectionKind::Tooltip:
-        AddKeys(keys, ObjectSpecs::TooltipKeyList());
-        break;
-    case SectionKind::Unknown:
-        break;
-    }
+    const SectionRow* row = RowOf(kind);
+    if (!row)
+        return keys;
+    if (row->object)
+        for (const ObjectKey& key : row->object->keys)
+            AddKey(keys, key.name, key.syntax);
+    else
+        AddKeys(keys, row->keyList());
     return keys;
 }
 
@@ -276,7 +221,7 @@ bool TakesOtherKeys(SectionKind kind) {
 bool IsKnownKey(SectionKind kind, const std::wstring& key, bool anyCase) {
     for (const KnownKey& known : KnownKeysOf(kind)) {
         const bool match = known.name.find(L'%') != std::wstring::npos
-                               ? MatchesNumbered(key, known.name.c_str(), anyCase)
+                               ? MatchesNumbered(key, known.name, anyCase)
                            : anyCase ? EqualsNoCase(key, known.name)
                                      : key == known.name;
         if (match)
@@ -363,7 +308,7 @@ std::wstring NearestSectionName(const std::wstring& section) {
         const std::wstring name = SectionKindName(kind);
         std::wstring candidate;
         int distance = kLimit + 1;
-        if (const NumberedSections* numberedKind = NumberedOf(kind)) {
+        if (const ObjectKindRow* numberedKind = NumberedOf(kind)) {
             if (!numbered)
                 continue;
             // A number of other than three digits is read as no number at all.

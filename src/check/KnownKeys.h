@@ -2,6 +2,8 @@
 // The sections a page file may hold and the keys each is read with, taken from the readers' own
 // key lists, with the syntax of each value. The checker finds misspelt keys and sections and
 // malformed values with it; the format reference is held against it.
+#include "model/ValueSyntax.h"
+
 #include <string>
 #include <vector>
 
@@ -13,26 +15,13 @@ enum class SectionKind {
     SplashScreen,
     Access,
     Submenus,
-    Image, // the numbered kinds: "IMAGE-000" to "IMAGE-999"
+    Image, // the numbered kinds, "000" to "999" after their prefix (ObjectKinds.h)
     GroupBox,
     Static,
     Button,
     TextViewer,
     Tooltip,
     Unknown,
-};
-
-enum class ValueSyntax {
-    Text,      // any text
-    Integer,   // a decimal number, optionally signed
-    Flag,      // 0 or 1
-    Rectangle, // (left,top,right,bottom)
-    Colour,    // (red,green,blue), each 0 to 255
-    Font,      // (face,height,width,escapement,...): the 14 font fields
-    Name,      // one name of a fixed list, letter case counts
-    File,      // a path, "%CURRENTDIR%" standing for the menu's folder
-    Link,      // KEY=value entries separated by U+00A6
-    Record,    // KEY=value entries separated by U+00B6
 };
 
 struct KnownKey {
@@ -42,7 +31,7 @@ struct KnownKey {
 
 // Every kind but Unknown, in the order a page file usually holds them.
 const std::vector<SectionKind>& AllSectionKinds();
-// "MENU", or "BUTTON-%03d" for a numbered kind.
+// "MENU", or the prefix and "%03d" for a numbered kind.
 const wchar_t* SectionKindName(SectionKind kind);
 // What reads the section, for messages: "a button", "the page's window settings".
 const wchar_t* SectionKindReader(SectionKind kind);
@@ -62,7 +51,7 @@ const wchar_t* ValueSyntaxText(ValueSyntax syntax);
 
 // The known key or section name within two edits of name (letter case ignored), the nearest
 // first; empty when there is none. A numbered section is compared by its prefix and keeps its
-// number ("BUTON-007" gives "BUTTON-007").
+// number (a button's prefix misspelt, with 007, gives the button section 007).
 std::wstring NearestKey(SectionKind kind, const std::wstring& key);
 std::wstring NearestSectionName(const std::wstring& section);
 

@@ -14,8 +14,10 @@
 #include "model/CMIRO_LogFont.h"
 #include "model/CMenuDoc.h"
 #include "model/CurrentDirPlaceholder.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
+#include "model/PageSections.h"
 #include "model/PictureSize.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
@@ -33,6 +35,10 @@ constexpr int kBottomStrip = 15;
 std::wstring Describe(const Rect& r) {
     return L"(" + DecimalText(r.left) + L"," + DecimalText(r.top) + L"," + DecimalText(r.right) +
            L"," + DecimalText(r.bottom) + L")";
+}
+
+const ObjectKindRow& Button() {
+    return KindRow(ObjectKind::Button);
 }
 
 bool InList(const wchar_t* spec, const std::wstring& name) {
@@ -172,7 +178,7 @@ private:
     void CheckPlacement(const Place& at, const PlannedObject& object);
     // Sections of the kind that the menu never reaches or skips.
     void CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
-                             const NumberedSections& kind, const PagePlan& plan,
+                             const ObjectKindRow& kind, const PagePlan& plan,
                              const std::set<std::wstring>& names, bool anyCase);
     void ReportRefused(const std::wstring& file, const RefusedObject& object);
     void CheckObject(const std::wstring& file, const PlannedObject& object);
@@ -447,35 +453,36 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
     if (!page.IconFile().empty()) {
         std::wstring path;
         if (Resolve(page.IconFile(), path) && !OnDisk(path))
-            Report({file, L"WINDOW", L"ICONFILE"}, FindingKind::MissingFile,
+            Report({file, PageSections::kWindow, L"ICONFILE"}, FindingKind::MissingFile,
                    L"icon \"" + page.IconFile() +
                        L"\" is not on disk (the menu reads icons from disk only)");
     }
     // The page reader switches a splash screen without picture off; the raw switch tells.
-    const std::wstring splash = profile.ReadString(L"SPLASHSCREEN", L"ENABLE", L"");
+    const std::wstring splash = profile.ReadString(PageSections::kSplash, L"ENABLE", L"");
     if (!splash.empty() && WToL(splash) != 0) {
         if (page.SplashFile().empty())
-            Report({file, L"SPLASHSCREEN", L"ENABLE"}, FindingKind::SplashWithoutPicture,
+            Report({file, PageSections::kSplash, L"ENABLE"}, FindingKind::SplashWithoutPicture,
                    L"the splash screen is on but names no BGIMAGEFILE: it is not shown");
         else
-            CheckPicture({file, L"SPLASHSCREEN", L"BGIMAGEFILE"}, page.SplashFile(),
+            CheckPicture({file, PageSections::kSplash, L"BGIMAGEFILE"}, page.SplashFile(),
                          L"splash picture");
     }
     // Only the main page's access settings are applied.
     CAccessControl access;
     access.Read(profile);
     if (access.PasswordOn() && access.PasswordCodeStored().empty())
-        Report({file, L"ACCESS", L"PASSWORD_EN"}, FindingKind::PasswordWithoutCode,
+        Report({file, PageSections::kAccess, L"PASSWORD_EN"}, FindingKind::PasswordWithoutCode,
                L"the password is on but PASSWORD is empty: no entry opens the menu");
     if (access.AgreementOn())
-        CheckResourceFile({file, L"ACCESS", L"LICENSEFILE"}, access.AgreementFile(),
+        CheckResourceFile({file, PageSections::kAccess, L"LICENSEFILE"}, access.AgreementFile(),
                           L"agreement text");
     if (access.NoteOn())
-        CheckResourceFile({file, L"ACCESS", L"NOTEFILE"}, access.NoteFile(), L"note text");
+        CheckResourceFile({file, PageSections::kAccess, L"NOTEFILE"}, access.NoteFile(),
+                          L"note text");
 }
 
 void Checker::CheckSectionNumbers(const CProfile& profile, const std::wstring& file,
-                                  const NumberedSections& kind, const PagePlan& plan,
+                                  const ObjectKindRow& kind, const PagePlan& plan,
                                   const std::set<std::wstring>& names, bool anyCase) {
     std::set<std::wstring> reached;
     for (const PlannedObject& object : plan.objects)
@@ -512,13 +519,14 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     const std::wstring& record = button.record;
     auto place = [&](const wchar_t* key) { return Place{at.file, at.section, key}; };
     CheckPlacement(place(L"POSITION"), button);
-    const std::wstring style = GetString(record, L"TYPE", L"WINDOWS");
-    CheckName(place(L"TYPE"), ObjectSpecs::kButtonStyleSpec, style,
+    const ObjectRecord keys(ObjectKind::Button, record);
+    const std::wstring style = keys.Text(L"TYPE");
+    CheckName(place(L"TYPE"), Button().NamesOf(L"TYPE"), style,
               L"the button is drawn like TRANSPARENT and keeps its size");
-    CheckName(place(L"FRAMETYPE"), ObjectSpecs::kButtonFrameSpec,
-              GetString(record, L"FRAMETYPE", L"FRAME3D"), L"the button gets no frame");
+    CheckName(place(L"FRAMETYPE"), Button().NamesOf(L"FRAMETYPE"), keys.Text(L"FRAMETYPE"),
+              L"the button gets no frame");
     CheckFont(place(L"FONT"), record);
-    const std::wstring image = GetString(record, L"IMAGEFILE", L"");
+    const std::wstring image = keys.Text(L"IMAGEFILE");
     if ((style == L"IMAGE" || style == L"BITMAP") && !image.empty()) {
         CheckPicture(place(L"IMAGEFILE"), image, L"picture");
         int32_t width = 0, height = 0;
@@ -534,13 +542,14 @@ void Checker::CheckButton(const Place& at, const PlannedObject& button) {
     for (const PlannedPopupItem& item : button.popupItems) {
         CLink itemLink;
         itemLink.ReadFromRecord(item.value);
-        CheckLink(at, L"Item-" + DecimalText(item.number, 2) + L"/", itemLink);
+        CheckLink(at, PopupItemKey(item.number) + L"/", itemLink);
     }
     if (button.listBoxRefused)
         Report(place(L"OPTION"), FindingKind::TooManyObjects,
                L"an eleventh list box on the page: this button gets none");
     if (button.listBoxId != CIDManager::kNoId) {
-        const std::wstring folder = GetString(button.listBoxValue, L"FOLDER", L"");
+        const std::wstring folder =
+            ObjectRecord(ObjectKind::ListBox, button.listBoxValue).Text(L"FOLDER");
         if (folder.empty())
             Report(place(L"LISTBOX"), FindingKind::MissingFile,
                    L"the list box names no FOLDER: it lists nothing");
@@ -569,18 +578,19 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
     const Place at{file, object.section, L""};
     auto place = [&](const wchar_t* key) { return Place{file, object.section, key}; };
     const std::wstring& record = object.record;
+    const ObjectRecord keys(object.kind, record);
     switch (object.kind) {
     case ObjectKind::Button:
         CheckButton(at, object);
         break;
     case ObjectKind::Image:
         CheckPlacement(place(L"POSITION"), object);
-        CheckPicture(place(L"IMAGEFILE"), GetString(record, L"IMAGEFILE", L""), L"picture");
+        CheckPicture(place(L"IMAGEFILE"), keys.Text(L"IMAGEFILE"), L"picture");
         break;
     case ObjectKind::GroupBox:
         CheckPlacement(place(L"POSITION"), object);
-        CheckName(place(L"BARSTYLE"), ObjectSpecs::kBarStyleSpec,
-                  GetString(record, L"BARSTYLE", L""), L"the bar is drawn SOLID");
+        CheckName(place(L"BARSTYLE"), KindRow(ObjectKind::GroupBox).NamesOf(L"BARSTYLE"),
+                  keys.Text(L"BARSTYLE"), L"the bar is drawn SOLID");
         CheckFont(place(L"FONT"), record);
         break;
     case ObjectKind::Static:
@@ -590,7 +600,7 @@ void Checker::CheckObject(const std::wstring& file, const PlannedObject& object)
         break;
     case ObjectKind::TextViewer:
         CheckTextViewerPlacement(place(L"POSITION"), object);
-        CheckResourceFile(place(L"TEXTFILE"), GetString(record, L"TEXTFILE", L""), L"text file");
+        CheckResourceFile(place(L"TEXTFILE"), keys.Text(L"TEXTFILE"), L"text file");
         break;
     case ObjectKind::ListBox: // carried by a button, never planned on its own
         break;
@@ -621,22 +631,23 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
         Report({file, L"", L""}, FindingKind::NoPage,
                L"the file holds no section the menu reads: the sub page shows as an empty "
                L"window");
-    CheckName({file, L"MENU", L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
-              profile.ReadString(L"MENU", L"PAGETYPE", L""),
+    CheckName({file, PageSections::kMenu, L"PAGETYPE"}, CMenuPage::kPageTypeSpec,
+              profile.ReadString(PageSections::kMenu, L"PAGETYPE", L""),
               isMain ? L"the menu takes it as neither MAINPAGE nor SUBPAGE"
                      : L"the menu makes it SUBPAGE");
     if (page.UseBgImage())
-        CheckPicture({file, L"WINDOW", L"BGIMAGEFILE"}, page.BgImageFile(), L"background picture");
+        CheckPicture({file, PageSections::kWindow, L"BGIMAGEFILE"}, page.BgImageFile(),
+                     L"background picture");
     if (page.BgSoundOn())
-        CheckResourceFile({file, L"WINDOW", L"BGSOUNDFILE"}, page.BgSoundFile(),
+        CheckResourceFile({file, PageSections::kWindow, L"BGSOUNDFILE"}, page.BgSoundFile(),
                           L"background sound");
     if (isMain)
         CheckMainPageSettings(page, file);
     for (int number = 0; number <= kLastSectionNumber; ++number) {
-        const std::wstring key = L"SUBMENU-" + DecimalText(number, 3);
-        const std::wstring name = profile.ReadString(L"SUBMENUS", key, L"");
+        const std::wstring key = PageSections::kSubmenuKeyPrefix + DecimalText(number, 3);
+        const std::wstring name = profile.ReadString(PageSections::kSubmenus, key, L"");
         if (!name.empty())
-            CheckSubPageTarget({file, L"SUBMENUS", key}, name);
+            CheckSubPageTarget({file, PageSections::kSubmenus, key}, name);
     }
 
     std::set<std::wstring> names;
@@ -654,12 +665,14 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
             if (object.kind == kind)
                 ReportRefused(file, object);
     };
-    for (const NumberedSections& kind : kNumberedKinds) {
-        CheckSectionNumbers(profile, file, kind, plan, names, !fromText);
-        checkKind(kind.kind);
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        if (kind.prefix) {
+            CheckSectionNumbers(profile, file, kind, plan, names, !fromText);
+            checkKind(kind.kind);
+        } else if (kind.section && names.count(kind.section) != 0) {
+            checkKind(kind.kind);
+        }
     }
-    if (names.count(L"TOOLTIP") != 0)
-        checkKind(ObjectKind::Tooltip);
     CheckSections(profile, file, sections, plan, !fromText);
     result_.pages.push_back({file, pageFile, plan});
 }
@@ -739,7 +752,7 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
     }
     if (kind == SectionKind::Button)
         for (int number = 0; number < kPopupItemCount; ++number) {
-            const std::wstring key = L"Item-" + DecimalText(number, 2);
+            const std::wstring key = PopupItemKey(number);
             const std::wstring item = profile.ReadString(section.name, key, L"");
             if (!item.empty())
                 CheckLinkEntries(profile, {file, section.name, key}, item, kRecordSeparator, true);
@@ -756,7 +769,7 @@ void Checker::CheckLinkEntries(const CProfile& profile, const Place& at, const s
     if (isItem)
         known.push_back({L"TEXT", ValueSyntax::Text});
     const std::wstring own =
-        isItem ? std::wstring() : profile.ReadSection(at.section, ObjectSpecs::ButtonKeyList());
+        isItem ? std::wstring() : profile.ReadSection(at.section, Button().keyList);
     for (const std::wstring& entry : SplitAt(value, separator)) {
         const size_t equals = entry.find(L'=');
         const size_t first = SkipSpacesAndTabs(entry, 0, entry.size());

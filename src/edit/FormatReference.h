@@ -3,8 +3,8 @@
 // describe. A key's entry is its heading "### SECTION: KEY" with everything up to the next heading
 // of level three or higher (so a name list's "#### KEY=NAME" entries belong to their key); a
 // function's entry is "### FUNC=NAME". Numbered sections and keys are looked up by their kind
-// ("BUTTON-007" as "BUTTON-nnn", "Item-03" as "Item-nn"); names match without regard to case,
-// as the menu's reads of a page do.
+// ("Item-03" as "Item-nn", a button's section 007 as its prefix and "nnn"); names match without
+// regard to case, as the menu's reads of a page do.
 #include <string>
 #include <vector>
 
@@ -41,5 +41,5 @@ private:
 };
 
 // A numbered section or key as the reference names its kind: the digits after the last "-"
-// become as many "n" ("BUTTON-007" -> "BUTTON-nnn"); other names stay as they are.
+// become as many "n" ("SUBMENU-007" -> "SUBMENU-nnn"); other names stay as they are.
 std::wstring ReferenceKindName(const std::wstring& name);

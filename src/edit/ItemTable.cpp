@@ -5,6 +5,7 @@
 #include "model/CLink.h"
 #include "model/HexPairs.h"
 #include "model/PagePlan.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 #include <algorithm>
@@ -41,10 +42,6 @@ const FieldKey<ListBoxSettings> kListBoxKeys[] = {
     {L"FOLDER", &ListBoxSettings::folder},
     {L"FILETYPE", &ListBoxSettings::fileType},
 };
-
-std::wstring ItemKeyName(int number) {
-    return L"Item-" + DecimalText(number, 2);
-}
 
 // The entries of a record whose key is none of the names, in their order.
 template <typename Keys>
@@ -194,7 +191,7 @@ ItemTableError CheckListBox(const ListBoxSettings& settings) {
 std::vector<PopupItem> ReadPopupItems(const CPageEditor& editor, int index) {
     std::vector<PopupItem> items;
     for (int number = 0; number < kPopupItemCount; ++number) {
-        const std::wstring value = editor.Property(index, ItemKeyName(number));
+        const std::wstring value = editor.Property(index, PopupItemKey(number));
         if (!value.empty())
             items.push_back(ParsePopupItem(value, number));
     }
@@ -225,7 +222,7 @@ ItemTableError WritePopupItems(CPageEditor& editor, int index, const std::vector
     }
     std::vector<std::pair<std::wstring, std::wstring>> changes;
     for (int number = 0; number < kPopupItemCount; ++number) {
-        const std::wstring key = ItemKeyName(number);
+        const std::wstring key = PopupItemKey(number);
         std::wstring& value = values[static_cast<size_t>(number)];
         if (editor.Property(index, key) != value)
             changes.emplace_back(key, std::move(value));

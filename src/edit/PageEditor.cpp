@@ -4,62 +4,14 @@
 #include "model/CProfile.h"
 #include "model/CurrentDirPlaceholder.h"
 #include "model/HexPairs.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 #include <algorithm>
 
 namespace {
 
-const wchar_t kTooltipSection[] = L"TOOLTIP";
 const wchar_t kPositionKey[] = L"POSITION";
-const wchar_t kDefaultFont[] = L"(Arial,-14,0,0,0,400,0,0,0,0,0,0,0,0)";
-
-using KeyValues = std::vector<std::pair<std::wstring, std::wstring>>;
-
-// The presence key of a kind's sections; the tooltip object has none.
-const wchar_t* PresenceKey(ObjectKind kind) {
-    return kind == ObjectKind::Tooltip ? nullptr : NumberedKind(kind).presenceKey;
-}
-
-// The keys a new object starts with, in the order the demo pages write them.
-KeyValues DefaultKeys(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Image:
-        return {{L"POSITION", L""}, {L"IMAGEFILE", L"%CURRENTDIR%\\RESOURCE\\image.png"}};
-    case ObjectKind::GroupBox:
-        return {{L"OBJECT", L"GROUPBOX"},     {L"TEXT", L"Group"},
-                {L"POSITION", L""},           {L"BARHEIGHT", L"24"},
-                {L"BARSTYLE", L"SOLID"},      {L"BARCOLOR", L"(29,90,110)"},
-                {L"FRCOLOR", L"(29,90,110)"}, {L"TEXTCOLOR", L"(255,255,255)"},
-                {L"FONT", kDefaultFont}};
-    case ObjectKind::Static:
-        return {{L"POSITION", L""},
-                {L"TEXT", L"Text"},
-                {L"TEXTCOLOR", L"(0,0,0)"},
-                {L"FONT", kDefaultFont}};
-    case ObjectKind::Button:
-        return {{L"TYPE", L"WINDOWS"},
-                {L"POSITION", L""},
-                {L"TEXTCOLOR", L"(0,0,0)"},
-                {L"FONT", kDefaultFont},
-                {L"LINK", std::wstring(L"LINKTEXT=Button") + kLinkSeparator}};
-    case ObjectKind::TextViewer:
-        return {{L"POSITION", L""},
-                {L"TEXTFILE", L"%CURRENTDIR%\\RESOURCE\\text.txt"},
-                {L"BVSCROLL", L"1"}};
-    case ObjectKind::Tooltip:
-        return {{L"TOOLTIPEN", L"1"},
-                {L"POSITION", L""},
-                {L"TEXT", L""},
-                {L"TRANSPARENT", L"0"},
-                {L"BKCOLOR", L"(255,255,225)"},
-                {L"TEXTCOLOR", L"(0,0,0)"},
-                {L"FONT", kDefaultFont}};
-    case ObjectKind::ListBox:
-        break;
-    }
-    return {};
-}
 
 void SetKey(KeyValues& keys, const std::wstring& key, const std::wstring& value) {
     for (auto& entry : keys)
@@ -184,10 +136,12 @@ void CPageEditor::Replan() {
     if (!baseFolder_.empty())
         profile.SetPathSubstitution(baseFolder_, kCurrentDirPlaceholder);
     plan_ = PlanPage(profile, pageRect_, baseFolder_);
-    const bool hasTooltip = document_.HasSection(kTooltipSection);
     objects_.clear();
     for (const PlannedObject& planned : plan_.objects) {
-        if (planned.kind == ObjectKind::Tooltip && !hasTooltip)
+        // The object of a kind with one section of its own (the tooltip object) is made without
+        // the section too; then it has nothing to edit.
+        const ObjectKindRow& kind = KindRow(planned.kind);
+        if (kind.section && !document_.HasSection(kind.section))
             continue;
         EditorObject object;
         object.kind = planned.kind;
@@ -447,7 +401,7 @@ ObjectClipboard CPageEditor::CopySelection() const {
 }
 
 int CPageEditor::FreeReachableNumber(ObjectKind kind) const {
-    const NumberedSections& numbered = NumberedKind(kind);
+    const ObjectKindRow& numbered = KindRow(kind);
     int misses = 0;
     for (int number = 0; number <= kLastSectionNumber; ++number) {
         const std::wstring section = SectionName(numbered, number);
@@ -463,12 +417,13 @@ int CPageEditor::FreeReachableNumber(ObjectKind kind) const {
 }
 
 std::wstring CPageEditor::NewSection(ObjectKind kind) {
-    if (kind == ObjectKind::Tooltip)
-        return document_.HasSection(kTooltipSection) ? std::wstring() : kTooltipSection;
-    if (kind == ObjectKind::ListBox)
+    const ObjectKindRow& row = KindRow(kind);
+    if (row.section)
+        return document_.HasSection(row.section) ? std::wstring() : row.section;
+    if (!row.prefix)
         return std::wstring();
     const int number = FreeReachableNumber(kind);
-    return number < 0 ? std::wstring() : SectionName(NumberedKind(kind), number);
+    return number < 0 ? std::wstring() : SectionName(row, number);
 }
 
 bool CPageEditor::AddSectionChecked(ObjectKind kind, const KeyValues& keys, std::wstring& section,
@@ -528,7 +483,7 @@ int CPageEditor::AddObject(ObjectKind kind, const Rect& rect, const KeyValues& o
         EndDrag();
     if (rect.IsEmpty())
         return -1;
-    KeyValues keys = DefaultKeys(kind);
+    KeyValues keys = KindRow(kind).newKeys;
     if (keys.empty())
         return -1;
     SetKey(keys, kPositionKey, RectText(L"", KeptReadable(Snapped(rect))));
@@ -549,7 +504,7 @@ bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wst
     if (index < 0 || static_cast<size_t>(index) >= objects_.size())
         return false;
     const EditorObject& object = objects_[static_cast<size_t>(index)];
-    const wchar_t* presence = PresenceKey(object.kind);
+    const wchar_t* presence = KindRow(object.kind).presenceKey;
     if (presence && EqualsNoCase(key, presence) && Trim(value).empty())
         return false;
     if (value.empty())
@@ -625,12 +580,9 @@ void CPageEditor::RefreshRect(const std::wstring& section) {
         PlannedObject& planned = plan_.objects[i];
         // As the page plan reads and places it.
         ReplaceRecordValue(planned.record, kPositionKey, ValueOf(section, kPositionKey));
-        const Rect fallback = planned.kind == ObjectKind::GroupBox     ? Rect{0, 0, 100, 100}
-                              : planned.kind == ObjectKind::TextViewer ? Rect{0, 0, 200, 200}
-                                                                       : Rect{0, 0, 100, 20};
-        planned.written = GetRect(planned.record, kPositionKey, fallback);
-        planned.position =
-            planned.kind == ObjectKind::TextViewer ? planned.written : grid_.Place(planned.written);
+        const ObjectKindRow& kind = KindRow(planned.kind);
+        planned.written = GetRect(planned.record, kPositionKey, kind.defaultRect);
+        planned.position = kind.keptInPage ? grid_.Place(planned.written) : planned.written;
         object.written = planned.written;
         object.position = planned.position;
         return;

@@ -3,13 +3,14 @@
 #include "model/CMenuPage.h"
 #include "model/CProfile.h"
 #include "model/CurrentDirPlaceholder.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 namespace {
 
-const wchar_t kWindow[] = L"WINDOW";
-const wchar_t kDesktop[] = L"DESKTOP";
-const wchar_t kSplash[] = L"SPLASHSCREEN";
+using PageSections::kDesktop;
+using PageSections::kSplash;
+using PageSections::kWindow;
 
 const wchar_t* Flag(bool on) {
     return on ? L"1" : L"0";

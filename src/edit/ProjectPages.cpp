@@ -7,6 +7,8 @@
 #include "edit/PageEditor.h"
 #include "model/HexPairs.h"
 #include "model/KeyFileDocument.h"
+#include "model/ObjectKinds.h"
+#include "model/PageSections.h"
 #include "model/ProjectOpen.h"
 #include "model/SectionRecord.h"
 
@@ -17,8 +19,8 @@
 
 namespace {
 
-const wchar_t kListSection[] = L"SUBMENUS";
-const wchar_t kListKeyPrefix[] = L"SUBMENU-";
+const wchar_t* const kListSection = PageSections::kSubmenus;
+const wchar_t* const kListKeyPrefix = PageSections::kSubmenuKeyPrefix;
 const wchar_t kPageExtension[] = L".MENU";
 const wchar_t kSaveTag[] = L".pages";
 constexpr int kListSize = 1000;
@@ -82,10 +84,11 @@ std::wstring LinkKey(const std::wstring& key, bool& buttonLink) {
     buttonLink = upper == L"LINK";
     if (buttonLink || upper == L"LISTBOX")
         return upper;
-    if (upper.size() == 7 && upper.compare(0, 5, L"ITEM-") == 0 && IsDigit(upper[5]) &&
-        IsDigit(upper[6]) && (upper[5] - L'0') * 10 + (upper[6] - L'0') < 30)
-        return L"Item-" + upper.substr(5);
-    return std::wstring();
+    if (upper.size() != 7 || upper.compare(0, 5, L"ITEM-") != 0 || !IsDigit(upper[5]) ||
+        !IsDigit(upper[6]))
+        return std::wstring();
+    const int number = (upper[5] - L'0') * 10 + (upper[6] - L'0');
+    return number < kPopupItemCount ? PopupItemKey(number) : std::wstring();
 }
 
 // The list key's number, or -1 for a key that is no list entry.
@@ -245,10 +248,11 @@ void CProjectPages::ScanPage(const std::wstring& file, bool main) {
                     Found(name, {file, kListSection, asked});
         }
     }
+    const std::wstring buttonPrefix = KindRow(ObjectKind::Button).prefix;
     std::vector<std::wstring> seen;
     for (const std::wstring& section : document.Sections()) {
         const std::wstring upper = ToUpper(section);
-        if (upper.compare(0, 7, L"BUTTON-") != 0 ||
+        if (upper.compare(0, buttonPrefix.size(), buttonPrefix) != 0 ||
             std::find(seen.begin(), seen.end(), upper) != seen.end())
             continue;
         seen.push_back(upper);
@@ -307,7 +311,7 @@ std::wstring CProjectPages::NewPageText(const std::wstring& name) const {
                                 : main.Get(section, key);
         return text.empty() ? std::wstring(fallback) : text;
     };
-    std::wstring title = value(L"WINDOW", L"TITLE", L"");
+    std::wstring title = value(PageSections::kWindow, L"TITLE", L"");
     if (title.empty())
         title = GetBaseName(name);
     std::wstring text = L"ENCODING=UNICODE\n[APPLICATION]\nCREATOR=MIRO-KestraneMenu\n";
@@ -315,9 +319,9 @@ std::wstring CProjectPages::NewPageText(const std::wstring& name) const {
     if (!language.empty())
         text += L"LANGUAGE=" + language + L"\n";
     text += L"[MENU]\nNAME=" + GetBaseName(name) + L"\nPAGETYPE=SUBPAGE\n[WINDOW]\nWIDTH=" +
-            value(L"WINDOW", L"WIDTH", L"620") + L"\nHEIGHT=" +
-            value(L"WINDOW", L"HEIGHT", L"450") + L"\nTITLE=" + title + L"\nBGCOLOR=" +
-            value(L"WINDOW", L"BGCOLOR", L"(192,192,192)") + L"\n";
+            value(PageSections::kWindow, L"WIDTH", L"620") + L"\nHEIGHT=" +
+            value(PageSections::kWindow, L"HEIGHT", L"450") + L"\nTITLE=" + title + L"\nBGCOLOR=" +
+            value(PageSections::kWindow, L"BGCOLOR", L"(192,192,192)") + L"\n";
     std::wstring crlf;
     for (const wchar_t c : text) {
         if (c == L'\n')

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "medium/StagingFolder.h"
 #include "medium/TemplatePictures.h"
+#include "model/ObjectKinds.h"
 
 #include <set>
 
@@ -76,7 +77,7 @@ public:
     }
 
     void Image(int left, int top, int right, int bottom, const wchar_t* file, bool frame) {
-        text_ += Section(L"IMAGE", images_) + Rect(left, top, right, bottom) +
+        text_ += Section(ObjectKind::Image, images_) + Rect(left, top, right, bottom) +
                  L"IMAGEFILE=%CURRENTDIR%\\RESOURCE\\" + file + L"\n";
         if (frame)
             text_ += L"BFRAME=1\nFRCOLOR=" + ColorText(colors_.light) + L"\n";
@@ -88,8 +89,8 @@ public:
     }
     void Text(int left, int top, int right, int bottom, const std::wstring& text, uint32_t color,
               const std::wstring& font) {
-        text_ += Section(L"TEXT", texts_) + Rect(left, top, right, bottom) + L"TEXT=" + text +
-                 L"\nTEXTCOLOR=" + ColorText(color) + L"\n" + font;
+        text_ += Section(ObjectKind::Static, texts_) + Rect(left, top, right, bottom) + L"TEXT=" +
+                 text + L"\nTEXTCOLOR=" + ColorText(color) + L"\n" + font;
     }
     void SmallText(int left, int top, int right, int bottom, const std::wstring& text,
                    uint32_t color) {
@@ -97,15 +98,16 @@ public:
     }
     // A light panel with a coloured bar that holds buttons.
     void Panel(int left, int top, int right, int bottom, const std::wstring& caption) {
-        text_ += Section(L"GROUPBOX", groups_) + L"OBJECT=GROUPBOX\nTEXT=" + caption + L"\n" +
-                 Rect(left, top, right, bottom) + L"BARHEIGHT=24\nBARSTYLE=GRADIENT\nBARCOLOR=" +
-                 ColorText(colors_.bottom) + L"\nFRCOLOR=" + ColorText(colors_.bottom) +
+        text_ += Section(ObjectKind::GroupBox, groups_) + L"OBJECT=GROUPBOX\nTEXT=" + caption +
+                 L"\n" + Rect(left, top, right, bottom) +
+                 L"BARHEIGHT=24\nBARSTYLE=GRADIENT\nBARCOLOR=" + ColorText(colors_.bottom) +
+                 L"\nFRCOLOR=" + ColorText(colors_.bottom) +
                  L"\nTEXTCOLOR=(255,255,255)\nBKTRANSPARENT=0\nBKCOLOR=(240,244,248)\n" +
                  Font(L"Arial", 14, 700);
     }
     void Button(int left, int top, int right, int bottom, const std::wstring& link,
                 bool accent = true) {
-        text_ += Section(L"BUTTON", buttons_) + L"TYPE=COLORGRADIENT\n" +
+        text_ += Section(ObjectKind::Button, buttons_) + L"TYPE=COLORGRADIENT\n" +
                  Rect(left, top, right, bottom) + L"TEXTCOLOR=" +
                  (accent ? ColorText(colors_.top) : L"(255,255,255)") + L"\nBKCOLOR=" +
                  ColorText(accent ? colors_.accent : colors_.bottom) +
@@ -132,10 +134,8 @@ public:
     }
 
 private:
-    static std::wstring Section(const wchar_t* prefix, int& counter) {
-        std::wstring number = DecimalText(counter++);
-        number.insert(0, 3 - number.size(), L'0');
-        return L"[" + std::wstring(prefix) + L"-" + number + L"]\n";
+    static std::wstring Section(ObjectKind kind, int& counter) {
+        return L"[" + SectionName(KindRow(kind), counter++) + L"]\n";
     }
 
     static std::wstring CloseLink() {

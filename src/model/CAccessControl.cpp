@@ -1,9 +1,10 @@
 #include "model/CAccessControl.h"
 
 #include "base/CCrc32.h"
-#include "model/CProfile.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/CProfile.h"
+#include "model/PageSections.h"
+#include "model/SectionRecord.h"
 
 namespace {
 constexpr size_t kShortest = 5;
@@ -19,7 +20,7 @@ std::wstring CAccessControl::KeyList() {
 }
 
 void CAccessControl::Read(const CProfile& profile) {
-    const std::wstring record = profile.ReadSection(L"ACCESS", KeyList());
+    const std::wstring record = profile.ReadSection(PageSections::kAccess, KeyList());
     agreementOn_ = GetBool(record, L"LICENSE_EN", 0) != 0;
     noteOn_ = GetBool(record, L"NOTE_EN", 0) != 0;
     passwordOn_ = GetBool(record, L"PASSWORD_EN", 0) != 0;

@@ -4,6 +4,7 @@
 #include "base/PathUtil.h"
 #include "base/Text.h"
 #include "model/CurrentDirPlaceholder.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 namespace {
@@ -92,7 +93,7 @@ bool CMenuPage::Read(const std::wstring& file, const std::wstring& folder,
     OpenProfile(path, archive);
     profile_.SetPathSubstitution(folder_, kCurrentDirPlaceholder);
 
-    std::wstring language = profile_.ReadString(L"APPLICATION", L"LANGUAGE", L"");
+    std::wstring language = profile_.ReadString(PageSections::kHeader, L"LANGUAGE", L"");
     if (!language.empty())
         language_ = language;
     ReadMenuSection();
@@ -112,13 +113,13 @@ void CMenuPage::OpenProfile(const std::wstring& file, const CFileArchive* archiv
 }
 
 void CMenuPage::ReadMenuSection() {
-    std::wstring record = profile_.ReadSection(L"MENU", MenuKeyList());
+    std::wstring record = profile_.ReadSection(PageSections::kMenu, MenuKeyList());
     name_ = GetString(record, L"NAME", L"");
     pageType_.SetByName(GetString(record, L"PAGETYPE", L""));
 }
 
 void CMenuPage::ReadWindowSection() {
-    std::wstring record = profile_.ReadSection(L"WINDOW", WindowKeyList());
+    std::wstring record = profile_.ReadSection(PageSections::kWindow, WindowKeyList());
     width_ = GetInt(record, L"WIDTH", kDefaultWidth);
     height_ = GetInt(record, L"HEIGHT", kDefaultHeight);
     title_ = GetString(record, L"TITLE", L"");
@@ -133,13 +134,13 @@ void CMenuPage::ReadWindowSection() {
 }
 
 void CMenuPage::ReadDesktopSection() {
-    std::wstring record = profile_.ReadSection(L"DESKTOP", DesktopKeyList());
+    std::wstring record = profile_.ReadSection(PageSections::kDesktop, DesktopKeyList());
     desktopCoverOn_ = GetBool(record, L"ENABLE", 0) != 0;
     desktopCoverColor_ = GetColor(record, L"BGCOLOR", kDefaultCoverColor);
 }
 
 void CMenuPage::ReadSplashSection() {
-    std::wstring record = profile_.ReadSection(L"SPLASHSCREEN", SplashKeyList());
+    std::wstring record = profile_.ReadSection(PageSections::kSplash, SplashKeyList());
     splashOn_ = GetBool(record, L"ENABLE", 0) != 0;
     splashFile_ = GetString(record, L"BGIMAGEFILE", L"");
     splashAutoClose_ = GetBool(record, L"AUTOCLOSE", 0) != 0;
@@ -151,7 +152,8 @@ void CMenuPage::ReadSplashSection() {
 
 void CMenuPage::ReadSubmenus() {
     for (int n = 0; n < kSubmenuKeys; ++n) {
-        std::wstring value = profile_.ReadString(L"SUBMENUS", L"SUBMENU-" + DecimalText(n, 3), L"");
+        std::wstring value = profile_.ReadString(
+            PageSections::kSubmenus, PageSections::kSubmenuKeyPrefix + DecimalText(n, 3), L"");
         if (!value.empty())
             submenuList_ += value + L"|";
     }

@@ -3,6 +3,7 @@
 #include "base/Platform.h"
 #include "base/Text.h"
 #include "model/HexPairs.h"
+#include "model/PageSections.h"
 #include "model/SectionRecord.h"
 
 #include <cstdint>

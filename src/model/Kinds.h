@@ -50,8 +50,7 @@ enum class FunctionKind {
     ListBox
 };
 
-// The kind's name as the object base stores it ("IMAGE", "GROUPBOX", "STATIC", "BUTTON",
-// "TEXTVIEWER", "TOOLTIP").
+// The kind's name as the object base stores it ("IMAGE"), from the kinds table (ObjectKinds.h).
 const wchar_t* ObjectKindName(ObjectKind kind);
 
 // An enumeration setting read from a file: the typed value the program uses, and the name as it

@@ -3,40 +3,18 @@
 // their records, command ids, placed rectangles and the popup menu or list box a button carries.
 // The menu builds its objects from it, the checker checks it, the prefetch takes its picture
 // names from it and the previews draw it, so that all of them read a page the same way.
-#include "model/CIDManager.h"
 #include "base/Geometry.h"
+#include "model/CIDManager.h"
 #include "model/Kinds.h"
+#include "model/ObjectKinds.h"
 
 #include <string>
 #include <vector>
 
 class CProfile;
 
-// One kind of numbered section ("IMAGE-%03d").
-struct NumberedSections {
-    ObjectKind kind;
-    const wchar_t* prefix;      // "IMAGE-"
-    const wchar_t* presenceKey; // the section counts when this key has a value
-    int missLimit;              // the scan ends after this many missing numbers, gaps add up
-    CIDManager::Pool pool;
-};
-
-// Numbered sections run from 000 up to this number at the most.
-inline constexpr int kLastSectionNumber = 999;
-// A button's popup menu holds the items "Item-00" to "Item-29".
-inline constexpr int kPopupItemCount = 30;
-
-// The numbered kinds in loading order: images, group boxes, static texts, buttons, text viewers.
-// The tooltip object, made from the single section "TOOLTIP", follows them.
-extern const NumberedSections kNumberedKinds[5];
-
-// The numbered sections of a kind; the tooltip, which has none, gives the images'.
-const NumberedSections& NumberedKind(ObjectKind kind);
-// "IMAGE-007" for number 7.
-std::wstring SectionName(const NumberedSections& kind, int number);
-
 struct PlannedPopupItem {
-    int number;         // 0 for "Item-00"
+    int number;         // 0 for the first item
     std::wstring value; // a record of its own: "TEXT" and the item's link
 };
 
@@ -75,4 +53,4 @@ PagePlan PlanPage(const CProfile& profile, const Rect& pageRect, const std::wstr
 
 // The sections of one numbered kind that the scan reaches and that have their presence key, in
 // number order.
-std::vector<std::wstring> ReachedSections(const CProfile& profile, const NumberedSections& kind);
+std::vector<std::wstring> ReachedSections(const CProfile& profile, const ObjectKindRow& kind);

@@ -3,8 +3,8 @@
 // manager draws them into the menu window's off-screen buffer and hands them the window's mouse
 // messages. The virtual operations keep a fixed order; the editing ones are never reached in the
 // menu program and only keep their contract.
-#include "model/CIDManager.h"
 #include "base/Geometry.h"
+#include "model/CIDManager.h"
 #include "model/Kinds.h"
 
 #include <windows.h>
@@ -63,7 +63,7 @@ public:
     const CMIRO_ObjStatus& Status() const { return status_; }
     void SetEditMode(bool on);
     void SetGrid(const CGrid* grid) { grid_ = grid; }
-    // The page section the object was made from ("BUTTON-003"); empty for one made by hand.
+    // The page section the object was made from; empty for one made by hand.
     const std::wstring& Section() const { return section_; }
     void SetSection(const std::wstring& section) { section_ = section; }
     // Whether the point lies in the position (left and top inclusive).

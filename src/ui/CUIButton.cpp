@@ -3,7 +3,7 @@
 #include "model/ButtonLayout.h"
 #include "model/CMenuDoc.h"
 #include "model/ColorShade.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
@@ -59,14 +59,6 @@ std::unique_ptr<CUIListbox> CUIButton::DetachListBox() {
 
 namespace {
 
-std::wstring StyleName(const std::wstring& record) {
-    return GetString(record, L"TYPE", L"WINDOWS");
-}
-
-std::wstring ImageFileOf(const std::wstring& record) {
-    return GetString(record, L"IMAGEFILE", L"");
-}
-
 bool HasPictureStyle(ButtonStyle style) {
     return style == ButtonStyle::Image || style == ButtonStyle::Bitmap;
 }
@@ -74,20 +66,24 @@ bool HasPictureStyle(ButtonStyle style) {
 } // namespace
 
 std::wstring CUIButton::PictureFile(const std::wstring& record) {
-    CNamedEnum<ButtonStyle> style(ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown);
-    style.SetByName(StyleName(record));
-    return HasPictureStyle(style.Value()) ? ImageFileOf(record) : std::wstring();
+    const ObjectRecord keys(ObjectKind::Button, record);
+    CNamedEnum<ButtonStyle> style(KindRow(ObjectKind::Button).NamesOf(L"TYPE"),
+                                  ButtonStyle::Unknown);
+    style.SetByName(keys.Text(L"TYPE"));
+    return HasPictureStyle(style.Value()) ? keys.Text(L"IMAGEFILE") : std::wstring();
 }
 
 void CUIButton::ReadButtonRecord(const std::wstring& record) {
-    style_.SetByName(StyleName(record));
+    const ObjectRecord keys(ObjectKind::Button, record);
+    style_.SetByName(keys.Text(L"TYPE"));
+    // Until the button is placed: Make gives it the page plan's position.
     position_ = GetRect(record, L"POSITION", Rect{0, 0, 100, 30});
-    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
-    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
-    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
-    frameType_.SetByName(GetString(record, L"FRAMETYPE", L"FRAME3D"));
-    bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
-    imageFile_ = ImageFileOf(record);
+    textColor_ = keys.Colour(L"TEXTCOLOR");
+    bkColor_ = keys.Colour(L"BKCOLOR");
+    frameColor_ = keys.Colour(L"FRCOLOR");
+    frameType_.SetByName(keys.Text(L"FRAMETYPE"));
+    bkTransparent_ = keys.Flag(L"BKTRANSPARENT");
+    imageFile_ = keys.Text(L"IMAGEFILE");
     font_.ReadRecord(record);
     CUIBasisObj::ReadRecord(record);
     link_.ReadFromRecord(record);

@@ -4,7 +4,7 @@
 #include "model/CLink.h"
 #include "model/Kinds.h"
 #include "model/MenuMessages.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
@@ -94,11 +94,13 @@ private:
     Color StateFill() const;
 
     CLink link_;
-    CNamedEnum<ButtonStyle> style_{ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown};
+    CNamedEnum<ButtonStyle> style_{KindRow(ObjectKind::Button).NamesOf(L"TYPE"),
+                                   ButtonStyle::Unknown};
     Color textColor_ = MakeColor(0, 0, 0);
     Color bkColor_ = MakeColor(204, 204, 204);
     bool bkTransparent_ = false;
-    CNamedEnum<::FrameType> frameType_{ObjectSpecs::kButtonFrameSpec, ::FrameType::Unknown};
+    CNamedEnum<::FrameType> frameType_{KindRow(ObjectKind::Button).NamesOf(L"FRAMETYPE"),
+                                       ::FrameType::Unknown};
     Color frameColor_ = MakeColor(128, 128, 128);
     CMIRO_Font font_;
     std::wstring imageFile_;

@@ -2,7 +2,7 @@
 
 #include "model/CGrid.h"
 #include "model/ColorShade.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "ui/CMIRO_Draw.h"
@@ -33,19 +33,20 @@ std::unique_ptr<CUIBasisObj> CUIGroupBox::FromPlan(const PlannedObject& planned,
 CUIGroupBox::CUIGroupBox() = default;
 
 void CUIGroupBox::ReadRecord(const std::wstring& record) {
-    box_ = GetRect(record, L"POSITION", {0, 0, 100, 100});
+    const ObjectRecord keys(ObjectKind::GroupBox, record);
+    box_ = keys.Rectangle(L"POSITION");
     if (grid_)
         box_ = grid_->Place(box_);
-    barHeight_ = GetInt(record, L"BARHEIGHT", 20);
-    barStyle_.SetByName(GetString(record, L"BARSTYLE", L""));
+    barHeight_ = keys.Integer(L"BARHEIGHT");
+    barStyle_.SetByName(keys.Text(L"BARSTYLE"));
     bar_ = {box_.left, box_.top, box_.right, box_.top + barHeight_};
     CUIBasisObj::ReadRecord(record);
-    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
-    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
-    barColor_ = GetColor(record, L"BARCOLOR", MakeColor(0, 0, 128));
-    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
-    bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
-    alignCenter_ = GetBool(record, L"ALIGNCENTER", 1) != 0;
+    textColor_ = keys.Colour(L"TEXTCOLOR");
+    frameColor_ = keys.Colour(L"FRCOLOR");
+    barColor_ = keys.Colour(L"BARCOLOR");
+    bkColor_ = keys.Colour(L"BKCOLOR");
+    bkTransparent_ = keys.Flag(L"BKTRANSPARENT");
+    alignCenter_ = keys.Flag(L"ALIGNCENTER");
     font_.ReadRecord(record);
 }
 

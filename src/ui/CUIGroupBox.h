@@ -2,7 +2,7 @@
 // A group box: a framed panel with a title bar across its top, filled solid, flat with an inner
 // margin (WIN8) or with a vertical gradient. Its position, for hit testing, is the bar.
 #include "model/Kinds.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 
@@ -30,7 +30,8 @@ public:
 private:
     Rect box_{0, 0, 100, 100};
     int barHeight_ = 20;
-    CNamedEnum<::BarStyle> barStyle_{ObjectSpecs::kBarStyleSpec, ::BarStyle::Solid};
+    CNamedEnum<::BarStyle> barStyle_{KindRow(ObjectKind::GroupBox).NamesOf(L"BARSTYLE"),
+                                     ::BarStyle::Solid};
     Color textColor_ = MakeColor(0, 0, 0);
     Color frameColor_ = MakeColor(0, 0, 128);
     Color barColor_ = MakeColor(0, 0, 128);

@@ -1,6 +1,7 @@
 #include "ui/CUIImage.h"
 
 #include "model/CMenuDoc.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
@@ -15,13 +16,14 @@ std::unique_ptr<CUIBasisObj> CUIImage::FromPlan(const PlannedObject& planned, co
 }
 
 std::wstring CUIImage::PictureFile(const std::wstring& record) {
-    return GetString(record, L"IMAGEFILE", L"");
+    return ObjectRecord(ObjectKind::Image, record).Text(L"IMAGEFILE");
 }
 
 void CUIImage::ReadRecord(const std::wstring& record) {
+    const ObjectRecord keys(ObjectKind::Image, record);
     imageFile_ = PictureFile(record);
-    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
-    frame_ = GetBool(record, L"BFRAME", 0) != 0;
+    frameColor_ = keys.Colour(L"FRCOLOR");
+    frame_ = keys.Flag(L"BFRAME");
     CUIBasisObj::ReadRecord(record);
 }
 

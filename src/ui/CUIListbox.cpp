@@ -1,5 +1,6 @@
 #include "ui/CUIListbox.h"
 
+#include "model/ObjectRecord.h"
 #include "model/SectionRecord.h"
 #include "win/CListBox.h"
 
@@ -7,8 +8,6 @@ namespace {
 const wchar_t kPlaceholder[] = L"%LISTBOX%";
 constexpr size_t kMaxPattern = 299;
 } // namespace
-
-const Rect CUIListbox::kDefaultPosition{0, 0, 200, 200};
 
 CUIListbox::~CUIListbox() {
     DestroyControl();
@@ -21,9 +20,10 @@ void CUIListbox::DestroyControl() {
 }
 
 void CUIListbox::Make(const std::wstring& value, HWND parent, int id, const Rect& pageRect) {
-    const Rect position = GetRect(value, L"POSITION", kDefaultPosition);
-    folder_ = GetString(value, L"FOLDER", L"");
-    fileType_ = GetString(value, L"FILETYPE", L"");
+    const ObjectRecord keys(ObjectKind::ListBox, value);
+    const Rect position = keys.Rectangle(L"POSITION");
+    folder_ = keys.Text(L"FOLDER");
+    fileType_ = keys.Text(L"FILETYPE");
     Create(ObjectKind::ListBox, parent, id, pageRect, position);
     DestroyControl();
     control_ = CreateWindowExW(

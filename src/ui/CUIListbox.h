@@ -9,8 +9,6 @@
 
 class CUIListbox : public CUIBasisObj {
 public:
-    static const Rect kDefaultPosition; // (0,0,200,200)
-
     CUIListbox() = default;
     ~CUIListbox() override;
 

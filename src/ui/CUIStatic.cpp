@@ -1,5 +1,6 @@
 #include "ui/CUIStatic.h"
 
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
@@ -15,11 +16,12 @@ std::unique_ptr<CUIBasisObj> CUIStatic::FromPlan(const PlannedObject& planned, c
 }
 
 void CUIStatic::ReadRecord(const std::wstring& record) {
-    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
-    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
-    frameColor_ = GetColor(record, L"FRCOLOR", MakeColor(0, 0, 128));
-    frame_ = GetBool(record, L"BFRAME", 0) != 0;
-    bkTransparent_ = GetBool(record, L"BKTRANSPARENT", 1) != 0;
+    const ObjectRecord keys(ObjectKind::Static, record);
+    textColor_ = keys.Colour(L"TEXTCOLOR");
+    bkColor_ = keys.Colour(L"BKCOLOR");
+    frameColor_ = keys.Colour(L"FRCOLOR");
+    frame_ = keys.Flag(L"BFRAME");
+    bkTransparent_ = keys.Flag(L"BKTRANSPARENT");
     font_.ReadRecord(record);
     CUIBasisObj::ReadRecord(record);
 }

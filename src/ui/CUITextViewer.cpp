@@ -3,6 +3,8 @@
 #include "base/CByteBuffer2.h"
 #include "base/PathUtil.h"
 #include "model/CMenuDoc.h"
+#include "model/ObjectKinds.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "win/DiskFiles.h"
@@ -53,18 +55,19 @@ std::unique_ptr<CUIBasisObj> CUITextViewer::FromPlan(const PlannedObject& planne
     return viewer;
 }
 
-const Rect CUITextViewer::kDefaultPosition{0, 0, 200, 200};
+const Rect CUITextViewer::kDefaultPosition = KindRow(ObjectKind::TextViewer).defaultRect;
 
 CUITextViewer::CUITextViewer() = default;
 CUITextViewer::~CUITextViewer() = default;
 
 void CUITextViewer::ReadRecord(const std::wstring& record) {
-    position_ = GetRect(record, L"POSITION", kDefaultPosition);
-    hScroll_ = GetBool(record, L"BHSCROLL", 1) != 0;
-    vScroll_ = GetBool(record, L"BVSCROLL", 1) != 0;
-    frame_ = GetBool(record, L"BFRAME", 1) != 0;
-    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
-    textFile_ = GetString(record, L"TEXTFILE", L"");
+    const ObjectRecord keys(ObjectKind::TextViewer, record);
+    position_ = keys.Rectangle(L"POSITION");
+    hScroll_ = keys.Flag(L"BHSCROLL");
+    vScroll_ = keys.Flag(L"BVSCROLL");
+    frame_ = keys.Flag(L"BFRAME");
+    bkColor_ = keys.Colour(L"BKCOLOR");
+    textFile_ = keys.Text(L"TEXTFILE");
     CUIBasisObj::ReadRecord(record);
 }
 

@@ -15,15 +15,14 @@ public:
     // The object the page plan asks for, bound to the window; null makes nothing.
     static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
                                                  HWND parent, const CGrid& grid);
-    static const Rect kDefaultPosition; // (0,0,200,200)
+    static const Rect kDefaultPosition; // where it lies without a POSITION
 
     CUITextViewer();
     ~CUITextViewer() override;
 
-    // Reads "POSITION", "BHSCROLL", "BVSCROLL", "BKCOLOR", "BFRAME" and "TEXTFILE" from the
-    // section record, binds the viewer and makes its control at the position, disabled, with the
-    // file's text. Without a control (it could not be made) the viewer shows nothing; the
-    // result tells whether the control is there.
+    // Reads the viewer's keys from the section record, binds the viewer and makes its control at
+    // the position, disabled, with the file's text. Without a control (it could not be made) the
+    // viewer shows nothing; the result tells whether the control is there.
     bool Create(const std::wstring& record, HWND parent, int id, const Rect& pageRect);
 
     void Draw(HDC dc) override;

@@ -1,15 +1,11 @@
 #include "ui/CUITooltip.h"
 
+#include "base/PathUtil.h"
 #include "base/Text.h"
+#include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
 #include "model/SectionRecord.h"
 #include "win/GdiHandles.h"
-
-namespace {
-
-const Rect kDefaultArea{0, 0, 100, 100};
-
-} // namespace
 
 std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
                                                   const Rect& pageRect, HWND parent,
@@ -22,15 +18,16 @@ std::unique_ptr<CUIBasisObj> CUITooltip::FromPlan(const PlannedObject& planned,
 }
 
 void CUITooltip::ReadRecord(const std::wstring& record) {
-    area_ = GetRect(record, L"POSITION", kDefaultArea);
+    const ObjectRecord keys(ObjectKind::Tooltip, record);
+    area_ = keys.Rectangle(L"POSITION");
     if (grid_)
         area_ = grid_->Place(area_);
     CUIBasisObj::ReadRecord(record);
     defaultText_ = text_;
-    tooltipOn_ = GetBool(record, L"TOOLTIPEN", 0) != 0;
-    textColor_ = GetColor(record, L"TEXTCOLOR", MakeColor(0, 0, 0));
-    bkColor_ = GetColor(record, L"BKCOLOR", MakeColor(255, 255, 255));
-    transparent_ = GetBool(record, L"TRANSPARENT", 1) != 0;
+    tooltipOn_ = keys.Flag(L"TOOLTIPEN");
+    textColor_ = keys.Colour(L"TEXTCOLOR");
+    bkColor_ = keys.Colour(L"BKCOLOR");
+    transparent_ = keys.Flag(L"TRANSPARENT");
     font_.ReadRecord(record);
 }
 

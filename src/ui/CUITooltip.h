@@ -13,7 +13,7 @@ struct PlannedObject;
 class CUITooltip : public CUIBasisObj {
 public:
     CUITooltip* AsTooltip() override { return this; }
-    // The page's one tooltip object, from section "TOOLTIP" whether or not the page has it.
+    // The page's one tooltip object, from its section whether or not the page has it.
     static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
                                                  HWND parent, const CGrid& grid);
 

@@ -3,17 +3,15 @@
 // the names the menu knows. The doc's headings are "### SECTION: KEY" for a key,
 // "#### KEY=NAME" for a name of a list and "### FUNC=NAME" for a function.
 #include "base/CEnumValue.h"
+#include "base/Text.h"
+#include "check/KnownKeys.h"
 #include "model/CLink.h"
 #include "model/CMenuPage.h"
-#include "check/KnownKeys.h"
-#include "model/ObjectSpecs.h"
-#include "model/PagePlan.h"
-#include "base/Text.h"
+#include "model/ObjectKinds.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -99,11 +97,6 @@ Names NamesOfSpec(const wchar_t* spec) {
     return names;
 }
 
-Names Plus(Names names, std::initializer_list<const char*> more) {
-    names.insert(more.begin(), more.end());
-    return names;
-}
-
 std::string Listed(const Names& names) {
     std::string text;
     for (const std::string& name : names)
@@ -111,20 +104,21 @@ std::string Listed(const Names& names) {
     return text;
 }
 
-// The heading a numbered kind's sections have in the doc: "IMAGE-nnn" for "IMAGE-%03d".
-std::string DocSection(ObjectKind kind) {
-    return Narrow(NumberedKind(kind).prefix) + "nnn";
+// The heading a kind's sections have in the doc: "IMAGE-nnn" for the numbered "IMAGE-000" and
+// on, the section's name for a kind of one section, "LISTBOX" for the button's list box.
+std::string DocSection(const ObjectKindRow& kind) {
+    return kind.prefix ? Narrow(kind.prefix) + "nnn"
+                       : Narrow(kind.section ? kind.section : L"LISTBOX");
 }
 
 // The page's own sections with the keys their readers ask for (the checker's table, built from
-// the readers' key lists); the sections read one key at a time (the list box, popup items, the
-// image viewer, Autorun.inf) from the literals of their readers (CUIListbox, the page plan,
-// ImageViewerLayout, AutorunInf). CREATOR is not a setting but the mark a single-file menu's
-// project must carry (ProjectOpen); open, icon and label are Windows' own keys of Autorun.inf.
+// the readers' key lists); the sections read one key at a time (popup items, the image viewer,
+// Autorun.inf) from the literals of their readers (the page plan, ImageViewerLayout, AutorunInf).
+// CREATOR is not a setting but the mark a single-file menu's project must carry (ProjectOpen);
+// open, icon and label are Windows' own keys of Autorun.inf.
 const std::map<std::string, Names>& PageLevelKeys() {
     static const std::map<std::string, Names> keys = [] {
         std::map<std::string, Names> sections = {
-            {"LISTBOX", {"POSITION", "FOLDER", "FILETYPE"}},
             {"Item-nn", {"TEXT"}},
             {"IMAGE_VIEWER", {"SIZETYPE", "WIDTH", "HEIGHT", "BGCOLOR"}},
             {"Autorun.inf",
@@ -153,16 +147,18 @@ const std::map<std::string, Names>& PageLevelKeys() {
 // Each object kind's section with the key list the page plan reads it with; a button also has
 // its LINK, LISTBOX and popup items, which the plan reads from the section one by one.
 std::map<std::string, Names> ObjectKeys() {
-    return {
-        {DocSection(ObjectKind::Image), KeysOfList(ObjectSpecs::ImageKeyList())},
-        {DocSection(ObjectKind::GroupBox), KeysOfList(ObjectSpecs::GroupBoxKeyList())},
-        {DocSection(ObjectKind::Static), KeysOfList(ObjectSpecs::StaticKeyList())},
-        {DocSection(ObjectKind::Button),
-         Plus(KeysOfList(ObjectSpecs::ButtonKeyList()), {"LINK", "LISTBOX", "Item-nn"})},
-        {DocSection(ObjectKind::TextViewer), KeysOfList(ObjectSpecs::TextAreaKeyList())},
-        {"TOOLTIP", KeysOfList(ObjectSpecs::TooltipKeyList())},
-        {"LINK", KeysOfList(CLink::KeyList())},
-    };
+    std::map<std::string, Names> sections = {{"LINK", KeysOfList(CLink::KeyList())}};
+    for (const ObjectKindRow& kind : ObjectKinds()) {
+        Names& names = sections[DocSection(kind)];
+        for (const ObjectKey& key : kind.keys) {
+            std::string name = Narrow(key.name);
+            const size_t number = name.find("%02d");
+            if (number != std::string::npos)
+                name.replace(number, 4, "nn");
+            names.insert(name);
+        }
+    }
+    return sections;
 }
 
 TEST(FormatDoc, IsThereWithUniqueHeadings) {
@@ -204,9 +200,9 @@ TEST(FormatDoc, DocumentsNoSectionTheMenuDoesNotRead) {
 TEST(FormatDoc, NameListsAndFunctionsAreTheMenus) {
     ASSERT_TRUE(Doc().read);
     const std::map<std::string, Names> lists = {
-        {"TYPE", NamesOfSpec(ObjectSpecs::kButtonStyleSpec)},
-        {"FRAMETYPE", NamesOfSpec(ObjectSpecs::kButtonFrameSpec)},
-        {"BARSTYLE", NamesOfSpec(ObjectSpecs::kBarStyleSpec)},
+        {"TYPE", NamesOfSpec(KindRow(ObjectKind::Button).NamesOf(L"TYPE"))},
+        {"FRAMETYPE", NamesOfSpec(KindRow(ObjectKind::Button).NamesOf(L"FRAMETYPE"))},
+        {"BARSTYLE", NamesOfSpec(KindRow(ObjectKind::GroupBox).NamesOf(L"BARSTYLE"))},
         {"PAGETYPE", NamesOfSpec(CMenuPage::kPageTypeSpec)},
         {"FUNC", NamesOfSpec(CLink::kFunctionSpec)},
     };

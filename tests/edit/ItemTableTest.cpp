@@ -3,9 +3,10 @@
 // values that the menu would read differently refused, everything one undo step.
 #include "edit/ItemTable.h"
 
-#include "edit/PageEditor.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "edit/PageEditor.h"
+#include "model/ObjectKinds.h"
+#include "model/SectionRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +276,20 @@ TEST(ItemTable, ListBoxSettingsReadAndWritten) {
 }
 
 // A button without either gets one by its OPTION, which is what the menu decides by.
+// The list box dialog edits exactly the keys the list box reads: its row of the kinds table.
+TEST(ItemTable, ListBoxSettingsAreTheListBoxKindsKeys) {
+    std::wstring record;
+    for (const ObjectKey& key : KindRow(ObjectKind::ListBox).keys)
+        AppendEntry(record, key.name, std::wstring(L"v-") + key.name);
+    ListBoxSettings settings = ParseListBox(record);
+    EXPECT_TRUE(settings.other.empty()) << ToUtf8(settings.other.front());
+    settings.written.clear(); // written anew from the fields
+    const std::wstring written = ListBoxRecord(settings);
+    for (const ObjectKey& key : KindRow(ObjectKind::ListBox).keys)
+        EXPECT_EQ(GetString(written, key.name, L""), std::wstring(L"v-") + key.name)
+            << ToUtf8(key.name);
+}
+
 TEST(ItemTable, GivingAPopupMenuOrListBox) {
     CPageEditor editor = Editor(ButtonPage(L"OPTION=COPYAPP\r\n"));
     EXPECT_FALSE(PlannedButton(editor).hasPopupMenu);

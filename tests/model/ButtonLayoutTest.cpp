@@ -1,5 +1,5 @@
 #include "model/ButtonLayout.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,15 @@ using namespace ButtonLayout;
 
 // The types as a button reads them from its names (letter case counts).
 ButtonStyle Style(const wchar_t* name) {
-    CNamedEnum<ButtonStyle> style(ObjectSpecs::kButtonStyleSpec, ButtonStyle::Unknown);
+    CNamedEnum<ButtonStyle> style(KindRow(ObjectKind::Button).NamesOf(L"TYPE"),
+                                  ButtonStyle::Unknown);
     style.SetByName(name);
     return style.Value();
 }
 
 FrameType Frame(const wchar_t* name) {
-    CNamedEnum<FrameType> frame(ObjectSpecs::kButtonFrameSpec, FrameType::Unknown);
+    CNamedEnum<FrameType> frame(KindRow(ObjectKind::Button).NamesOf(L"FRAMETYPE"),
+                                FrameType::Unknown);
     frame.SetByName(name);
     return frame.Value();
 }

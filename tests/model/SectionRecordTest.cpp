@@ -1,8 +1,8 @@
 #include "model/SectionRecord.h"
 
-#include "model/CProfile.h"
-#include "model/ObjectSpecs.h"
 #include "base/Text.h"
+#include "model/CProfile.h"
+#include "model/ObjectKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ TEST(SectionRecord, EmptyOrMissingValuesGiveTheDefault) {
 TEST(SectionRecord, KeysThePageFileLacksReadAsTheirDefaults) {
     CProfile profile;
     ASSERT_TRUE(profile.OpenText(L"[BUTTON-000]\r\nTYPE=COLOR\r\n"));
-    const std::wstring record = profile.ReadSection(L"BUTTON-000", ObjectSpecs::ButtonKeyList());
+    const std::wstring record =
+        profile.ReadSection(L"BUTTON-000", KindRow(ObjectKind::Button).keyList);
     EXPECT_EQ(GetString(record, L"TYPE", L"WINDOWS"), L"COLOR");
     EXPECT_EQ(GetString(record, L"FRAMETYPE", L"FRAME3D"), L"FRAME3D");
     EXPECT_EQ(GetRect(record, L"POSITION", {0, 0, 100, 100}), (Rect{0, 0, 100, 100}));

@@ -2,11 +2,11 @@
 // or leave it whole, and the page text the designer plans from, read strictly, against the real
 // private-profile reads of the same file.
 #include "ScratchFolder.h"
+#include "base/Text.h"
 #include "model/CProfile.h"
 #include "model/KeyFileDocument.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
-#include "base/Text.h"
 #include "win/WinPlatform.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +99,7 @@ TEST_F(KeyFileDocumentWinTest, ThePlannedTextReadsAsTheRealPrivateProfileReads) 
     CProfile strict, disk;
     ASSERT_TRUE(strict.OpenText(document.ProfileText()));
     ASSERT_TRUE(disk.OpenFile(path));
-    std::wstring keys = ObjectSpecs::ButtonKeyList() + ObjectSpecs::StaticKeyList();
+    std::wstring keys = KindRow(ObjectKind::Button).keyList + KindRow(ObjectKind::Static).keyList;
     for (const wchar_t* extra : {L"WIDTH", L"TITLE", L"Item-00", L"Item-01", L"LINK", L"ENCODING"})
         AppendKey(keys, extra);
     for (const wchar_t* section : {L"WINDOW", L"BUTTON-000", L"TEXT-000", L"NONE"})

@@ -1,11 +1,16 @@
 // Static texts, images and group boxes read from their sections and drawn into a DIB.
 #include "Canvas.h"
+#include "base/Text.h"
 #include "model/CProfile.h"
 #include "model/ColorShade.h"
+#include "model/ObjectKinds.h"
+#include "model/SectionRecord.h"
 #include "ui/CObjManager.h"
 #include "ui/CUIGroupBox.h"
 #include "ui/CUIImage.h"
 #include "ui/CUIStatic.h"
+#include "ui/CUITextViewer.h"
+#include "ui/CUITooltip.h"
 
 #include "ParentWindow.h"
 
@@ -179,4 +184,38 @@ TEST(PageObjects, ImagesAreDrawnUnderTextsButHitTestFindsTheLaterObject) {
     page.Manager().DrawAll(canvas.Dc());
     EXPECT_EQ(canvas.At(0, 0), kWhite) << "the text covers the image's frame";
     EXPECT_EQ(page.Manager().HitTest(10, 10), 1) << "the text was made later";
+}
+
+// Each reader, given a section that writes none of its keys, writes back its kind's defaults: the
+// ones the designer shows. The object base's shared keys and the font have readers of their own;
+// images and static texts are placed by the page plan, not by their readers.
+TEST(PageObjects, ReadersTakeTheDefaultsOfTheirKind) {
+    CUIImage image;
+    CUIGroupBox box;
+    CUIStatic text;
+    CUITextViewer viewer;
+    CUITooltip tooltip;
+    const std::pair<ObjectKind, CUIBasisObj*> readers[] = {{ObjectKind::Image, &image},
+                                                           {ObjectKind::GroupBox, &box},
+                                                           {ObjectKind::Static, &text},
+                                                           {ObjectKind::TextViewer, &viewer},
+                                                           {ObjectKind::Tooltip, &tooltip}};
+    for (const auto& [kind, reader] : readers) {
+        SCOPED_TRACE(ToUtf8(ObjectKindName(kind)));
+        reader->ReadRecord(L"");
+        std::wstring written;
+        reader->WriteRecord(written);
+        const bool placed = kind == ObjectKind::Image || kind == ObjectKind::Static;
+        int compared = 0;
+        for (const ObjectKey& key : KindRow(kind).keys) {
+            const std::wstring name = key.name;
+            if (name == L"TEXT" || name == L"OBJECT" || name == L"OPTION" || name == L"POSLOCK" ||
+                name == L"FONT" || (placed && name == L"POSITION"))
+                continue;
+            EXPECT_EQ(ToUtf8(GetString(written, name, L"")), ToUtf8(key.defaultValue))
+                << ToUtf8(name);
+            ++compared;
+        }
+        EXPECT_GE(compared, 3);
+    }
 }

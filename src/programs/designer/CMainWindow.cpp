@@ -3,6 +3,7 @@
 #include "base/PathUtil.h"
 #include "base/Text.h"
 #include "check/ProjectCheck.h"
+#include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/DesignerMessages.h"
 #include "programs/designer/ProjectUnpack.h"
@@ -40,27 +41,6 @@ constexpr std::pair<int, ObjectKind> kAddCommands[] = {
     {IDM_ADD_BUTTON, ObjectKind::Button},         {IDM_ADD_STATIC, ObjectKind::Static},
     {IDM_ADD_IMAGE, ObjectKind::Image},           {IDM_ADD_GROUPBOX, ObjectKind::GroupBox},
     {IDM_ADD_TEXTVIEWER, ObjectKind::TextViewer}, {IDM_ADD_TOOLTIP, ObjectKind::Tooltip}};
-
-// Where a new object of a kind goes: the page's top left corner, at a size that shows it.
-Rect NewObjectRect(ObjectKind kind) {
-    switch (kind) {
-    case ObjectKind::Button:
-        return {20, 20, 140, 50};
-    case ObjectKind::Static:
-        return {20, 20, 180, 40};
-    case ObjectKind::Image:
-        return {20, 20, 120, 120};
-    case ObjectKind::GroupBox:
-        return {20, 20, 220, 140};
-    case ObjectKind::TextViewer:
-        return {20, 20, 220, 220};
-    case ObjectKind::Tooltip:
-        return {20, 20, 220, 60};
-    case ObjectKind::ListBox:
-        break;
-    }
-    return {20, 20, 120, 40};
-}
 
 } // namespace
 
@@ -387,7 +367,7 @@ void CMainWindow::AddObject(ObjectKind kind) {
     std::vector<std::pair<std::wstring, std::wstring>> keys;
     if (kind == ObjectKind::Button || kind == ObjectKind::Static)
         keys.push_back({L"TEXT", kind == ObjectKind::Button ? L"Button" : L"Text"});
-    if (editor_->AddObject(kind, NewObjectRect(kind), keys) < 0)
+    if (editor_->AddObject(kind, KindRow(kind).newRect, keys) < 0)
         MessageBoxW(hwnd_, LoadResourceString(IDS_NOT_ADDED).c_str(),
                     LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
 }

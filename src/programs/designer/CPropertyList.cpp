@@ -1,9 +1,10 @@
 #include "programs/designer/CPropertyList.h"
 
+#include "base/CEnumValue.h"
 #include "base/Text.h"
 #include "check/KnownKeys.h"
 #include "model/CMIRO_LogFont.h"
-#include "model/ObjectSpecs.h"
+#include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
@@ -24,26 +25,14 @@ constexpr wchar_t kLineBreak[] = L"<BR>";
 
 // The names a name key takes, in the order the menu lists them ("A,B,|DEFAULT").
 std::vector<std::wstring> NamesOf(const std::wstring& key) {
-    const wchar_t* spec = nullptr;
-    if (key == L"TYPE")
-        spec = ObjectSpecs::kButtonStyleSpec;
-    else if (key == L"FRAMETYPE")
-        spec = ObjectSpecs::kButtonFrameSpec;
-    else if (key == L"BARSTYLE")
-        spec = ObjectSpecs::kBarStyleSpec;
     std::vector<std::wstring> names;
-    if (!spec)
-        return names;
-    std::wstring name;
-    for (const wchar_t* c = spec; *c && *c != L'|'; ++c) {
-        if (*c == L',') {
-            if (!name.empty())
-                names.push_back(name);
-            name.clear();
-        } else {
-            name += *c;
+    for (const ObjectKindRow& kind : ObjectKinds())
+        if (const wchar_t* list = kind.NamesOf(key)) {
+            const CEnumValue values(list);
+            for (int index = 0; index <= values.LastIndex(); ++index)
+                names.push_back(values.NameAt(index));
+            break;
         }
-    }
     return names;
 }
 

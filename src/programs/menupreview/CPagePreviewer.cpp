@@ -22,9 +22,9 @@ bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture
            picture.IsValid();
 }
 
-// The button made from section "BUTTON-%03d" number.
+// The button made from the button section of that number.
 CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
-    const std::wstring wanted = SectionName(NumberedKind(ObjectKind::Button), number);
+    const std::wstring wanted = SectionName(KindRow(ObjectKind::Button), number);
     for (const auto& object : manager.Objects())
         if (object->Section() == wanted)
             return object->AsButton();

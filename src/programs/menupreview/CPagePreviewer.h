@@ -21,7 +21,7 @@ struct PagePixels {
 
 // How the mouse is over the page: the button of that section number hovered or pressed.
 struct PointerState {
-    int hoverButton = -1;   // "BUTTON-%03d" number, -1 for none
+    int hoverButton = -1;   // the number of the button's section, -1 for none
     int pressedButton = -1; // pressed under the mouse, so hovered too
 };
 

@@ -4,6 +4,7 @@
 // a wrong command line or a file that cannot be written, 2 when the project cannot be read.
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "model/ObjectKinds.h"
 #include "programs/menupreview/CPagePreviewer.h"
 #include "programs/menupreview/CPreviewProject.h"
 #include "win/FullPath.h"
@@ -25,13 +26,18 @@ constexpr int kExitOk = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitUnreadable = 2;
 
-const wchar_t kUsage[] =
-    L"usage: menupreview PROJECT OUTDIR [--hover N | --pressed N]\n"
-    L"  PROJECT  the folder Menu.exe runs from, a START.MENU or MENU.DAT, or a program with the\n"
-    L"           project built in\n"
-    L"  OUTDIR   receives one PNG per page: <main page NAME>.png and <sub page file>.png\n"
-    L"  --hover N    draws the button of section BUTTON-N (N as in BUTTON-003: 3) under the mouse\n"
-    L"  --pressed N  draws it pressed\n";
+std::wstring Usage() {
+    const ObjectKindRow& button = KindRow(ObjectKind::Button);
+    return L"usage: menupreview PROJECT OUTDIR [--hover N | --pressed N]\n"
+           L"  PROJECT  the folder Menu.exe runs from, a START.MENU or MENU.DAT, "
+           L"or a program with the\n"
+           L"           project built in\n"
+           L"  OUTDIR   receives one PNG per page: <main page NAME>.png and <sub page file>.png\n"
+           L"  --hover N    draws the button of section " +
+           std::wstring(button.prefix) + L"N (N as in " + SectionName(button, 3) +
+           L": 3) under the mouse\n"
+           L"  --pressed N  draws it pressed\n";
+}
 
 struct Options {
     std::wstring project;
@@ -157,7 +163,7 @@ private:
 int wmain(int argc, wchar_t** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        Print(stderr, kUsage);
+        Print(stderr, Usage());
         return kExitUsage;
     }
     INITCOMMONCONTROLSEX controls{sizeof controls, 0xFF};
