@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "model/CAccessControl.h"
 #include "model/KeyFileDocument.h"
+#include "model/PageSections.h"
 
 #ifndef _WIN32
 #include "base/PortableProfileStore.h"
@@ -98,10 +99,10 @@ bool IsLeftOut(const std::wstring& name) {
 // The main page's window title, read as the menu reads it.
 std::wstring ProjectTitle(const std::wstring& startMenu) {
 #ifdef _WIN32
-    return Profiles().ReadString(startMenu, L"WINDOW", L"TITLE", L"");
+    return Profiles().ReadString(startMenu, PageSections::kWindow, L"TITLE", L"");
 #else
     PortableProfileStore profiles;
-    return profiles.ReadString(startMenu, L"WINDOW", L"TITLE", L"");
+    return profiles.ReadString(startMenu, PageSections::kWindow, L"TITLE", L"");
 #endif
 }
 
@@ -129,8 +130,8 @@ bool ProtectMainPage(const std::vector<uint8_t>& page, const std::wstring& passw
                      std::vector<uint8_t>& protectedPage) {
     CKeyFileDocument document;
     document.Parse(page);
-    if (!document.Set(L"ACCESS", L"PASSWORD_EN", L"1") ||
-        !document.Set(L"ACCESS", L"PASSWORD", MenuPasswordCode(password)))
+    if (!document.Set(PageSections::kAccess, L"PASSWORD_EN", L"1") ||
+        !document.Set(PageSections::kAccess, L"PASSWORD", MenuPasswordCode(password)))
         return false;
     protectedPage = document.Serialize();
     return true;

@@ -1,12 +1,14 @@
 #pragma once
 // A page whose header sets "PW" to a number other than 0 stores every value outside that header
 // as hexadecimal digit pairs, one pair per character.
+#include "model/PageSections.h"
+
 #include <string>
 
 class CKeyFileDocument;
 
 // The page's header section, which holds the switch and is itself never stored as pairs.
-constexpr wchar_t kPageHeaderSection[] = L"APPLICATION";
+constexpr const wchar_t* kPageHeaderSection = PageSections::kHeader;
 constexpr wchar_t kHexPairsKey[] = L"PW";
 
 // True when the page's header switches the pairs on (its "PW" read as the C library's _wtol).

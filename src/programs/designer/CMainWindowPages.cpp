@@ -5,6 +5,7 @@
 #include "base/PathUtil.h"
 #include "base/Text.h"
 #include "model/CMenuPage.h"
+#include "model/PageSections.h"
 #include "programs/designer/CPageNameDialog.h"
 #include "programs/designer/DesignerMessages.h"
 #include "programs/designer/ResourceText.h"
@@ -249,7 +250,7 @@ void CMainWindow::RemovePage() {
     std::wstring question = Format(IDS_PAGE_REMOVE_ASK, page.name, page.file);
     std::wstring links;
     for (const PageReference& link : pages_->ReferencesTo(page.name)) {
-        if (EqualsNoCase(link.section, L"SUBMENUS") || EqualsNoCase(link.file, page.file))
+        if (EqualsNoCase(link.section, PageSections::kSubmenus) || EqualsNoCase(link.file, page.file))
             continue;
         links += L"\n" + GetFileName(link.file) + L" [" + link.section + L"] " + link.key;
     }

@@ -4,6 +4,7 @@
 #include "edit/PageProperties.h"
 #include "model/CAccessControl.h"
 #include "model/CProfile.h"
+#include "model/PageSections.h"
 #include "programs/designer/CAccessDlg.h"
 #include "programs/designer/CPagePropertiesDlg.h"
 #include "programs/designer/ResourceText.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const wchar_t kAccess[] = L"ACCESS";
+using PageSections::kAccess;
 
 AccessSettings ReadAccess(const CPageEditor& editor) {
     CProfile profile;
