@@ -10,6 +10,14 @@
 constexpr wchar_t kRecordSeparator = 0x00B6;
 constexpr wchar_t kLinkSeparator = 0x00A6;
 
+// The text of an enumeration's value from a table written in the enumeration's order (one text
+// per value, which the table's owner asserts); empty past the table's end.
+template <typename Enum, size_t Count>
+const wchar_t* TextOfValue(const wchar_t* const (&texts)[Count], Enum value) {
+    const auto index = static_cast<size_t>(value);
+    return index < Count ? texts[index] : L"";
+}
+
 // Upper and lower case of ASCII and Latin-1 letters (what a file name on a medium uses).
 std::wstring ToUpper(std::wstring text);
 std::wstring ToLower(std::wstring text);

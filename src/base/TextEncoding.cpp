@@ -1,6 +1,9 @@
 #include "base/TextEncoding.h"
 
+#include "base/Text.h"
+
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -143,28 +146,22 @@ TextEncoding DetectTextEncoding(const uint8_t* data, size_t size) {
     return DecodeUtf8(data, size, text) ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
+// The names of the encodings, in the order of the enumeration.
+const wchar_t* const kEncodingNames[] = {
+    L"empty",                             // Empty
+    L"UTF-16 LE with byte-order mark",    // Utf16Le
+    L"UTF-16 big-endian",                 // Utf16Be
+    L"UTF-16 LE without byte-order mark", // Utf16LeNoMark
+    L"UTF-8 with byte-order mark",        // Utf8WithMark
+    L"UTF-8",                             // Utf8
+    L"ASCII",                             // Ascii
+    L"ANSI (Windows-1252)",               // Ansi
+    L"undecodable",                       // Undecodable
+};
+static_assert(std::size(kEncodingNames) == static_cast<size_t>(TextEncoding::Undecodable) + 1);
+
 const wchar_t* TextEncodingName(TextEncoding encoding) {
-    switch (encoding) {
-    case TextEncoding::Empty:
-        return L"empty";
-    case TextEncoding::Utf16Le:
-        return L"UTF-16 LE with byte-order mark";
-    case TextEncoding::Utf16Be:
-        return L"UTF-16 big-endian";
-    case TextEncoding::Utf16LeNoMark:
-        return L"UTF-16 LE without byte-order mark";
-    case TextEncoding::Utf8WithMark:
-        return L"UTF-8 with byte-order mark";
-    case TextEncoding::Utf8:
-        return L"UTF-8";
-    case TextEncoding::Ascii:
-        return L"ASCII";
-    case TextEncoding::Ansi:
-        return L"ANSI (Windows-1252)";
-    case TextEncoding::Undecodable:
-        return L"undecodable";
-    }
-    return L"";
+    return TextOfValue(kEncodingNames, encoding);
 }
 
 bool DecodeWithEncoding(const uint8_t* data, size_t size, TextEncoding encoding,

@@ -9,6 +9,7 @@
 #include "model/SectionRecord.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -230,31 +231,24 @@ bool IsKnownKey(SectionKind kind, const std::wstring& key, bool anyCase) {
     return false;
 }
 
+// What each syntax asks for, in the order of the enumeration.
+const wchar_t* const kSyntaxTexts[] = {
+    L"text",                            // Text
+    L"a whole number",                  // Integer
+    L"0 or 1",                          // Flag
+    L"(left,top,right,bottom)",         // Rectangle
+    L"(red,green,blue), each 0 to 255", // Colour
+    L"(face,height,width,escapement,orientation,weight,italic,underline,strikeout,"
+    L"charset,precision,clipping,quality,pitch and family)", // Font
+    L"one name of its list, letter case counts",             // Name
+    L"a file path; %CURRENTDIR% is the menu's folder",       // File
+    L"KEY=value entries, each ended by \u00A6",              // Link
+    L"KEY=value entries, each ended by \u00B6",              // Record
+};
+static_assert(std::size(kSyntaxTexts) == static_cast<size_t>(ValueSyntax::Record) + 1);
+
 const wchar_t* ValueSyntaxText(ValueSyntax syntax) {
-    switch (syntax) {
-    case ValueSyntax::Text:
-        return L"text";
-    case ValueSyntax::Integer:
-        return L"a whole number";
-    case ValueSyntax::Flag:
-        return L"0 or 1";
-    case ValueSyntax::Rectangle:
-        return L"(left,top,right,bottom)";
-    case ValueSyntax::Colour:
-        return L"(red,green,blue), each 0 to 255";
-    case ValueSyntax::Font:
-        return L"(face,height,width,escapement,orientation,weight,italic,underline,strikeout,"
-               L"charset,precision,clipping,quality,pitch and family)";
-    case ValueSyntax::Name:
-        return L"one name of its list, letter case counts";
-    case ValueSyntax::File:
-        return L"a file path; %CURRENTDIR% is the menu's folder";
-    case ValueSyntax::Link:
-        return L"KEY=value entries, each ended by \u00A6";
-    case ValueSyntax::Record:
-        return L"KEY=value entries, each ended by \u00B6";
-    }
-    return L"";
+    return TextOfValue(kSyntaxTexts, syntax);
 }
 
 int EditDistance(const std::wstring& a, const std::wstring& b, int limit) {

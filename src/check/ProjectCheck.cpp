@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <set>
 
@@ -863,54 +864,35 @@ FindingSeverity SeverityOf(FindingKind kind) {
     }
 }
 
+// The short names of the kinds, in the order of the enumeration.
+const wchar_t* const kFindingKindNames[] = {
+    L"unreached-section",      // UnreachedSection
+    L"missing-presence-key",   // MissingPresenceKey
+    L"too-many-objects",       // TooManyObjects
+    L"moved",                  // Moved
+    L"too-large",              // TooLarge
+    L"missing-file",           // MissingFile
+    L"not-menu-file",          // NotMenuFile
+    L"unknown-name",           // UnknownName
+    L"font-ignored",           // FontIgnored
+    L"bitmap-height",          // BitmapHeight
+    L"password-without-code",  // PasswordWithoutCode
+    L"splash-without-picture", // SplashWithoutPicture
+    L"encoding",               // Encoding
+    L"unreadable-text",        // UnreadableText
+    L"unknown-key",            // UnknownKey
+    L"unknown-section",        // UnknownSection
+    L"malformed-value",        // MalformedValue
+    L"missing-position",       // MissingPosition
+    L"shadowed-link-key",      // ShadowedLinkKey
+    L"no-page",                // NoPage
+    L"bad-picture",            // BadPicture
+    L"outside-page",           // OutsidePage
+};
+static_assert(std::size(kFindingKindNames) == static_cast<size_t>(FindingKind::OutsidePage) + 1);
+
 const wchar_t* FindingKindName(FindingKind kind) {
-    switch (kind) {
-    case FindingKind::UnreachedSection:
-        return L"unreached-section";
-    case FindingKind::MissingPresenceKey:
-        return L"missing-presence-key";
-    case FindingKind::TooManyObjects:
-        return L"too-many-objects";
-    case FindingKind::Moved:
-        return L"moved";
-    case FindingKind::TooLarge:
-        return L"too-large";
-    case FindingKind::MissingFile:
-        return L"missing-file";
-    case FindingKind::NotMenuFile:
-        return L"not-menu-file";
-    case FindingKind::UnknownName:
-        return L"unknown-name";
-    case FindingKind::FontIgnored:
-        return L"font-ignored";
-    case FindingKind::BitmapHeight:
-        return L"bitmap-height";
-    case FindingKind::PasswordWithoutCode:
-        return L"password-without-code";
-    case FindingKind::SplashWithoutPicture:
-        return L"splash-without-picture";
-    case FindingKind::Encoding:
-        return L"encoding";
-    case FindingKind::UnreadableText:
-        return L"unreadable-text";
-    case FindingKind::UnknownKey:
-        return L"unknown-key";
-    case FindingKind::UnknownSection:
-        return L"unknown-section";
-    case FindingKind::MalformedValue:
-        return L"malformed-value";
-    case FindingKind::MissingPosition:
-        return L"missing-position";
-    case FindingKind::ShadowedLinkKey:
-        return L"shadowed-link-key";
-    case FindingKind::NoPage:
-        return L"no-page";
-    case FindingKind::BadPicture:
-        return L"bad-picture";
-    case FindingKind::OutsidePage:
-        return L"outside-page";
-    }
-    return L"";
+    return TextOfValue(kFindingKindNames, kind);
 }
 
 ProjectCheckResult CheckProject(const std::wstring& path) {
