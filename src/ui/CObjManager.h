@@ -24,10 +24,7 @@ class CUITooltip;
 
 class CObjManager final : public IPageObjects {
 public:
-    // Makes the object of one planned section and binds it to the window; null makes nothing.
-    using Maker = std::unique_ptr<CUIBasisObj> (*)(const PlannedObject& planned,
-                                                   const Rect& pageRect, HWND parent,
-                                                   const CGrid& grid);
+    using Maker = MakeFromPlan*;
     // A maker for each kind, indexed by ObjectKind.
     using Makers = std::array<Maker, kPlannedKindCount>;
 

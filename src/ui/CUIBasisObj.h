@@ -9,11 +9,20 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 struct CGrid;
+struct PlannedObject;
+class CUIBasisObj;
 class CUIButton;
 class CUITooltip;
+
+// What makes the object of one planned section, bound to the window (one per kind, the static
+// FromPlan of each); null makes nothing.
+using MakeFromPlan = std::unique_ptr<CUIBasisObj>(const PlannedObject& planned,
+                                                  const Rect& pageRect, HWND parent,
+                                                  const CGrid& grid);
 
 class CUIBasisObj {
 public:

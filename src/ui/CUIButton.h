@@ -25,14 +25,11 @@ struct CUIButtonHover {
     const wchar_t* tooltip; // the link's tooltip text
 };
 
-struct PlannedObject;
-
 class CUIButton : public CUIBasisObj {
 public:
     CUIButton* AsButton() override { return this; }
-    // The object the page plan asks for, bound to the window; null makes nothing.
-    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
-                                                 HWND parent, const CGrid& grid);
+    // The object the page plan asks for.
+    static MakeFromPlan FromPlan;
     static constexpr UINT kHoverMessage = MenuMessages::kButtonHover;
     static constexpr UINT kHoverCode = 103;
 

@@ -3,15 +3,10 @@
 #include "ui/CPicture.h"
 #include "ui/CUIBasisObj.h"
 
-#include <memory>
-
-struct PlannedObject;
-
 class CUIImage : public CUIBasisObj {
 public:
-    // The object the page plan asks for, bound to the window; null makes nothing.
-    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
-                                                 HWND parent, const CGrid& grid);
+    // The object the page plan asks for.
+    static MakeFromPlan FromPlan;
 
     CUIImage() { position_ = {0, 0, 100, 100}; }
     void Draw(HDC dc) override;

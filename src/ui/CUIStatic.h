@@ -4,15 +4,10 @@
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 
-#include <memory>
-
-struct PlannedObject;
-
 class CUIStatic : public CUIBasisObj {
 public:
-    // The object the page plan asks for, bound to the window; null makes nothing.
-    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
-                                                 HWND parent, const CGrid& grid);
+    // The object the page plan asks for.
+    static MakeFromPlan FromPlan;
 
     void Draw(HDC dc) override;
     void WriteRecord(std::wstring& record) const override;

@@ -8,13 +8,10 @@
 #include <memory>
 #include <string>
 
-struct PlannedObject;
-
 class CUITextViewer : public CUIBasisObj {
 public:
-    // The object the page plan asks for, bound to the window; null makes nothing.
-    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
-                                                 HWND parent, const CGrid& grid);
+    // The object the page plan asks for.
+    static MakeFromPlan FromPlan;
     static const Rect kDefaultPosition; // where it lies without a POSITION
 
     CUITextViewer();

@@ -5,17 +5,13 @@
 #include "ui/CMIRO_Font.h"
 #include "ui/CUIBasisObj.h"
 
-#include <memory>
 #include <string>
-
-struct PlannedObject;
 
 class CUITooltip : public CUIBasisObj {
 public:
     CUITooltip* AsTooltip() override { return this; }
     // The page's one tooltip object, from its section whether or not the page has it.
-    static std::unique_ptr<CUIBasisObj> FromPlan(const PlannedObject& planned, const Rect& pageRect,
-                                                 HWND parent, const CGrid& grid);
+    static MakeFromPlan FromPlan;
 
     void SetTextFromRecord(const std::wstring& record) override;
     void Draw(HDC dc) override;
