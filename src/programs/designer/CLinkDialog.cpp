@@ -73,6 +73,29 @@ UINT ProblemId(LinkValueProblem problem) {
     return TextIdOf(kTexts, problem, IDS_LINK_REFUSED_TOO_LONG);
 }
 
+// The functions whose description names one field's value.
+struct OneFieldDescription {
+    FunctionKind kind;
+    UINT id;
+    const wchar_t* key;
+};
+
+constexpr OneFieldDescription kOneFieldDescriptions[] = {
+    {FunctionKind::OpenDoc, IDS_LINK_DOES_OPENDOC, L"DOC_FILE"},
+    {FunctionKind::ImageViewer, IDS_LINK_DOES_IMAGE, L"DOC_FILE"},
+    {FunctionKind::SubMenu, IDS_LINK_DOES_SUBMENU, L"DOC_FILE"},
+    {FunctionKind::Email, IDS_LINK_DOES_EMAIL, L"DOC_FILE"},
+    {FunctionKind::Find, IDS_LINK_DOES_FIND, L"FOLDER_FILE"},
+    {FunctionKind::Explore, IDS_LINK_DOES_EXPLORE, L"FOLDER_FILE"},
+    {FunctionKind::PlaySound, IDS_LINK_DOES_SOUND, L"DOC_FILE"}};
+
+std::wstring OneFieldText(const LinkDescription& description) {
+    for (const OneFieldDescription& one : kOneFieldDescriptions)
+        if (one.kind == description.kind)
+            return Format(one.id, description.Value(one.key));
+    return std::wstring();
+}
+
 bool IsRowControl(UINT id, UINT first) {
     return id >= first && id < first + LINK_FIELD_ROWS;
 }
@@ -88,23 +111,19 @@ std::wstring DescribeLink(const LinkDescription& description) {
     case FunctionKind::Undef:
         return LoadResourceString(IDS_LINK_DOES_UNDEF);
     case FunctionKind::OpenDoc:
-        return Format(IDS_LINK_DOES_OPENDOC, value(L"DOC_FILE"));
+    case FunctionKind::ImageViewer:
+    case FunctionKind::SubMenu:
+    case FunctionKind::Email:
+    case FunctionKind::Find:
+    case FunctionKind::Explore:
+    case FunctionKind::PlaySound:
+        return OneFieldText(description);
     case FunctionKind::StartExe:
         if (description.copyApp)
             return Format(IDS_LINK_DOES_COPYAPP, value(L"EXE_FILE"));
         if (!value(L"PARAM_FILE").empty())
             return Format(IDS_LINK_DOES_STARTEXE_PARAMS, value(L"EXE_FILE"), value(L"PARAM_FILE"));
         return Format(IDS_LINK_DOES_STARTEXE, value(L"EXE_FILE"));
-    case FunctionKind::ImageViewer:
-        return Format(IDS_LINK_DOES_IMAGE, value(L"DOC_FILE"));
-    case FunctionKind::SubMenu:
-        return Format(IDS_LINK_DOES_SUBMENU, value(L"DOC_FILE"));
-    case FunctionKind::Email:
-        return Format(IDS_LINK_DOES_EMAIL, value(L"DOC_FILE"));
-    case FunctionKind::Find:
-        return Format(IDS_LINK_DOES_FIND, value(L"FOLDER_FILE"));
-    case FunctionKind::Explore:
-        return Format(IDS_LINK_DOES_EXPLORE, value(L"FOLDER_FILE"));
     case FunctionKind::Exit:
         if (!value(L"DOC_FILE").empty())
             return Format(IDS_LINK_DOES_EXIT_DOC, value(L"DOC_FILE"));
@@ -116,8 +135,6 @@ std::wstring DescribeLink(const LinkDescription& description) {
             return Format(IDS_LINK_DOES_UNPACK_MEMBER, value(L"DOC_FILE"),
                           value(kUnpackMemberField));
         return Format(IDS_LINK_DOES_UNPACK, value(L"DOC_FILE"));
-    case FunctionKind::PlaySound:
-        return Format(IDS_LINK_DOES_SOUND, value(L"DOC_FILE"));
     case FunctionKind::MessageBox: {
         std::wstring text = value(L"PARAM_FILE");
         ReplaceAll(text, L"\r\n", L" ");

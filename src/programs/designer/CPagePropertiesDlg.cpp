@@ -79,6 +79,20 @@ const DialogTexts::Entry kTexts[] = {
     {IDC_PAGE_MAIN_ONLY, IDS_PAGE_MAIN_ONLY},
     {IDCANCEL, IDS_CANCEL}};
 
+// A browse button fills a file field; its label names the file in the picker's title.
+struct BrowseButton {
+    int button;
+    int edit;
+    int label;
+    UINT filter;
+};
+
+constexpr BrowseButton kBrowseButtons[] = {
+    {IDC_PAGE_BGIMAGE_BROWSE, IDC_PAGE_BGIMAGEFILE, IDC_PAGE_BGIMAGE, IDS_FILTER_PICTURES},
+    {IDC_PAGE_ICON_BROWSE, IDC_PAGE_ICONFILE, IDC_PAGE_ICON_LABEL, IDS_FILTER_ICONS},
+    {IDC_PAGE_BGSOUND_BROWSE, IDC_PAGE_BGSOUNDFILE, IDC_PAGE_BGSOUND, IDS_FILTER_SOUNDS},
+    {IDC_PAGE_SPLASH_BROWSE, IDC_PAGE_SPLASHFILE, IDC_PAGE_SPLASH, IDS_FILTER_PICTURES}};
+
 } // namespace
 
 CPagePropertiesDlg::CPagePropertiesDlg(const PageProperties& current, std::wstring projectFolder,
@@ -138,24 +152,17 @@ BOOL CPagePropertiesDlg::OnInitDialog() {
 bool CPagePropertiesDlg::OnCommand(UINT id, UINT code, HWND control) {
     if (code != BN_CLICKED)
         return CDialog::OnCommand(id, code, control);
+    for (const BrowseButton& browse : kBrowseButtons)
+        if (static_cast<int>(id) == browse.button) {
+            Browse(browse.edit, browse.label, browse.filter);
+            return true;
+        }
     switch (id) {
     case IDC_PAGE_BGCOLOR_CHOOSE:
         ChooseColourFor(bgColor_, IDC_PAGE_BGCOLOR, IDC_PAGE_BGCOLOR_SWATCH, bgBrush_);
         return true;
     case IDC_PAGE_COVERCOLOR_CHOOSE:
         ChooseColourFor(coverColor_, IDC_PAGE_COVERCOLOR, IDC_PAGE_COVERCOLOR_SWATCH, coverBrush_);
-        return true;
-    case IDC_PAGE_BGIMAGE_BROWSE:
-        Browse(IDC_PAGE_BGIMAGEFILE, IDC_PAGE_BGIMAGE, IDS_FILTER_PICTURES);
-        return true;
-    case IDC_PAGE_ICON_BROWSE:
-        Browse(IDC_PAGE_ICONFILE, IDC_PAGE_ICON_LABEL, IDS_FILTER_ICONS);
-        return true;
-    case IDC_PAGE_BGSOUND_BROWSE:
-        Browse(IDC_PAGE_BGSOUNDFILE, IDC_PAGE_BGSOUND, IDS_FILTER_SOUNDS);
-        return true;
-    case IDC_PAGE_SPLASH_BROWSE:
-        Browse(IDC_PAGE_SPLASHFILE, IDC_PAGE_SPLASH, IDS_FILTER_PICTURES);
         return true;
     default:
         return CDialog::OnCommand(id, code, control);

@@ -5,6 +5,28 @@
 #include "medium/PageTextConversion.h"
 #include "programs/menupack/Menupack.h"
 
+namespace {
+
+std::wstring ConversionText(const PageFileConversion& file) {
+    switch (file.outcome) {
+    case ConversionOutcome::kConverted:
+        return std::wstring(L"converted from ") + TextEncodingName(file.from) + L" to UTF-16 LE";
+    case ConversionOutcome::kAlreadyUtf16:
+        return L"already UTF-16 LE";
+    case ConversionOutcome::kEmpty:
+        return L"empty: left alone";
+    case ConversionOutcome::kNotRegular:
+        return L"not a regular file that can be read: left alone";
+    case ConversionOutcome::kUndecodable:
+        return L"cannot be decoded as UTF-16, UTF-8 or ANSI text: left alone";
+    case ConversionOutcome::kCannotWrite:
+        return L"could not be written: left as it was";
+    }
+    return std::wstring();
+}
+
+} // namespace
+
 int ConvertProjectTexts(const std::wstring& folderArgument, const PathStyle& paths,
                         ICommandOutput& output) {
     const PageTextsResult result = ConvertPageTexts(CorePathOf(folderArgument));
@@ -13,28 +35,11 @@ int ConvertProjectTexts(const std::wstring& folderArgument, const PathStyle& pat
         return kExitFailure;
     }
     for (const PageFileConversion& file : result.files) {
-        const std::wstring name = paths.Shown(file.name);
-        switch (file.outcome) {
-        case ConversionOutcome::kConverted:
-            output.Out(name + L": converted from " + TextEncodingName(file.from) +
-                       L" to UTF-16 LE");
-            break;
-        case ConversionOutcome::kAlreadyUtf16:
-            output.Out(name + L": already UTF-16 LE");
-            break;
-        case ConversionOutcome::kEmpty:
-            output.Out(name + L": empty: left alone");
-            break;
-        case ConversionOutcome::kNotRegular:
-            output.Err(name + L": not a regular file that can be read: left alone");
-            break;
-        case ConversionOutcome::kUndecodable:
-            output.Err(name + L": cannot be decoded as UTF-16, UTF-8 or ANSI text: left alone");
-            break;
-        case ConversionOutcome::kCannotWrite:
-            output.Err(name + L": could not be written: left as it was");
-            break;
-        }
+        const std::wstring line = paths.Shown(file.name) + L": " + ConversionText(file);
+        if (file.Failed())
+            output.Err(line);
+        else
+            output.Out(line);
     }
     const size_t failed = result.Failures();
     const size_t unchanged =
