@@ -725,6 +725,8 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
             if (!near.empty()) {
                 message += L"; did you mean " + near + L"?";
                 positionMisspelt = positionMisspelt || near == L"POSITION";
+            } else {
+                message += L".";
             }
             message += L" The menu ignores it";
             if (!near.empty() && !written(near)) {
@@ -785,10 +787,11 @@ void Checker::CheckLinkEntries(const CProfile& profile, const Place& at, const s
             for (const KnownKey& k : known)
                 if (nearest.empty() && EditDistance(key, k.name, 2) <= 2)
                     nearest = k.name;
-            Report(place, FindingKind::UnknownKey,
-                   key + L" is not a key of a function link" +
-                       (nearest.empty() ? std::wstring() : L"; did you mean " + nearest + L"?") +
-                       L" The menu ignores it");
+            Report(
+                place, FindingKind::UnknownKey,
+                key + L" is not a key of a function link" +
+                    (nearest.empty() ? std::wstring(L".") : L"; did you mean " + nearest + L"?") +
+                    L" The menu ignores it");
             continue;
         }
         // The button's record holds each of its own keys, written or not, ahead of the link's.

@@ -325,6 +325,22 @@ TEST_F(ProjectCheckTest, ReportsEveryFindingOnceInLooseFiles) {
             << ToUtf8(say.first) << "\n  lacks: " << ToUtf8(say.second);
 }
 
+TEST_F(ProjectCheckTest, AnUnknownKeyEndsItsSentenceWithOrWithoutANearName) {
+    files.AddUtf16File(
+        L"C:\\Odd\\START.MENU",
+        L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n[BUTTON-000]\r\nTYPE=WINDOWS\r\n"
+        L"POSITION=(0,0,90,30)\r\nZQXW=1\r\nLINK=FUNC=EXIT\u00A6QZQZ=1\u00A6\r\n");
+    const ProjectCheckResult result = CheckProject(L"C:\\Odd");
+    ASSERT_TRUE(result.readable) << result.error;
+    std::vector<std::wstring> messages;
+    for (const Finding& f : result.findings)
+        if (f.key == L"ZQXW" || f.key == L"LINK/QZQZ")
+            messages.push_back(f.message);
+    ASSERT_EQ(messages.size(), 2u);
+    for (const std::wstring& message : messages)
+        EXPECT_NE(message.find(L". The menu ignores it"), std::wstring::npos) << ToUtf8(message);
+}
+
 TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
     CArchiveWriter writer;
     for (const wchar_t* name :
