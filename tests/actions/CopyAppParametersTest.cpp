@@ -6,31 +6,6 @@
 
 namespace {
 
-// The temporary folder as TEMP names it (a short name) and as the shell shows it.
-class ShortNameFileSystem final : public IFileSystem {
-public:
-    MemoryFileSystem inner;
-    bool Exists(const std::wstring& path) override { return inner.Exists(path); }
-    bool IsFolder(const std::wstring& path) override { return inner.IsFolder(path); }
-    bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
-        return inner.ReadFile(path, bytes);
-    }
-    bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
-        return inner.WriteFile(path, data, size);
-    }
-    bool CreateFolder(const std::wstring& path) override { return inner.CreateFolder(path); }
-    std::wstring CurrentFolder() override { return inner.CurrentFolder(); }
-    bool SetCurrentFolder(const std::wstring& path) override {
-        return inner.SetCurrentFolder(path);
-    }
-    bool GetEnvironment(const std::wstring& name, std::wstring& value) override {
-        return inner.GetEnvironment(name, value);
-    }
-    std::wstring DisplayName(const std::wstring& path) override {
-        return path == L"C:\\DOCUME~1" ? L"Documents" : inner.DisplayName(path);
-    }
-};
-
 const wchar_t kTemp[] = L"C:\\Documents\\Temp";
 
 } // namespace
@@ -70,11 +45,13 @@ TEST(CopyAppParameters, SwitchesAreTakenOutOfTheParameters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "parameters: " << c.parameters);
-        ShortNameFileSystem files;
-        files.inner.AddFolder(L"C:\\DOCUME~1\\Temp");
-        files.inner.AddFolder(kTemp);
+        // The temporary folder as TEMP names it (a short name) and as the shell shows it.
+        MemoryFileSystem files;
+        files.SetDisplayName(L"C:\\DOCUME~1", L"Documents");
+        files.AddFolder(L"C:\\DOCUME~1\\Temp");
+        files.AddFolder(kTemp);
         if (c.withTemp)
-            files.inner.SetEnvironment(L"TEMP", L"C:\\DOCUME~1\\Temp");
+            files.SetEnvironment(L"TEMP", L"C:\\DOCUME~1\\Temp");
         ScopedPlatform scoped(Platform{&files, nullptr, nullptr, nullptr});
 
         const CopyAppParameters p = ParseCopyParameters(c.parameters);

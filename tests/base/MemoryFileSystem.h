@@ -123,7 +123,14 @@ public:
         value = it->second;
         return true;
     }
+    // What the shell shows for a path whose name it shows otherwise (a short or localised name).
+    void SetDisplayName(const std::wstring& path, std::wstring shown) {
+        displayNames_[path] = std::move(shown);
+    }
     std::wstring DisplayName(const std::wstring& path) override {
+        const auto shown = displayNames_.find(path);
+        if (shown != displayNames_.end())
+            return shown->second;
         if (!Exists(path))
             return {};
         auto slash = path.find_last_of(L'\\');
@@ -176,6 +183,7 @@ private:
     }
 
     std::map<std::wstring, std::vector<uint8_t>> files_;
+    std::map<std::wstring, std::wstring> displayNames_;
     std::set<std::wstring> folders_;
     std::set<std::wstring> locked_;
     std::map<std::wstring, std::wstring> environment_;

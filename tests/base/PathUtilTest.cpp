@@ -207,50 +207,24 @@ TEST(TempFolder, PrefersTempOverTmp) {
     }
 }
 
-// A file system whose display names differ from the stored names, as with localised folders.
-class LocalisedFileSystem final : public IFileSystem {
-public:
-    MemoryFileSystem inner;
-    bool Exists(const std::wstring& path) override { return inner.Exists(path); }
-    bool IsFolder(const std::wstring& path) override { return inner.IsFolder(path); }
-    bool ReadFile(const std::wstring& path, std::vector<uint8_t>& bytes) override {
-        return inner.ReadFile(path, bytes);
-    }
-    bool WriteFile(const std::wstring& path, const uint8_t* data, size_t size) override {
-        return inner.WriteFile(path, data, size);
-    }
-    bool CreateFolder(const std::wstring& path) override { return inner.CreateFolder(path); }
-    std::wstring CurrentFolder() override { return inner.CurrentFolder(); }
-    bool SetCurrentFolder(const std::wstring& path) override {
-        return inner.SetCurrentFolder(path);
-    }
-    bool GetEnvironment(const std::wstring& name, std::wstring& value) override {
-        return inner.GetEnvironment(name, value);
-    }
-    std::wstring DisplayName(const std::wstring& path) override {
-        if (path == L"C:\\PROGRA~1")
-            return L"Program Files";
-        if (path == L"C:\\Users")
-            return L"Benutzer";
-        return inner.DisplayName(path);
-    }
-};
-
 TEST(TempFolder, LongNameOnlyWhenItExists) {
-    LocalisedFileSystem files;
-    files.inner.AddFolder(L"C:\\PROGRA~1\\Temp");
-    files.inner.AddFolder(L"C:\\Program Files\\Temp");
-    files.inner.AddFolder(L"C:\\Users\\Temp");
+    // Display names that differ from the stored names, as with localised folders.
+    MemoryFileSystem files;
+    files.SetDisplayName(L"C:\\PROGRA~1", L"Program Files");
+    files.SetDisplayName(L"C:\\Users", L"Benutzer");
+    files.AddFolder(L"C:\\PROGRA~1\\Temp");
+    files.AddFolder(L"C:\\Program Files\\Temp");
+    files.AddFolder(L"C:\\Users\\Temp");
     ScopedPlatform scoped(Platform{&files, nullptr, nullptr, nullptr});
     std::wstring folder, longFolder;
 
-    files.inner.SetEnvironment(L"TEMP", L"C:\\PROGRA~1\\Temp");
+    files.SetEnvironment(L"TEMP", L"C:\\PROGRA~1\\Temp");
     EXPECT_TRUE(GetTempFolder(folder, longFolder));
     EXPECT_EQ(folder, L"C:\\PROGRA~1\\Temp");
     EXPECT_EQ(longFolder, L"C:\\Program Files\\Temp");
 
     // The localised name "C:\Benutzer\Temp" does not exist: the value itself is used.
-    files.inner.SetEnvironment(L"TEMP", L"C:\\Users\\Temp");
+    files.SetEnvironment(L"TEMP", L"C:\\Users\\Temp");
     EXPECT_TRUE(GetTempFolder(folder, longFolder));
     EXPECT_EQ(longFolder, L"C:\\Users\\Temp");
 }
