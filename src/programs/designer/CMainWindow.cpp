@@ -379,6 +379,7 @@ void CMainWindow::SetZoom(int percent) {
 
 void CMainWindow::Refresh() {
     if (editor_ && renderer_) {
+        SizeSubPageWindow();
         renderer_->Sync(*editor_);
         // The page took another size (its properties, or undo): the objects are kept inside it
         // and the window shows it whole.
@@ -491,6 +492,11 @@ bool CMainWindow::SaveAll() {
                 MB_OK | MB_ICONERROR);
             return false;
         }
+    }
+    // The saved pages may name pages of their own: the list shows them.
+    if (pages_) {
+        pages_->Scan();
+        FillPagesList();
     }
     ShowFindings();
     Refresh();

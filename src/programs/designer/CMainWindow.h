@@ -77,6 +77,8 @@ private:
     // its file is missing or cannot be read.
     bool ShowPage(size_t index);
     OpenPage* OpenPageFor(const std::wstring& file);
+    // A sub page is shown in the window the main page opens, as the main page's editor has it.
+    void SizeSubPageWindow();
     // A double-click on the canvas: a SUBMENU button opens its page.
     void OnCanvasDoubleClick(int object);
     // Saves the changed pages (asking first) before a change of the project's files; false when

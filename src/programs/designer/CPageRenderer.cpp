@@ -30,9 +30,15 @@ CPageRenderer::~CPageRenderer() {
         DestroyWindow(host_);
 }
 
+bool CPageRenderer::IsSubPage() const {
+    return document_ && page_ != &document_->MainPage();
+}
+
 bool CPageRenderer::Attach(CMenuDoc& document, CMenuPage& page) {
     document_ = &document;
     page_ = &page;
+    if (IsSubPage())
+        windowSize_ = MenuClientSize(document, document.MainPage());
     PageProperties settings = DefaultPageProperties();
     settings.width = page.Width();
     settings.height = page.Height();
@@ -66,14 +72,23 @@ void CPageRenderer::ApplySettings(const PageProperties& settings) {
     if (!settingsTaken_ || settings.useBgImage != settings_.useBgImage ||
         settings.bgImageFile != settings_.bgImageFile) {
         picture_.Clear();
-        usePicture_ = settings.useBgImage && document_ &&
-                      document_->LoadPicture(settings.bgImageFile, picture_) && picture_.IsValid();
+        usePicture_ = document_ && LoadPageBackground(*document_, settings.useBgImage,
+                                                      settings.bgImageFile, picture_);
     }
     settings_ = settings;
     settingsTaken_ = true;
-    // The picture's size wins when it loads, as in the menu window.
-    width_ = usePicture_ ? picture_.GetWidth() : settings.width;
-    height_ = usePicture_ ? picture_.GetHeight() : settings.height;
+    const ClientSize size = IsSubPage() ? windowSize_
+                                        : OpeningClientSize(settings.width, settings.height,
+                                                            usePicture_ ? &picture_ : nullptr);
+    width_ = size.width;
+    height_ = size.height;
+}
+
+void CPageRenderer::SetWindowSize(const ClientSize& size) {
+    if (!IsSubPage() || size == windowSize_)
+        return;
+    windowSize_ = size;
+    stale_ = true; // made again at the new size by the next Sync
 }
 
 void CPageRenderer::LoadObjects(const std::wstring& profileText) {
@@ -95,12 +110,7 @@ void CPageRenderer::Sync(const CPageEditor& editor) {
         return;
     const std::wstring text = editor.Document().ProfileText();
     if (page_ && host_) {
-        PageProperties settings = ReadPageProperties(text, page_->Folder());
-        // A sub page is shown in the main page's window, at its size.
-        if (!document_ || page_ != &document_->MainPage()) {
-            settings.width = page_->Width();
-            settings.height = page_->Height();
-        }
+        const PageProperties settings = ReadPageProperties(text, page_->Folder());
         const int width = width_, height = height_;
         ApplySettings(settings);
         // A page always has a size: the properties dialog takes none below one pixel.

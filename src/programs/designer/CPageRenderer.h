@@ -2,11 +2,12 @@
 // Draws the page being edited exactly as the menu window paints it: the page's objects are made
 // by the menu's own object manager in a hidden window of the page's size, from the page text as
 // it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
-#include "model/CProfile.h"
 #include "edit/PageEditor.h"
 #include "edit/PageProperties.h"
+#include "model/CProfile.h"
 #include "ui/CObjManager.h"
 #include "ui/CPicture.h"
+#include "ui/PageBackground.h"
 #include "win/GdiHandles.h"
 
 #include <windows.h>
@@ -24,9 +25,15 @@ public:
     CPageRenderer(const CPageRenderer&) = delete;
     CPageRenderer& operator=(const CPageRenderer&) = delete;
 
-    // The page's size is the menu window's client size: its background picture's size when that
-    // loads, else its WIDTH and HEIGHT. False when the page has no size or no window can be made.
+    // The page's size is the menu window's client size. The main page opens the window: its
+    // background picture's size when that loads, else its WIDTH and HEIGHT. A sub page is shown
+    // in that window, at the document's main page's size until SetWindowSize tells another; its
+    // own size does not count and its picture is stretched. False when the page has no size or
+    // no window can be made.
     bool Attach(CMenuDoc& document, CMenuPage& page);
+    // The size of the window a sub page is shown in (the main page as it is being edited);
+    // nothing for the main page, whose own settings give it.
+    void SetWindowSize(const ClientSize& size);
     // Makes the objects again when the editor's page changed since they were last made; the
     // page's window settings (size, colour, background picture, frame) follow its text.
     void Sync(const CPageEditor& editor);
@@ -52,8 +59,11 @@ private:
     void LoadObjects(const std::wstring& profileText);
     void PaintDrag(HDC dc);
 
+    bool IsSubPage() const;
+
     CMenuDoc* document_ = nullptr;
     CMenuPage* page_ = nullptr;
+    ClientSize windowSize_; // a sub page's
     int width_ = 0;
     int height_ = 0;
     HWND host_ = nullptr; // the hidden window the objects and their controls belong to

@@ -1,13 +1,13 @@
 #include "programs/menu/CMenuDlg.h"
 
+#include "actions/SubPageLink.h"
+#include "base/PathUtil.h"
+#include "base/Platform.h"
+#include "base/Text.h"
 #include "model/Layout.h"
 #include "model/MenuMessages.h"
 #include "model/MessageCaption.h"
-#include "base/PathUtil.h"
-#include "base/Platform.h"
 #include "model/ProjectOpen.h"
-#include "actions/SubPageLink.h"
-#include "base/Text.h"
 #include "programs/menu/CMenuApp.h"
 #include "programs/menu/CMenuDlgScopes.h"
 #include "programs/menu/resource.h"
@@ -16,6 +16,7 @@
 #include "ui/CUIListbox.h"
 #include "ui/CUIPopupMenu.h"
 #include "ui/DialogIds.h"
+#include "ui/PageBackground.h"
 #include "ui/PagePainter.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
@@ -219,9 +220,7 @@ void CMenuDlg::ShowPage(CMenuPage* page) {
     bgBrush_.Reset(CreateSolidBrush(bgColor_));
     // The window keeps its size: a background picture is stretched into it.
     CMenuDoc* document = CMenuDoc::Current();
-    if (page->UseBgImage() && document && document->LoadPicture(page->BgImageFile(), bgPicture_) &&
-        bgPicture_.IsValid())
-        useBgPicture_ = true;
+    useBgPicture_ = document && LoadPageBackground(*document, *page, bgPicture_);
     BindAndLoadObjects();
     manager_->TooltipWindow().Create(Hwnd(), ClientRect());
     std::wstring title = document ? document->MainPage().Title() : currentPage_->Title();

@@ -9,6 +9,7 @@
 #include "ui/CPasswordDlg.h"
 #include "ui/CTextFileDlg.h"
 #include "ui/DialogIds.h"
+#include "ui/PageBackground.h"
 #include "ui/PagePainter.h"
 #include "win/Resources.h"
 #include "win/StartupTrace.h"
@@ -60,16 +61,12 @@ void CMenuDlg::SetUpTitleAndIcons() {
 
 // The background picture's size wins over the page's WIDTH and HEIGHT when it loads.
 void CMenuDlg::LoadBackground() {
-    pageWidth_ = currentPage_->Width();
-    pageHeight_ = currentPage_->Height();
-    useBgPicture_ = false;
     CMenuDoc* document = CMenuDoc::Current();
-    if (currentPage_->UseBgImage() && document &&
-        document->LoadPicture(currentPage_->BgImageFile(), bgPicture_) && bgPicture_.IsValid()) {
-        pageWidth_ = bgPicture_.GetWidth();
-        pageHeight_ = bgPicture_.GetHeight();
-        useBgPicture_ = true;
-    }
+    useBgPicture_ = document && LoadPageBackground(*document, *currentPage_, bgPicture_);
+    const ClientSize size = OpeningClientSize(currentPage_->Width(), currentPage_->Height(),
+                                              useBgPicture_ ? &bgPicture_ : nullptr);
+    pageWidth_ = size.width;
+    pageHeight_ = size.height;
 }
 
 void CMenuDlg::SizeAndPlace() {

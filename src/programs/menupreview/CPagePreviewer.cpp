@@ -7,6 +7,7 @@
 #include "ui/CUIButton.h"
 #include "ui/CUIPopupMenu.h"
 #include "ui/ChildPrinter.h"
+#include "ui/PageBackground.h"
 #include "ui/PagePainter.h"
 #include "win/GdiHandles.h"
 
@@ -16,11 +17,6 @@
 namespace {
 
 const wchar_t kWindowClass[] = L"MenuPreviewPage";
-
-bool LoadBackground(CMenuDoc& document, const CMenuPage& page, CPicture& picture) {
-    return page.UseBgImage() && document.LoadPicture(page.BgImageFile(), picture) &&
-           picture.IsValid();
-}
 
 // The button made from the button section of that number.
 CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
@@ -34,13 +30,9 @@ CUIButton* ButtonOfSection(const CObjManager& manager, int number) {
 } // namespace
 
 CPagePreviewer::CPagePreviewer(CMenuDoc& document, CMenuPage& mainPage) : document_(document) {
-    width_ = mainPage.Width();
-    height_ = mainPage.Height();
-    CPicture picture;
-    if (LoadBackground(document, mainPage, picture)) {
-        width_ = picture.GetWidth();
-        height_ = picture.GetHeight();
-    }
+    const ClientSize size = MenuClientSize(document, mainPage);
+    width_ = size.width;
+    height_ = size.height;
 }
 
 CPagePreviewer::~CPagePreviewer() {
@@ -143,7 +135,7 @@ bool CPagePreviewer::Paint(CMenuPage& page, CObjManager& manager, PagePixels& pi
     const RECT client{0, 0, width_, height_};
     UniqueBrush brush(CreateSolidBrush(page.BgColor()));
     CPicture picture;
-    const bool usePicture = LoadBackground(document_, page, picture);
+    const bool usePicture = LoadPageBackground(document_, page, picture);
     PaintPage(dc, client, brush.Get(), usePicture ? &picture : nullptr, page.Frameless(), &manager);
     PrintChildren(window_, dc);
     GdiFlush();
