@@ -377,6 +377,7 @@ void Restore(const std::vector<PendingFile>& files, size_t count) {
 } // namespace
 
 PageChange CProjectPages::Add(const std::wstring& typed) {
+    Scan();
     PageChange change;
     change.error = MakePageName(typed, change.name);
     if (!change.Ok())
@@ -385,6 +386,7 @@ PageChange CProjectPages::Add(const std::wstring& typed) {
 }
 
 PageChange CProjectPages::Duplicate(const std::wstring& name) {
+    Scan();
     PageChange change;
     const int index = IndexOf(name);
     if (index < 0 || !pages_[static_cast<size_t>(index)].exists) {
@@ -451,6 +453,7 @@ PageChange CProjectPages::Create(PageChange change, const std::vector<uint8_t>& 
 }
 
 PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& typed) {
+    Scan();
     PageChange change;
     ProjectPage page;
     change.error = SubPageOf(*this, name, page);
@@ -529,6 +532,7 @@ PageChange CProjectPages::Rename(const std::wstring& name, const std::wstring& t
 }
 
 PageChange CProjectPages::Remove(const std::wstring& name) {
+    Scan();
     PageChange change;
     ProjectPage page;
     change.error = SubPageOf(*this, name, page);

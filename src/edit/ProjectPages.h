@@ -78,6 +78,8 @@ public:
     // Every list entry and link that names the page, in all pages read.
     std::vector<PageReference> ReferencesTo(const std::wstring& name) const;
 
+    // Each change reads the pages again first: it follows the files as they are now (a link
+    // saved since the last Scan is renamed with its page), and Pages() shows the result.
     // A new page file like the main page (size, colour, title), registered in the list.
     PageChange Add(const std::wstring& typed);
     // The file renamed, the list entry and every link that names it rewritten.

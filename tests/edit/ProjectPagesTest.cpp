@@ -238,6 +238,42 @@ TEST_F(ProjectPagesTest, RenameRewritesTheListAndEveryLinkAndNothingElse) {
     EXPECT_TRUE(fs.Exists(In(L"MANUALS.MENU")));
 }
 
+// A change follows the files as they are when it is made: links saved since the pages were read
+// are renamed with their page and reported by a removal, and a page listed since is no new name.
+TEST_F(ProjectPagesTest, EveryChangeFollowsLinksSavedSinceThePagesWereRead) {
+    const std::wstring main = L"[MENU]\r\nNAME=Main\r\n[SUBMENUS]\r\nSUBMENU-000=Extras.menu\r\n";
+    Page(L"START.MENU", main);
+    Page(L"Extras.menu", L"[MENU]\r\nNAME=Extras\r\n");
+    CProjectPages pages = Scanned();
+    const std::wstring linked = main + L"[BUTTON-000]\r\n" + ButtonLink(L"Extras.menu") + L"\r\n";
+    Page(L"START.MENU", linked); // saved by the designer after the scan
+
+    ASSERT_TRUE(pages.Rename(L"Extras.menu", L"More").Ok());
+    std::wstring renamed = linked;
+    renamed.replace(renamed.find(L"Extras.menu"), 11, L"More.MENU");
+    renamed.replace(renamed.find(L"Extras.menu"), 11, L"More.MENU");
+    EXPECT_EQ(Text(L"START.MENU"), renamed);
+
+    Page(L"Other.menu", L"[BUTTON-004]\r\n" + ButtonLink(L"more.menu") + L"\r\n");
+    std::wstring listed = renamed;
+    listed.insert(listed.find(L"[BUTTON-000]"), L"SUBMENU-001=Other.menu\r\n");
+    Page(L"START.MENU", listed);
+    const PageChange removed = pages.Remove(L"More.MENU");
+    ASSERT_TRUE(removed.Ok());
+    EXPECT_EQ(removed.links,
+              (std::vector<PageReference>{{In(L"START.MENU"), L"BUTTON-000", L"LINK"},
+                                          {In(L"Other.MENU"), L"BUTTON-004", L"LINK"}}));
+
+    Page(L"START.MENU", main + L"SUBMENU-001=Late.menu\r\n");
+    Page(L"Late.menu", L"[MENU]\r\nNAME=Late\r\n");
+    EXPECT_EQ(pages.Add(L"late").error, PageError::kExists);
+    const PageChange copy = pages.Duplicate(L"Late.menu");
+    ASSERT_TRUE(copy.Ok());
+    EXPECT_EQ(copy.name, L"Late-2.MENU");
+    EXPECT_EQ(Names(pages), (std::vector<std::wstring>{L"START.MENU", L"Extras.menu (missing)",
+                                                       L"Late.menu", L"Late-2.MENU"}));
+}
+
 // When one page cannot be written, every file is as it was, under its old name.
 TEST_F(ProjectPagesTest, AFailedRenameLeavesEveryFileAsItWas) {
     Page(L"START.MENU", kMainText);

@@ -31,6 +31,8 @@ void CMainWindow::EditLink() {
     }
     CLinkEdit link(editor_->Property(object, kLinkKey), editor_->Property(object, kOptionKey));
 
+    if (pages_)
+        pages_->Scan(); // pages made or linked since the last change are offered too
     std::vector<std::wstring> pages = PageNames();
     if (pages.empty() && document_) {
         // The project's registered sub pages, while no list of pages is kept.

@@ -60,6 +60,16 @@ CMainWindow::OpenPage* CMainWindow::OpenPageFor(const std::wstring& file) {
     return openPages_.back().get();
 }
 
+void CMainWindow::SizeSubPageWindow() {
+    if (!renderer_ || EqualsNoCase(pageFile_, project_.pageFile))
+        return;
+    const OpenPage* main = OpenPageFor(project_.pageFile);
+    if (!main)
+        return; // the size of the main page as the document read it stays
+    main->renderer->Sync(*main->editor);
+    renderer_->SetWindowSize({main->renderer->Width(), main->renderer->Height()});
+}
+
 bool CMainWindow::ShowPage(size_t index) {
     if (!pages_ || index >= pages_->Pages().size())
         return false;
@@ -79,6 +89,7 @@ bool CMainWindow::ShowPage(size_t index) {
     pageFile_ = open->file;
     editor_->SetSnap(snap_);
     properties_.SetProjectFolder(document_->MainPage().Folder());
+    SizeSubPageWindow();
     renderer_->Sync(*editor_);
     canvas_.SetPage(editor_, renderer_);
     FitToPage();
@@ -244,13 +255,16 @@ void CMainWindow::RenamePage() {
 }
 
 void CMainWindow::RemovePage() {
+    pages_->Scan(); // the links as the files have them now
+    FillPagesList();
     ProjectPage page;
     if (!ShownSubPage(page))
         return;
     std::wstring question = Format(IDS_PAGE_REMOVE_ASK, page.name, page.file);
     std::wstring links;
     for (const PageReference& link : pages_->ReferencesTo(page.name)) {
-        if (EqualsNoCase(link.section, PageSections::kSubmenus) || EqualsNoCase(link.file, page.file))
+        if (EqualsNoCase(link.section, PageSections::kSubmenus) ||
+            EqualsNoCase(link.file, page.file))
             continue;
         links += L"\n" + GetFileName(link.file) + L" [" + link.section + L"] " + link.key;
     }
