@@ -3,6 +3,7 @@
 #include "base/PathUtil.h"
 #include "base/Text.h"
 #include "model/CLink.h"
+#include "model/SectionRecord.h"
 
 #include <algorithm>
 
@@ -76,10 +77,8 @@ LinkValueProblem ProblemOf(const std::wstring& value) {
         return LinkValueProblem::Comment;
     if (value.find_first_of(L"\r\n") != std::wstring::npos)
         return LinkValueProblem::LineBreak;
-    // The menu finds a key by searching the record for "KEY=", wherever it stands.
-    for (const wchar_t* key : kLinkKeys)
-        if (value.find(std::wstring(key) + L"=") != std::wstring::npos)
-            return LinkValueProblem::KeyInside;
+    if (!KeyInsideValue(value, CLink::KeyList()).empty())
+        return LinkValueProblem::KeyInside;
     return LinkValueProblem::None;
 }
 

@@ -1,6 +1,7 @@
 #include "edit/PageEditor.h"
 
 #include "base/Text.h"
+#include "model/CLink.h"
 #include "model/CProfile.h"
 #include "model/CurrentDirPlaceholder.h"
 #include "model/HexPairs.h"
@@ -498,6 +499,22 @@ int CPageEditor::AddObject(ObjectKind kind, const Rect& rect, const KeyValues& o
     return IndexOf(section);
 }
 
+std::wstring CPageEditor::KeyInsideProperty(int index, const std::wstring& key,
+                                            const std::wstring& value) const {
+    if (index < 0 || static_cast<size_t>(index) >= objects_.size())
+        return std::wstring();
+    const ObjectKindRow& kind = KindRow(objects_[static_cast<size_t>(index)].kind);
+    const ObjectKey* read = kind.Key(key);
+    if (!read || read->reading != KeyReading::Record)
+        return std::wstring();
+    std::wstring keyList = kind.keyList;
+    // A button's link is appended to its record and searched with it.
+    if (std::any_of(kind.keys.begin(), kind.keys.end(),
+                    [](const ObjectKey& k) { return k.reading == KeyReading::Alone; }))
+        keyList += CLink::KeyList();
+    return KeyInsideValue(value, keyList);
+}
+
 bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wstring& value) {
     if (drag_.active)
         EndDrag();
@@ -506,6 +523,8 @@ bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wst
     const EditorObject& object = objects_[static_cast<size_t>(index)];
     const wchar_t* presence = KindRow(object.kind).presenceKey;
     if (presence && EqualsNoCase(key, presence) && Trim(value).empty())
+        return false;
+    if (!KeyInsideProperty(index, key, value).empty())
         return false;
     if (value.empty())
         document_.RemoveKey(object.section, key);

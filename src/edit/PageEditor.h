@@ -116,9 +116,16 @@ public:
     // A key of an object's section as the menu reads it (hexadecimal pairs decoded on a page
     // whose header asks for them); empty when the key is missing.
     std::wstring Property(int index, const std::wstring& key) const;
+    // The key the menu could read from inside the value if it were written to key: the value
+    // holds "KEY=" of a key that the object's record (a button's with its link) is searched for.
+    // Empty when it holds none, and for keys whose values are records of their own (LINK, popup
+    // items, LISTBOX), which their own editors check.
+    std::wstring KeyInsideProperty(int index, const std::wstring& key,
+                                   const std::wstring& value) const;
     // Sets one key of an object's section (an empty value removes the key). False when the value
-    // would make the menu drop the object (its presence key emptied), breaks the file's lines or
-    // has a character that a hexadecimal page cannot hold.
+    // would make the menu drop the object (its presence key emptied), holds a key of its record
+    // (KeyInsideProperty), breaks the file's lines or has a character that a hexadecimal page
+    // cannot hold.
     bool SetProperty(int index, const std::wstring& key, const std::wstring& value);
     // Sets or removes a key outside the objects (the page's own sections), one undo step.
     bool SetPageKey(const std::wstring& section, const std::wstring& key,

@@ -51,6 +51,33 @@ std::wstring GetString(const std::wstring& record, const std::wstring& key,
     return record.substr(start, end - start);
 }
 
+std::wstring KeyInsideValue(const std::wstring& value, const std::wstring& keyList) {
+    std::wstring found;
+    size_t foundAt = std::wstring::npos;
+    size_t start = 0;
+    while (start < keyList.size()) {
+        size_t end = keyList.find(kRecordSeparator, start);
+        if (end == std::wstring::npos)
+            end = keyList.size();
+        const std::wstring key = keyList.substr(start, end - start);
+        start = end + 1;
+        if (key.empty())
+            continue;
+        const size_t at = value.find(key + L"=");
+        if (at == std::wstring::npos)
+            continue;
+        // A key found further on ends where a found one does: "COLOR=" inside "BKCOLOR=".
+        const size_t keyEnd = at + key.size();
+        const size_t foundEnd = foundAt == std::wstring::npos ? foundAt : foundAt + found.size();
+        if (foundAt == std::wstring::npos || keyEnd < foundEnd ||
+            (keyEnd == foundEnd && key.size() > found.size())) {
+            found = key;
+            foundAt = at;
+        }
+    }
+    return found;
+}
+
 int32_t GetInt(const std::wstring& record, const std::wstring& key, int32_t defaultValue) {
     std::wstring value = GetString(record, key, L"");
     if (value.empty())

@@ -13,6 +13,11 @@ void AppendEntry(std::wstring& record, const std::wstring& key, const std::wstri
 // empty value, so an empty value counts as missing: every getter then gives its default.
 std::wstring GetString(const std::wstring& record, const std::wstring& key,
                        const std::wstring& defaultValue);
+// A value a record holds must not hold "KEY=" of a key the record is searched for: a getter could
+// take that key from inside the value. The key of the key list that the value holds so, or empty
+// when it holds none; of keys found at the same place the longest ("BKCOLOR" over "COLOR").
+std::wstring KeyInsideValue(const std::wstring& value, const std::wstring& keyList);
+
 int32_t GetInt(const std::wstring& record, const std::wstring& key, int32_t defaultValue);
 int GetBool(const std::wstring& record, const std::wstring& key, int defaultValue);
 Rect GetRect(const std::wstring& record, const std::wstring& key, const Rect& defaultValue);

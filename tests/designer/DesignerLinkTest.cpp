@@ -164,6 +164,30 @@ bool LinkSelectedButtonToPage(HWND window, DWORD processId, const std::wstring& 
     return WaitGone(dialog);
 }
 
+std::vector<std::wstring> LinkEditorPages(HWND window, DWORD processId) {
+    driver::BringToFront(window);
+    Chord(VK_CONTROL, 'L');
+    HWND dialog = WaitForDialog(processId);
+    if (!dialog) {
+        ADD_FAILURE() << "Ctrl+L shows no link editor";
+        return {};
+    }
+    ChooseLinkFunction(dialog, kSubMenu);
+    HWND pages = GetDlgItem(dialog, IDC_LINK_PAGE);
+    std::vector<std::wstring> names;
+    const LRESULT count = SendMessageW(pages, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        wchar_t name[300] = L"";
+        if (SendMessageW(pages, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 300)
+            SendMessageW(pages, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(name));
+        names.push_back(name);
+    }
+    ClickControl(dialog, IDCANCEL);
+    EXPECT_TRUE(WaitGone(dialog));
+    return names;
+}
+
 // STARTEXE with program, parameters and the copy ticked: the link keeps its text, tooltip and
 // comment, drops the document, and the copy is the button's own OPTION. One Ctrl+Z undoes it all.
 TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {

@@ -1,10 +1,13 @@
 // The designer's pages under real input: the pages list, switching pages (each keeps its changes),
 // a double-click on a SUBMENU button, and adding, renaming and removing pages through the Page
 // menu and its dialogs, checked in the files' bytes, the title and the canvas's pixels.
+#include "DesignerLinkSteps.h"
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
 #include "PagesSteps.h"
+#include "ScreenImage.h"
 #include "Steps.h"
 
 #include <windows.h>
@@ -272,4 +275,119 @@ TEST(DesignerPages, ChangesSurviveSwitchingAndCtrlSSavesEveryPage) {
     // Nothing is left to save: closing asks nothing.
     PostMessageW(designer.window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(designer.process.WaitForExit(10000));
+}
+
+// A link made in the link editor and saved, then its page renamed: the link follows, and the
+// running menu's button opens the renamed page. After every change of the project's pages the
+// link editor offers the pages as they are.
+TEST(DesignerPages, RenameFollowsALinkSavedSinceAndTheLinkEditorOffersTheCurrentPages) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        kStartPage, ProjectText(L"Main", L"Pages", 400, 300, L"(255,255,255)",
+                                L"[SUBMENUS]\r\nSUBMENU-000=Extras.MENU\r\n" +
+                                    fixture::ButtonSection(0, 100, 100, 250, 140, L"(200,200,200)",
+                                                           L"LINK=LINKTEXT=Go\u00A6\r\n"))));
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\Extras.MENU", DocsPage()));
+    const std::wstring mainTitle = L"START.MENU - Designer";
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), mainTitle);
+    ASSERT_NE(designer.pages, nullptr);
+    const DWORD id = designer.process.Id();
+    const auto selectTheButton = [&] {
+        driver::BringToFront(designer.window);
+        driver::SendClick(designer.canvas, 170, 120);
+        Sleep(300);
+    };
+
+    selectTheButton();
+    ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, id, L"Extras.MENU"));
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'S');
+    ASSERT_TRUE(WaitForTitle(designer.window, mainTitle));
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"Extras.MENU - Designer"));
+    ASSERT_TRUE(RenamePageThroughDialog(designer, L"More", L"More.MENU - Designer"));
+    const std::wstring main = medium.Path(kStartPage);
+    EXPECT_EQ(steps::WrittenValue(main, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=Go\u00A6FUNC=SUBMENU\u00A6DOC_FILE=More.MENU\u00A6");
+    EXPECT_EQ(steps::WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"More.MENU");
+
+    ASSERT_TRUE(ClickPageRow(designer, 0, mainTitle));
+    selectTheButton();
+    EXPECT_EQ(LinkEditorPages(designer.window, id), (std::vector<std::wstring>{L"More.MENU"}));
+    ASSERT_TRUE(AddPageThroughDialog(designer, L"Prices", L"Prices.MENU - Designer"));
+    PageMenu(designer, 'U'); // duplicates the page shown
+    ASSERT_TRUE(WaitForTitle(designer.window, L"Prices-2.MENU - Designer"));
+    ASSERT_TRUE(ClickPageRow(designer, 0, mainTitle));
+    selectTheButton();
+    EXPECT_EQ(LinkEditorPages(designer.window, id),
+              (std::vector<std::wstring>{L"More.MENU", L"Prices.MENU", L"Prices-2.MENU"}));
+    ASSERT_TRUE(ClickPageRow(designer, 3, L"Prices-2.MENU - Designer"));
+    PageMenu(designer, 'M');
+    const HWND box = driver::WaitForMessageBox(id, 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(driver::ClickControl(box, IDYES));
+    ASSERT_TRUE(WaitForTitle(designer.window, mainTitle));
+    selectTheButton();
+    EXPECT_EQ(LinkEditorPages(designer.window, id),
+              (std::vector<std::wstring>{L"More.MENU", L"Prices.MENU"}));
+
+    steps::RunningMenu menu = steps::OpenMenu(medium, L"Pages");
+    ASSERT_NE(menu.window, nullptr);
+    steps::ReadyForInput(menu, {170, 120}, RGB(200, 200, 200));
+    driver::SendClick(menu.window, 170, 120);
+    EXPECT_TRUE(WaitForTitle(menu.window, L"Pages - More.MENU"));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 200, 200, RGB(0, 0, 255)), RGB(0, 0, 255))
+        << "the renamed page is shown";
+    steps::CloseMenu(menu);
+}
+
+// A sub page is shown in the window its main page opens: at the main page's picture's size (not
+// its own size or its picture's), its picture stretched to it and its objects where the menu
+// places them. The canvas shows it as the running menu's window does, pixel for pixel.
+TEST(DesignerPages, SubPageCanvasEqualsTheRunningMenusWindow) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\main.bmp",
+                               fixture::PlainBmp(400, 300, RGB(250, 240, 230))));
+    ASSERT_TRUE(
+        medium.AddFile(L"Menu\\RESOURCE\\sub.bmp", fixture::PlainBmp(200, 150, RGB(0, 160, 0))));
+    const std::wstring picture = L"BGIMAGE=1\r\nBGIMAGEFILE=%CURRENTDIR%\\RESOURCE\\";
+    ASSERT_TRUE(medium.AddUtf16(
+        kStartPage, ProjectText(L"Main", L"Pictures", 620, 450, L"(255,255,255)",
+                                picture + L"main.bmp\r\n[SUBMENUS]\r\nSUBMENU-000=SUB.MENU\r\n" +
+                                    fixture::ButtonSection(
+                                        0, 100, 100, 250, 140, L"(200,200,200)",
+                                        L"LINK=FUNC=SUBMENU\u00A6DOC_FILE=SUB.MENU\u00A6\r\n"))));
+    ASSERT_TRUE(medium.AddUtf16(
+        L"Menu\\RESOURCE\\SUB.MENU",
+        fixture::SubPageText(
+            L"Sub", L"Sub", 200, 150, L"(0,0,255)",
+            picture + L"sub.bmp\r\n" +
+                fixture::ButtonSection(0, 300, 200, 380, 260, L"(255,255,0)",
+                                       L"LINK=FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6\r\n"))));
+
+    driver::ParkPointer();
+    PagesDesigner designer = StartPagesDesigner(medium.Path(kStartPage), L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"SUB.MENU - Designer"));
+    driver::ParkPointer();
+    EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 340, 230, RGB(255, 255, 0)),
+              RGB(255, 255, 0))
+        << "the button stays where the menu shows it";
+    RedrawWindow(designer.canvas, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Sleep(200);
+    const screen::Image canvas = screen::CaptureClient(designer.canvas);
+    EXPECT_EQ(canvas.width, 400);
+    EXPECT_EQ(canvas.height, 300);
+    designer.process.Kill();
+
+    steps::RunningMenu menu = steps::OpenMenu(medium, L"Pictures");
+    ASSERT_NE(menu.window, nullptr);
+    steps::ReadyForInput(menu, {170, 120}, RGB(200, 200, 200));
+    driver::SendClick(menu.window, 170, 120);
+    ASSERT_TRUE(WaitForTitle(menu.window, L"Pictures - SUB.MENU"));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 340, 230, RGB(255, 255, 0)),
+              RGB(255, 255, 0));
+    const screen::Image shot = steps::CaptureRestingPage(menu.window, canvas);
+    steps::CloseMenu(menu);
+    EXPECT_EQ(screen::Difference(shot, canvas, "menu", "designer"), "");
 }

@@ -227,6 +227,48 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
               RGB(200, 200, 200));
 }
 
+// A value typed into the properties list that holds another key of the object's record is not
+// written: a message names the key the menu would read from inside it, and the page is unchanged.
+TEST(Designer, PropertyValueHoldingAKeyIsRefusedNamingIt) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
+    const std::wstring file = medium.Path(kStartPage);
+    const std::string before = fixture::ReadBytes(file);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    const struct {
+        POINT object;
+        int row; // TEXT: the first of a button's keys, the seventh of a static text's
+        const wchar_t* value;
+        const wchar_t* named;
+    } cases[] = {
+        {{150, 120}, 0, L"Quit FUNC=EXIT", L"FUNC"},
+        {{340, 30}, 6, L"Use FONT=(Arial,12) here", L"FONT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.named, c.named + wcslen(c.named)));
+        driver::BringToFront(designer.window);
+        Click(designer.canvas, c.object.x, c.object.y);
+        Sleep(300);
+        OpenRow(designer, c.row, VK_F2); // the value shows selected: typing replaces it
+        Type(c.value);
+        Chord(0, VK_RETURN);
+        const HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+        ASSERT_NE(box, nullptr) << "the refusal is said";
+        const std::wstring text = driver::ControlText(box, 0xFFFF);
+        EXPECT_NE(text.find(std::wstring(L"The value of TEXT is not written: it holds \"") +
+                            c.named + L"=\""),
+                  std::wstring::npos)
+            << std::string(text.begin(), text.end());
+        driver::ClickControl(box, IDOK);
+        Sleep(200);
+        EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer") << "unchanged";
+    }
+    Chord(VK_CONTROL, 'S');
+    Sleep(500);
+    EXPECT_EQ(fixture::ReadBytes(file), before);
+}
+
 // A save that cannot replace the file (read-only) says why and leaves the file whole; closing
 // with the changes still unsaved asks first.
 TEST(Designer, FailingSaveKeepsTheOldFileAndClosingAsks) {

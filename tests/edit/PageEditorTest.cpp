@@ -3,8 +3,8 @@
 // very bytes the page had.
 #include "edit/PageEditor.h"
 #include "MemoryFileSystem.h"
-#include "model/SectionRecord.h"
 #include "base/Text.h"
+#include "model/SectionRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +374,39 @@ TEST(PageEditor, NewObjectsOfEveryKindAndTheirProperties) {
     EXPECT_EQ(editor.IndexOf(L"TOOLTIP"), -1);
     EXPECT_FALSE(editor.Document().HasSection(L"TOOLTIP"));
     EXPECT_TRUE(editor.Selection().empty());
+}
+
+// A value holding "KEY=" of a key its object's record is searched for is not written: the menu
+// would read that key from inside it. Records of their own (a button's LINK) hold keys by design.
+TEST(PageEditor, ValuesHoldingAKeyOfTheirRecordAreRefused) {
+    const std::wstring page = Text(0, {10, 10, 200, 40}, L"TEXT=Hello\r\n") +
+                              Button(0, {10, 50, 200, 90}, L"TEXT=Go\r\n");
+    CPageEditor editor = Editor(page);
+    const int text = editor.IndexOf(L"TEXT-000");
+    const int button = editor.IndexOf(L"BUTTON-000");
+    const struct {
+        int object;
+        const wchar_t* key;
+        const wchar_t* value;
+        const wchar_t* inside; // empty: written
+    } cases[] = {
+        {text, L"TEXT", L"Use FONT=(Arial,12) here", L"FONT"},
+        {text, L"TEXT", L"x POSITION=(0,0,1,1)", L"POSITION"},
+        {button, L"TEXT", L"Quit FUNC=EXIT", L"FUNC"}, // a key of the button's link
+        {button, L"TEXT", L"BKCOLOR=(0,0,0)", L"BKCOLOR"},
+        {text, L"TEXT", L"1 + 1 = 2", L""},
+        {button, L"LINK", L"FUNC=EXIT\u00A6LINKTEXT=Quit\u00A6", L""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.value));
+        const std::vector<uint8_t> before = editor.Document().Serialize();
+        EXPECT_EQ(editor.KeyInsideProperty(c.object, c.key, c.value), c.inside);
+        EXPECT_EQ(editor.SetProperty(c.object, c.key, c.value), *c.inside == L'\0');
+        if (*c.inside)
+            EXPECT_EQ(editor.Document().Serialize(), before) << "the page is unchanged";
+        else
+            EXPECT_EQ(editor.Property(c.object, c.key), c.value);
+    }
 }
 
 TEST(PageEditor, HexadecimalPagesAreReadAndWrittenInTheirForm) {

@@ -37,6 +37,27 @@ TEST(SectionRecord, KeyThatIsTailOfEarlierKeyFindsTheLongerKey) {
     EXPECT_EQ(GetString(record, L"COLOR", L""), L"(1,2,3)");
 }
 
+// A value is refused by the key a getter could take from inside it, named as the value has it.
+TEST(SectionRecord, KeyInsideValueNamesTheKeyAGetterCouldFindThere) {
+    std::wstring keys;
+    for (const wchar_t* key : {L"TEXT", L"COLOR", L"BKCOLOR", L"FONT"})
+        AppendKey(keys, key);
+    const struct {
+        const wchar_t* value;
+        const wchar_t* key;
+    } cases[] = {
+        {L"Use FONT=(1,2) here", L"FONT"},
+        {L"a BKCOLOR=(1,2,3)", L"BKCOLOR"}, // not COLOR, which ends at the same "="
+        {L"COLOR=x then FONT=y", L"COLOR"},
+        {L"TEXT=", L"TEXT"},
+        {L"font=(1,2) or FONT = x", L""}, // letter case and a blank: no getter finds them
+        {L"a = b", L""},
+        {L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeyInsideValue(c.value, keys), c.key) << ToUtf8(c.value);
+}
+
 // A page's section record lists the keys the file lacks with an empty value: every getter gives
 // its default for them, as for a key the record does not hold.
 TEST(SectionRecord, EmptyOrMissingValuesGiveTheDefault) {

@@ -9,6 +9,7 @@
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/PropertyKeys.h"
+#include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/CMIRO_Font.h"
 #include "win/Resources.h"
@@ -392,5 +393,11 @@ bool CPropertyList::Commit(CPageEditor& editor) {
     CancelEdit();
     if (value == row.value)
         return false;
+    const std::wstring inside = editor.KeyInsideProperty(object_, row.key, value);
+    if (!inside.empty()) {
+        ShowMessage(owner_, Format(IDS_VALUE_HOLDS_KEY, row.key, inside, inside),
+                    MB_OK | MB_ICONWARNING);
+        return false;
+    }
     return editor.SetProperty(object_, row.key, value);
 }

@@ -24,6 +24,7 @@
 #define IDS_SAVE_CANNOT_WRITE 216
 #define IDS_SAVE_CANNOT_REPLACE 217
 #define IDS_UNPACK_FAILED 218
+#define IDS_VALUE_HOLDS_KEY 231
 
 // Commands of the menu bar and the keys.
 #define IDM_FILE_OPEN 40001
