@@ -1,7 +1,7 @@
 #pragma once
 // Draws the page being edited exactly as the menu window paints it: the page's objects are made
-// by the menu's own object manager in a hidden window of the page's size, from the page text as
-// it stands, and drawn with the menu's painting routine into a bitmap of the page's size.
+// by the menu's own object manager in a hidden window of the menu window's client size, from the
+// page text as it stands, and drawn with the menu's painting routine into a bitmap of that size.
 #include "edit/PageEditor.h"
 #include "edit/PageProperties.h"
 #include "model/CProfile.h"
