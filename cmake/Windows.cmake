@@ -1,6 +1,10 @@
 # Windows build (MinGW-w64): the programs, the Win32 layer and their tests, run under Wine.
 enable_language(RC)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The programs' folder also provides the licences that every medium carries beside the menu.
+foreach(notice LICENSE THIRD-PARTY-NOTICES.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/${notice} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${notice} COPYONLY)
+endforeach()
 add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX
                         WIN32_LEAN_AND_MEAN)
 # Statically linked: the programs need no DLL that Windows does not ship.

@@ -88,6 +88,8 @@ no_leftovers
 mkdir progs
 printf 'MZ menu program' >progs/Menu.exe
 printf 'MZ launcher' >progs/Start.exe
+printf 'MIT licence' >progs/LICENSE
+printf 'runtime licences' >progs/THIRD-PARTY-NOTICES.txt
 autorun=$({ printf '\xff\xfe'; printf '[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=Tëst subpages\r\n\r\nMIRO-LABEL=Tëst subpages\r\n' | iconv -f UTF-8 -t UTF-16LE; } | od -An -tx1)
 
 run 0 medium p-subpages m-loose --programs progs
@@ -95,18 +97,29 @@ has out.txt "Laid out a loose medium labelled \"Tëst subpages\" in \"m-loose\""
 cmp progs/Start.exe m-loose/Start.exe || fail "loose: Start.exe is not the program given"
 cmp progs/Menu.exe m-loose/Menu/Menu.exe || fail "loose: Menu/Menu.exe is not the program given"
 [ "$(od -An -tx1 m-loose/Autorun.inf)" = "$autorun" ] || fail "loose: Autorun.inf differs: $(od -c m-loose/Autorun.inf)"
-diff -r p-subpages m-loose/Menu --exclude=Menu.exe >/dev/null || fail "loose: Menu/ differs from the project"
+diff -r p-subpages m-loose/Menu --exclude=Menu.exe --exclude=LICENSE --exclude=THIRD-PARTY-NOTICES.txt >/dev/null ||
+  fail "loose: Menu/ differs from the project"
 
 run 0 medium p-subpages m-packed --layout packed --programs progs
 cmp progs/Menu.exe m-packed/Menu/Menu.exe || fail "packed: Menu/Menu.exe is not the program given"
-[ ! -e m-packed/Menu/RESOURCE ] || fail "packed: RESOURCE is there as well"
-"$menupack" verify m-packed/Menu/MENU.DAT p-subpages/RESOURCE >/dev/null || fail "packed: MENU.DAT does not hold RESOURCE"
+# The icon, which the menu reads from disk only, stays where ICONFILE names it; the rest is packed.
+[ "$(cd m-packed/Menu/RESOURCE && find . -type f)" = ./menu.ico ] ||
+  fail "packed: RESOURCE on disk holds $(cd m-packed/Menu/RESOURCE && find . -type f)"
+cmp p-subpages/RESOURCE/menu.ico m-packed/Menu/RESOURCE/menu.ico || fail "packed: the icon differs"
+mkdir packed-resource
+cp -r p-subpages/RESOURCE/. packed-resource/
+rm packed-resource/menu.ico
+"$menupack" verify m-packed/Menu/MENU.DAT packed-resource >/dev/null || fail "packed: MENU.DAT does not hold RESOURCE without the icon"
+for notice in LICENSE THIRD-PARTY-NOTICES.txt; do
+  cmp progs/$notice m-packed/Menu/$notice || fail "packed: Menu/$notice is not the programs' own"
+  cmp progs/$notice m-loose/Menu/$notice || fail "loose: Menu/$notice is not the programs' own"
+done
 diff -r p-subpages/Docs m-packed/Menu/Docs >/dev/null || fail "packed: the documents are not beside MENU.DAT"
 diff -r p-subpages/Software m-packed/Menu/Software >/dev/null || fail "packed: Software is not beside MENU.DAT"
 
 mkdir tool
 cp "$menupack" tool/menupack
-cp progs/*.exe tool/
+cp progs/*.exe progs/LICENSE progs/THIRD-PARTY-NOTICES.txt tool/
 set +e
 (cd p-single && timeout 120 "$work/tool/menupack" medium . "$work/m-default" >"$work/out.txt" 2>"$work/err.txt")
 status=$?
