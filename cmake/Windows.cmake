@@ -91,7 +91,7 @@ target_link_libraries(harness_steps PUBLIC harness gtest)
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 add_executable(e2e_tests ${E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE harness_steps gtest_main)
-add_dependencies(e2e_tests Menu Start probe menupack menupreview)
+add_dependencies(e2e_tests Menu Start probe menupack menucheck menupreview)
 # Wine answers every language query in German when LC_ALL names a German locale.
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)
