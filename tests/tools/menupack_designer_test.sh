@@ -117,6 +117,35 @@ done
 diff -r p-subpages/Docs m-packed/Menu/Docs >/dev/null || fail "packed: the documents are not beside MENU.DAT"
 diff -r p-subpages/Software m-packed/Menu/Software >/dev/null || fail "packed: Software is not beside MENU.DAT"
 
+# Links are skipped and named, never followed: nothing outside the project lands on the medium,
+# a link to the root walks nothing, a loop ends. Files nothing names stay out of the archive
+# unless --all-files.
+cp -r p-single p-linked
+mkdir -p far/dir
+printf secret >far/secret.txt
+printf secret >far/dir/b.txt
+ln -s "$work/far/secret.txt" p-linked/Docs/file-out
+ln -s "$work/far/dir" p-linked/Docs/dir-out
+ln -s "$work/far/secret.txt" p-linked/RESOURCE/secret.bmp
+ln -s / p-linked/root
+ln -s .. p-linked/Docs/loop
+printf unused >p-linked/RESOURCE/unused.txt
+run 0 medium p-linked m-linked --layout packed --programs progs
+for name in Docs/file-out Docs/dir-out RESOURCE/secret.bmp root Docs/loop; do
+  has err.txt "p-linked/$name\": a link; links are not followed"
+done
+! grep -rq secret m-linked || fail "a link's target landed on the medium"
+[ -z "$(find m-linked -type l)" ] && [ ! -e m-linked/Menu/root ] || fail "a link landed on the medium"
+has out.txt "Left out of the menu's archive, as no page, link or setting names them"
+has out.txt "  RESOURCE/unused.txt"
+"$menupack" list m-linked/Menu/MENU.DAT >list.txt
+! grep -q unused list.txt || fail "packed: a file nobody names is in MENU.DAT"
+run 0 medium p-linked m-all --layout packed --programs progs --all-files
+! grep -q "Left out" out.txt || fail "--all-files left a file out"
+"$menupack" list m-all/Menu/MENU.DAT >list.txt
+grep -q unused.txt list.txt || fail "--all-files did not pack every file"
+run 2 create p-linked x.dat --all-files
+
 mkdir tool
 cp "$menupack" tool/menupack
 cp progs/*.exe progs/LICENSE progs/THIRD-PARTY-NOTICES.txt tool/
