@@ -2,13 +2,13 @@
 // the disk what the menu reads from disk (and what the archive cannot find), nothing holds a file
 // that nobody names; what cannot be carried either way, and a medium the checker would fault, are
 // refused with nothing written.
-#include "medium/MediumLayout.h"
 #include "MemoryFileSystem.h"
 #include "RecordingProgress.h"
 #include "TestPrograms.h"
 #include "archive/CFileArchive.h"
 #include "archive/PeResources.h"
 #include "base/PortableProfileStore.h"
+#include "medium/MediumLayout.h"
 #include "medium/TemplatePictures.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,7 @@ protected:
         files.AddFolder(kRoot);
         files.AddUtf16File(L"C:\\w\\proj\\RESOURCE\\START.MENU", MainPage(extra));
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\pics\\bg.bmp", BackgroundBmp(kColors, 640, 420));
-        files.AddFile(L"C:\\w\\proj\\RESOURCE\\logo.bmp",
-                      LogoBmp(kColors, 640, 420, 24, 22, 72));
+        files.AddFile(L"C:\\w\\proj\\RESOURCE\\logo.bmp", LogoBmp(kColors, 640, 420, 24, 22, 72));
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\menu.ico", IconFile32(kColors));
         files.AddTextFile(L"C:\\w\\proj\\RESOURCE\\unused.txt", "nobody reads this");
         files.AddTextFile(L"C:\\w\\proj\\Docs\\Readme.txt", "read me");
@@ -115,12 +114,21 @@ TEST_F(MediumContentsTest, EachFileLiesWhereTheMenuReadsIt) {
         Names unnamed;
     } cases[] = {
         {"loose", MediumLayoutKind::Loose, false, {}, {}},
-        {"packed", MediumLayoutKind::Packed, false, {L"START.MENU", L"logo.bmp"},
+        {"packed",
+         MediumLayoutKind::Packed,
+         false,
+         {L"START.MENU", L"logo.bmp"},
          {L"RESOURCE\\unused.txt"}},
-        {"single", MediumLayoutKind::Single, false, {L"START.MENU", L"logo.bmp"},
+        {"single",
+         MediumLayoutKind::Single,
+         false,
+         {L"START.MENU", L"logo.bmp"},
          {L"RESOURCE\\unused.txt"}},
-        {"packed, every file", MediumLayoutKind::Packed, true,
-         {L"START.MENU", L"logo.bmp", L"menu.ico", L"pics\\bg.bmp", L"unused.txt"}, {}},
+        {"packed, every file",
+         MediumLayoutKind::Packed,
+         true,
+         {L"START.MENU", L"logo.bmp", L"menu.ico", L"pics\\bg.bmp", L"unused.txt"},
+         {}},
     };
     for (const auto& c : cases) {
         MakeProject(L"");
