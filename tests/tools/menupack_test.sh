@@ -186,6 +186,9 @@ has out.txt "Packed 1 files"
 run 0 list linked/a.dat
 has out.txt "inner\\a.txt"
 ! grep -q secret out.txt || fail "create packed what a link named"
+run 0 verify linked/a.dat linked/src
+has err.txt 'linked/src/dir-out": a link; links are not followed'
+
 mkfifo special/fifo.dat
 run 1 list special/fifo.dat
 has err.txt "is not a regular file"

@@ -90,10 +90,7 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
         ShowFinding(f, L"warning", options.project, paths, output);
     for (const Finding& f : result.mediumErrors)
         ShowFinding(f, L"error on the medium", JoinPath(options.out, L"Menu"), paths, output);
-    for (const auto& name : result.links)
-        output.Err(L"menupack: note: skipped " +
-                   paths.Quoted(Printable(JoinPath(options.project, name))) +
-                   L": a link; links are not followed.");
+    WriteLinkNotes(result.links, options.project, paths, output);
     if (!result.LaidOut()) {
         output.Err(L"menupack: " + MediumFailureText(result, paths));
         return result.WrongUsage() ? kExitUsage : kExitFailure;

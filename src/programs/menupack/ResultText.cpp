@@ -263,8 +263,13 @@ void WritePackNotes(const PackResult& result, const PathStyle& paths, ICommandOu
         output.Err(L"menupack: note: " + paths.Quoted(result.archive) +
                    L" lies inside the folder and was not packed into itself.");
     WriteSpecialFileNotes(result.special, result.folder, paths, output);
-    for (const auto& name : result.links)
+    WriteLinkNotes(result.links, result.folder, paths, output);
+}
+
+void WriteLinkNotes(const std::vector<std::wstring>& links, const std::wstring& folder,
+                    const PathStyle& paths, ICommandOutput& output) {
+    for (const auto& name : links)
         output.Err(L"menupack: note: skipped " +
-                   Quoted(Printable(paths.Shown(JoinPath(result.folder, name)))) +
+                   Quoted(Printable(paths.Shown(JoinPath(folder, name)))) +
                    L": a link; links are not followed.");
 }
