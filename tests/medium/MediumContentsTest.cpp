@@ -50,6 +50,8 @@ protected:
 
     void MakeProject(const std::wstring& extra) {
         files = MemoryFileSystem();
+        // The store keeps the page it read last; each case writes a new one at the same path.
+        profiles.Forget();
         files.AddFolder(kRoot);
         files.AddUtf16File(L"C:\\w\\proj\\RESOURCE\\START.MENU", MainPage(extra));
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\pics\\bg.bmp", BackgroundBmp(kColors, 640, 420));
