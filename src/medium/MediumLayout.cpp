@@ -433,8 +433,12 @@ private:
             bool known = false;
             for (const Finding& before : result_.errors)
                 known = known || same(before, finding);
-            if (!known)
-                result_.mediumErrors.push_back(finding);
+            if (known)
+                continue;
+            // The medium is checked before it is moved into out: its paths are told as there.
+            Finding told = finding;
+            ReplaceAll(told.message, staging_.Path(), options_.out);
+            result_.mediumErrors.push_back(told);
         }
         return result_.mediumErrors.empty() || Refuse(MediumOutcome::kMediumErrors);
     }

@@ -198,6 +198,10 @@ TEST_F(MediumContentsTest, WhatTheMediumCannotCarryIsRefused) {
             ASSERT_EQ(result.mediumErrors.size(), 1u) << c.what;
             EXPECT_EQ(result.mediumErrors[0].key, c.key) << c.what;
             EXPECT_EQ(result.mediumErrors[0].kind, FindingKind::MissingFile) << c.what;
+            // Named where the medium was to be, not in the folder it was built in.
+            EXPECT_NE(result.mediumErrors[0].message.find(L"\"C:\\w\\disc\\Menu\\START.MENU\""),
+                      std::wstring::npos)
+                << ToUtf8(result.mediumErrors[0].message);
         }
         EXPECT_FALSE(files.Exists(kOut)) << c.what;
         std::vector<FolderEntry> top;
