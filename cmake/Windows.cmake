@@ -1,6 +1,10 @@
 # Windows build (MinGW-w64): the programs, the Win32 layer and their tests, run under Wine.
 enable_language(RC)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+# The programs' folder also provides the licences that every medium carries beside the menu.
+foreach(notice LICENSE THIRD-PARTY-NOTICES.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/${notice} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${notice} COPYONLY)
+endforeach()
 add_compile_definitions(UNICODE _UNICODE WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX
                         WIN32_LEAN_AND_MEAN)
 # Statically linked: the programs need no DLL that Windows does not ship.
@@ -87,7 +91,7 @@ target_link_libraries(harness_steps PUBLIC harness gtest)
 file(GLOB E2E_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*.cpp)
 add_executable(e2e_tests ${E2E_SOURCES})
 target_link_libraries(e2e_tests PRIVATE harness_steps gtest_main)
-add_dependencies(e2e_tests Menu Start probe menupack menupreview)
+add_dependencies(e2e_tests Menu Start probe menupack menucheck menupreview)
 # Wine answers every language query in German when LC_ALL names a German locale.
 add_test(NAME e2e_tests COMMAND e2e_tests --gtest_filter=-*German*)
 add_test(NAME e2e_tests_german COMMAND e2e_tests --gtest_filter=*German*)

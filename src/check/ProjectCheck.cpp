@@ -151,9 +151,12 @@ private:
     std::wstring Written(std::wstring name) const;
     bool InArchive(const std::wstring& name) const;
     bool OnDisk(const std::wstring& name) const;
+    // Notes a name that resolves inside the project among the result's references.
+    void Note(const Place& at, const std::wstring& name, FileUse use);
     // False when the file is missing (reported) or lies outside the project.
     bool CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what);
-    void CheckDiskFile(const Place& at, const std::wstring& name, const wchar_t* what);
+    void CheckDiskFile(const Place& at, const std::wstring& name, const wchar_t* what,
+                       FileUse use = FileUse::Disk);
     void CheckDiskFolder(const Place& at, const std::wstring& name, const wchar_t* what);
     // A picture that is there must also be whole.
     void CheckPicture(const Place& at, const std::wstring& name, const wchar_t* what);
@@ -249,11 +252,18 @@ bool Checker::OnDisk(const std::wstring& path) const {
     return Files().Exists(path);
 }
 
+void Checker::Note(const Place& at, const std::wstring& name, FileUse use) {
+    std::wstring path;
+    if (Resolve(name, path))
+        result_.references.push_back({at.file, at.section, at.key, name, path, use});
+}
+
 // Pictures, sounds and texts: the archive entry of that name or file name, else the disk file.
 bool Checker::CheckResourceFile(const Place& at, const std::wstring& name, const wchar_t* what) {
     std::wstring path;
     if (name.empty())
         return false;
+    Note(at, name, FileUse::Resource);
     if (InArchive(Written(name)))
         return true;
     if (!Resolve(name, path))
@@ -282,6 +292,7 @@ void Checker::CheckPicture(const Place& at, const std::wstring& name, const wcha
 
 void Checker::CheckDiskFolder(const Place& at, const std::wstring& name, const wchar_t* what) {
     std::wstring path;
+    Note(at, name, FileUse::Folder);
     if (!Resolve(name, path) || Files().IsFolder(path))
         return;
     Report(at, FindingKind::MissingFile,
@@ -302,7 +313,8 @@ bool Checker::ReadResource(const std::wstring& name, std::vector<uint8_t>& bytes
 }
 
 // Programs, archives to unpack and the icon: the menu takes them from disk only.
-void Checker::CheckDiskFile(const Place& at, const std::wstring& name, const wchar_t* what) {
+void Checker::CheckDiskFile(const Place& at, const std::wstring& name, const wchar_t* what,
+                            FileUse use) {
     std::wstring path;
     if (!Resolve(name, path))
         return;
@@ -310,6 +322,7 @@ void Checker::CheckDiskFile(const Place& at, const std::wstring& name, const wch
     const size_t mark = ToLower(path).find(L".miroar?");
     if (mark != std::wstring::npos)
         path.erase(path.find(L'?', mark));
+    result_.references.push_back({at.file, at.section, at.key, name, path, use});
     if (OnDisk(path))
         return;
     // A program named without a folder may be found on the system's search path.
@@ -395,6 +408,7 @@ void Checker::CheckSubPageTarget(const Place& at, const std::wstring& docFile) {
                L"\"" + docFile + L"\" does not end in .MENU: the menu does not open it");
         return;
     }
+    result_.references.push_back({at.file, at.section, at.key, docFile, file, FileUse::Page});
     if (!InArchive(GetFileName(file)) && !OnDisk(file)) {
         Report(at, FindingKind::MissingFile,
                L"sub page \"" + docFile + L"\" is neither on disk nor in the archive");
@@ -418,8 +432,12 @@ void Checker::CheckLink(const Place& at, const std::wstring& keyPrefix, const CL
     case FunctionKind::Exit: {
         // Documents of the project's archive are taken out when their path names RESOURCE.
         const std::wstring doc = Written(link.DocFile());
-        if (doc.find(L"RESOURCE") == std::wstring::npos || !InArchive(doc))
-            CheckDiskFile(place(L"DOC_FILE"), link.DocFile(), L"document");
+        const bool mayBePacked = doc.find(L"RESOURCE") != std::wstring::npos;
+        if (!mayBePacked || !InArchive(doc))
+            CheckDiskFile(place(L"DOC_FILE"), link.DocFile(), L"document",
+                          mayBePacked ? FileUse::Resource : FileUse::Disk);
+        else
+            Note(place(L"DOC_FILE"), link.DocFile(), FileUse::Resource);
         if (!link.ExeFile().empty())
             CheckDiskFile(place(L"EXE_FILE"), link.ExeFile(), L"program");
         break;
@@ -453,6 +471,7 @@ void Checker::CheckMainPageSettings(const CMenuPage& page, const std::wstring& f
     const CProfile& profile = page.Profile();
     if (!page.IconFile().empty()) {
         std::wstring path;
+        Note({file, PageSections::kWindow, L"ICONFILE"}, page.IconFile(), FileUse::Disk);
         if (Resolve(page.IconFile(), path) && !OnDisk(path))
             Report({file, PageSections::kWindow, L"ICONFILE"}, FindingKind::MissingFile,
                    L"icon \"" + page.IconFile() +

@@ -48,6 +48,22 @@ struct Finding {
     FindingKind kind;
 };
 
+// How the menu reads a file that a page, link or setting names.
+enum class FileUse {
+    Resource, // the archive's entry of that name or file name, else the disk file
+    Disk,     // from disk only: the icon, a program, an archive to unpack, a document
+    Folder,   // a folder on disk: a list box's, or one to search or explore
+    Page,     // a sub page: the archive's entry of its file name, else the disk file
+};
+
+// A file or folder that the project names, resolved as the menu resolves it.
+struct FileReference {
+    std::wstring file, section, key; // where it is named, as findings name it
+    std::wstring name;               // as written
+    std::wstring path;               // the disk path it stands for
+    FileUse use;
+};
+
 // A page the checker read, with the objects the menu makes of it.
 struct CheckedPage {
     std::wstring file; // as findings name it
@@ -61,6 +77,9 @@ struct ProjectCheckResult {
     std::wstring projectFile; // the project file (or program) that was read
     std::vector<Finding> findings;
     std::vector<CheckedPage> pages; // in the order they were checked, the main page first
+    // Every name the checked pages give for a file inside the project (not web addresses, other
+    // drives or placeholders only the running menu knows), in the order they were checked.
+    std::vector<FileReference> references;
 };
 
 // path is a project folder (the folder Menu.exe runs from), a MENU.DAT or other project file, or a

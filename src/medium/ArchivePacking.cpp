@@ -78,10 +78,46 @@ private:
 
 } // namespace
 
+namespace {
+
+PackResult Refused(PackResult result, PackOutcome outcome, const std::wstring& path) {
+    result.outcome = outcome;
+    result.path = path;
+    return result;
+}
+
+} // namespace
+
 PackResult PackFolder(const std::wstring& folder, const std::wstring& archivePath,
                       const std::wstring& password, IMediumProgress& progress) {
     PackResult result;
     result.folder = folder;
+    result.archive = archivePath;
+    if (password.size() > archive::kMaxPasswordLength) {
+        result.value = static_cast<int64_t>(password.size());
+        return Refused(std::move(result), PackOutcome::kPasswordTooLong, std::wstring());
+    }
+    if (!Files().IsFolder(folder))
+        return Refused(std::move(result), PackOutcome::kNotAFolder, folder);
+    if (Files().IsFolder(archivePath))
+        return Refused(std::move(result), PackOutcome::kArchiveIsFolder, archivePath);
+
+    FolderListing listing = CollectFolderFiles(folder, archivePath, CArchiveWriter::kMaxEntries);
+    if (!listing.Listed()) {
+        result.listing = std::move(listing);
+        return Refused(std::move(result), PackOutcome::kFolderUnlisted, std::wstring());
+    }
+    PackResult packed = PackFiles(listing.files, archivePath, password, progress);
+    packed.folder = folder;
+    packed.skippedItself = listing.skipped;
+    packed.special = std::move(listing.special);
+    packed.links = std::move(listing.links);
+    return packed;
+}
+
+PackResult PackFiles(const std::vector<FolderFile>& files, const std::wstring& archivePath,
+                     const std::wstring& password, IMediumProgress& progress) {
+    PackResult result;
     result.archive = archivePath;
     const auto refuse = [&result](PackOutcome outcome, const std::wstring& path) {
         result.outcome = outcome;
@@ -92,17 +128,14 @@ PackResult PackFolder(const std::wstring& folder, const std::wstring& archivePat
         result.value = static_cast<int64_t>(password.size());
         return refuse(PackOutcome::kPasswordTooLong, std::wstring());
     }
-    if (!Files().IsFolder(folder))
-        return refuse(PackOutcome::kNotAFolder, folder);
     if (Files().IsFolder(archivePath))
         return refuse(PackOutcome::kArchiveIsFolder, archivePath);
-
-    FolderListing listing = CollectFolderFiles(folder, archivePath, CArchiveWriter::kMaxEntries);
-    if (!listing.Listed()) {
-        result.listing = std::move(listing);
+    if (files.size() > static_cast<size_t>(CArchiveWriter::kMaxEntries)) {
+        result.listing.outcome = FolderListOutcome::kTooManyFiles;
+        result.listing.path = files[CArchiveWriter::kMaxEntries].path;
+        result.listing.limit = CArchiveWriter::kMaxEntries;
         return refuse(PackOutcome::kFolderUnlisted, std::wstring());
     }
-    const std::vector<FolderFile>& files = listing.files;
     // Every name is checked, and every file measured, before anything is written.
     for (const auto& file : files) {
         const PackOutcome name = CheckEntryName(file.name, result.value);
@@ -160,7 +193,5 @@ PackResult PackFolder(const std::wstring& folder, const std::wstring& archivePat
     result.files = files.size();
     result.bytes = totalBytes;
     result.withPassword = !password.empty();
-    result.skippedItself = listing.skipped;
-    result.special = listing.special;
     return result;
 }

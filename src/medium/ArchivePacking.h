@@ -39,6 +39,7 @@ struct PackResult {
     bool withPassword = false;
     bool skippedItself = false;        // the archive lies inside the folder
     std::vector<std::wstring> special; // names below folder that are not regular files
+    std::vector<std::wstring> links;   // names below folder that are links, not followed
 
     bool Packed() const { return outcome == PackOutcome::kPacked; }
 };
@@ -48,3 +49,7 @@ struct PackResult {
 // is left out when it lies inside the folder. At most 1000 files.
 PackResult PackFolder(const std::wstring& folder, const std::wstring& archive,
                       const std::wstring& password, IMediumProgress& progress);
+
+// The same for a chosen list of files, each entry named by its FolderFile::name, in that order.
+PackResult PackFiles(const std::vector<FolderFile>& files, const std::wstring& archive,
+                     const std::wstring& password, IMediumProgress& progress);

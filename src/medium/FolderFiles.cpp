@@ -50,6 +50,10 @@ struct Walk {
             }
             const std::wstring name = prefix.empty() ? entry.name : prefix + L"\\" + entry.name;
             const std::wstring entryPath = Join(path, entry.name);
+            if (Files().KindOf(entryPath) == PathKind::kLink) {
+                listing.links.push_back(name);
+                continue;
+            }
             if (entry.isFolder) {
                 if (!Visit(entryPath, name))
                     return false;

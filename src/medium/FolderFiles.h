@@ -26,6 +26,9 @@ struct FolderListing {
     // What is neither a regular file nor a folder (a pipe, a device, a socket, a link to one or
     // to nothing): not read, named relative to the folder.
     std::vector<std::wstring> special;
+    // Symbolic links (and other reparse points), to files and folders alike: never followed, so
+    // nothing outside the folder is listed and a link to a folder above cannot loop.
+    std::vector<std::wstring> links;
     bool skipped = false; // the file to skip was there and was left out
 
     bool Listed() const { return outcome == FolderListOutcome::kListed; }
@@ -33,7 +36,7 @@ struct FolderListing {
 
 // Every file below the folder, depth first, the names of each folder sorted without regard to
 // case (then exactly), so the same folder always gives the same order. The file at the absolute
-// path skip (if any) is left out. At most maxFiles files.
+// path skip (if any) is left out, and so are links. At most maxFiles files.
 FolderListing CollectFolderFiles(const std::wstring& folder, const std::wstring& skip,
                                  size_t maxFiles);
 

@@ -23,6 +23,12 @@ const wchar_t kPackedCopy[] = L"project";
 
 constexpr size_t kProgressFiles = 100;
 
+// What the programs' folder provides for every medium: the launcher, the menu and the licences
+// that go with them.
+const wchar_t* const kPrograms[] = {L"Menu.exe", L"Start.exe", L"LICENSE",
+                                    L"THIRD-PARTY-NOTICES.txt"};
+const wchar_t* const kNotices[] = {L"LICENSE", L"THIRD-PARTY-NOTICES.txt"};
+
 // Progress every 100 files copied, so only large projects show any.
 class CopyProgress {
 public:
@@ -205,17 +211,18 @@ private:
         if (IsInside(options_.out, project))
             return Refuse(MediumOutcome::kOutInsideProject);
         menuExe_ = JoinPath(options_.programs, L"Menu.exe");
-        for (const auto& program : {menuExe_, JoinPath(options_.programs, L"Start.exe")}) {
-            if (Files().KindOf(program) != PathKind::kFile)
-                return Refuse(MediumOutcome::kMissingProgram, program);
+        for (const wchar_t* program : kPrograms) {
+            const std::wstring path = JoinPath(options_.programs, program);
+            if (Files().KindOf(path) != PathKind::kFile)
+                return Refuse(MediumOutcome::kMissingProgram, path);
         }
-        const ProjectCheckResult check = CheckProjectAsWindowsDoes(project);
-        if (!check.readable) {
-            result_.detail = check.error;
+        check_ = CheckProjectAsWindowsDoes(project);
+        if (!check_.readable) {
+            result_.detail = check_.error;
             return Refuse(MediumOutcome::kUnreadable);
         }
         protect_ = !options_.menuPassword.empty();
-        for (const Finding& finding : check.findings) {
+        for (const Finding& finding : check_.findings) {
             // The medium's main page gets the password's code.
             if (protect_ && finding.kind == FindingKind::PasswordWithoutCode)
                 continue;
@@ -228,7 +235,8 @@ private:
         return true;
     }
 
-    // What the project folder holds, listed before anything is written.
+    // What the project folder holds, listed before anything is written, and where each of its
+    // files goes.
     bool ListProject() {
         FolderListing listing = CollectFolderFiles(options_.project, std::wstring(), 100000);
         if (!listing.Listed()) {
@@ -236,8 +244,17 @@ private:
             return Refuse(MediumOutcome::kFolderUnlisted);
         }
         files_ = std::move(listing.files);
+        result_.links = std::move(listing.links);
         for (const auto& name : listing.special)
             progress_.SkippedSpecialFile(JoinPath(options_.project, name));
+        for (const auto& file : files_) {
+            for (const wchar_t* notice : kNotices) {
+                if (EqualsNoCase(file.name, notice)) {
+                    result_.name = file.name;
+                    return Refuse(MediumOutcome::kProjectHoldsName);
+                }
+            }
+        }
 
         const std::wstring& out = options_.out;
         if (Files().IsFolder(out)) {
@@ -253,6 +270,16 @@ private:
             if (!Files().ReadFile(startMenu_, bytes) ||
                 !ProtectMainPage(bytes, options_.menuPassword, mainPage_))
                 return Refuse(MediumOutcome::kCannotReadMainPage, startMenu_);
+        }
+        if (options_.layout != MediumLayoutKind::Loose) {
+            contents_ = PlanMediumContents(options_.project, files_, check_, options_.allFiles);
+            if (!contents_.Planned()) {
+                result_.contents = contents_.outcome;
+                result_.reference = contents_.reference;
+                result_.name = contents_.entry;
+                return Refuse(MediumOutcome::kContentsRefused);
+            }
+            result_.unnamed = contents_.unnamed;
         }
         return !Cancelled(options_) || Stopped();
     }
@@ -271,15 +298,33 @@ private:
     bool Place(const FolderFile& file, const std::wstring& relative, CopyProgress& copied) {
         if (Cancelled(options_))
             return Stopped();
-        if (protect_ && ToUpper(file.name) == kMainPage)
-            return staging_.WriteFile(relative, mainPage_) || CannotMake(relative);
+        if (protect_ && ToUpper(file.name) == kMainPage) {
+            if (!staging_.WriteFile(relative, mainPage_))
+                return CannotMake(relative);
+            result_.written.push_back(relative);
+            return true;
+        }
         const size_t slash = relative.find_last_of(L'\\');
         if (!staging_.MakeFolders(relative.substr(0, slash)))
             return CannotCopy(relative);
         if (!Copy(file.path, relative))
             return false;
         copied.Add();
+        result_.written.push_back(relative);
         return true;
+    }
+
+    // The project's files that lie on the medium's disk: all of them loose; else those beside
+    // RESOURCE and those of RESOURCE that the menu reads from disk.
+    std::vector<FolderFile> DiskFiles() const {
+        if (options_.layout == MediumLayoutKind::Loose)
+            return files_;
+        std::vector<FolderFile> files;
+        for (const auto& file : files_)
+            if (ToUpper(FirstPart(file.name)) != L"RESOURCE")
+                files.push_back(file);
+        files.insert(files.end(), contents_.onDisk.begin(), contents_.onDisk.end());
+        return files;
     }
 
     bool Build() {
@@ -291,47 +336,31 @@ private:
             return CannotMake(L"Menu");
         result_.written = {L"Start.exe", L"Autorun.inf"};
 
-        const bool loose = options_.layout == MediumLayoutKind::Loose;
-        size_t toCopy = 0;
-        for (const auto& file : files_) {
-            const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
-            toCopy += (loose || !resource) && !IsLeftOut(file.name) ? 1 : 0;
-            toCopy += protect_ && !loose && resource ? 1 : 0;
-        }
-        CopyProgress copied(progress_, toCopy);
-        for (const auto& file : files_) {
-            const bool resource = ToUpper(FirstPart(file.name)) == L"RESOURCE";
-            if ((resource && !loose) || IsLeftOut(file.name))
-                continue;
-            if (!Place(file, L"Menu\\" + file.name, copied))
-                return false;
-        }
-        // A packed project with a protected main page is packed from a copy of its RESOURCE.
-        std::wstring resource = JoinPath(options_.project, L"RESOURCE");
-        if (protect_ && !loose) {
-            resource = staging_.PathOf(kPackedCopy);
-            if (!staging_.MakeFolders(kPackedCopy))
-                return CannotMake(kPackedCopy);
-            for (const auto& file : files_) {
-                const std::wstring top = ToUpper(FirstPart(file.name));
-                if (top != L"RESOURCE" || file.name.size() <= top.size())
-                    continue;
-                const std::wstring inside = file.name.substr(top.size() + 1);
-                if (!Place(file, std::wstring(kPackedCopy) + L"\\" + inside, copied))
+        std::vector<FolderFile> disk;
+        for (auto& file : DiskFiles())
+            if (!IsLeftOut(file.name))
+                disk.push_back(std::move(file));
+        {
+            CopyProgress copied(progress_, disk.size());
+            for (const auto& file : disk)
+                if (!Place(file, L"Menu\\" + file.name, copied))
                     return false;
-            }
+        }
+        // The programs' licences go beside the menu program.
+        for (const wchar_t* notice : kNotices) {
+            if (!Copy(JoinPath(options_.programs, notice), std::wstring(L"Menu\\") + notice))
+                return false;
+            result_.written.push_back(std::wstring(L"Menu\\") + notice);
         }
         if (Cancelled(options_))
             return Stopped();
-        if (!BuildMenu(resource))
+        if (!BuildMenu())
             return false;
-        for (const auto& file : files_) {
-            const std::wstring top = ToUpper(FirstPart(file.name));
-            if ((loose || top != L"RESOURCE") && !IsLeftOut(file.name))
-                result_.written.push_back(L"Menu\\" + file.name);
-        }
-        if (protect_ && !loose && !RemoveTree(staging_.PathOf(kPackedCopy)))
+        if (protect_ && options_.layout != MediumLayoutKind::Loose &&
+            !RemoveTree(staging_.PathOf(kPackedCopy)))
             return CannotMake(kPackedCopy);
+        if (!CheckMedium())
+            return false;
         // The last moment to stop: after it the medium is in place.
         if (Cancelled(options_))
             return Stopped();
@@ -339,12 +368,30 @@ private:
         return result_.staging.Done() || Refuse(MediumOutcome::kStagingFailed);
     }
 
-    // Menu\Menu.exe, and the project beside it or in it, from the RESOURCE folder resource.
-    bool BuildMenu(const std::wstring& resource) {
+    // The entries of the medium's archive; a protected main page is packed from a changed copy.
+    bool Entries(std::vector<FolderFile>& entries) {
+        entries = contents_.packed;
+        if (!protect_)
+            return true;
+        const std::wstring copy = std::wstring(kPackedCopy) + L"\\START.MENU";
+        if (!staging_.WriteFile(copy, mainPage_))
+            return CannotMake(kPackedCopy);
+        for (auto& entry : entries)
+            if (ToUpper(entry.name) == L"START.MENU")
+                entry.path = staging_.PathOf(copy);
+        return true;
+    }
+
+    // Menu\Menu.exe, and the project beside it or in it.
+    bool BuildMenu() {
         const std::wstring menu = L"Menu\\Menu.exe";
+        std::vector<FolderFile> entries;
+        if (options_.layout != MediumLayoutKind::Loose && !Entries(entries))
+            return false;
         if (options_.layout == MediumLayoutKind::Single) {
             const std::wstring archive = staging_.PathOf(L"project.dat");
-            result_.pack = PackFolder(resource, archive, L"", progress_);
+            result_.pack = PackFiles(entries, archive, L"", progress_);
+            result_.pack->folder = JoinPath(options_.project, L"RESOURCE");
             if (!result_.pack->Packed())
                 return CannotMake(L"project.dat");
             result_.embed = BuildSingleFileMenu(menuExe_, archive, staging_.PathOf(menu));
@@ -359,12 +406,41 @@ private:
         result_.written.push_back(menu);
         if (options_.layout == MediumLayoutKind::Packed) {
             const std::wstring packed = L"Menu\\MENU.DAT";
-            result_.pack = PackFolder(resource, staging_.PathOf(packed), L"", progress_);
+            result_.pack = PackFiles(entries, staging_.PathOf(packed), L"", progress_);
+            result_.pack->folder = JoinPath(options_.project, L"RESOURCE");
             if (!result_.pack->Packed())
                 return CannotMake(packed);
             result_.written.push_back(packed);
         }
         return true;
+    }
+
+    // The medium as the menu will find it has no error that the project did not have (with
+    // force, the project's own errors pass).
+    bool CheckMedium() {
+        const ProjectCheckResult medium = CheckProjectAsWindowsDoes(staging_.PathOf(L"Menu"));
+        if (!medium.readable) {
+            result_.detail = medium.error;
+            return Refuse(MediumOutcome::kMediumErrors);
+        }
+        const auto same = [](const Finding& a, const Finding& b) {
+            return a.kind == b.kind && EqualsNoCase(GetFileName(a.file), GetFileName(b.file)) &&
+                   a.section == b.section && a.key == b.key;
+        };
+        for (const Finding& finding : medium.findings) {
+            if (SeverityOf(finding.kind) != FindingSeverity::Error)
+                continue;
+            bool known = false;
+            for (const Finding& before : result_.errors)
+                known = known || same(before, finding);
+            if (known)
+                continue;
+            // The medium is checked before it is moved into out: its paths are told as there.
+            Finding told = finding;
+            ReplaceAll(told.message, staging_.Path(), options_.out);
+            result_.mediumErrors.push_back(told);
+        }
+        return result_.mediumErrors.empty() || Refuse(MediumOutcome::kMediumErrors);
     }
 
     const MediumOptions& options_;
@@ -376,6 +452,8 @@ private:
     bool protect_ = false;
     std::vector<uint8_t> mainPage_;
     std::vector<FolderFile> files_;
+    ProjectCheckResult check_;
+    MediumContents contents_;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "medium/ArchivePacking.h"
 #include "medium/FolderFiles.h"
 #include "medium/IMediumProgress.h"
+#include "medium/MediumContents.h"
 #include "medium/SingleFileMenu.h"
 #include "medium/StagingFolder.h"
 
@@ -32,6 +33,9 @@ struct MediumOptions {
     std::wstring menuPassword;
     // Set from another thread to stop the layout; nothing is written then.
     const std::atomic<bool>* cancel = nullptr;
+    // Packed and single: every file of RESOURCE goes into the archive, also those that nothing
+    // names (they are left out otherwise).
+    bool allFiles = false;
 };
 
 enum class MediumOutcome {
@@ -39,7 +43,7 @@ enum class MediumOutcome {
     kPasswordRefused,    // a password for MENU.DAT: the menu opens it without one
     kNotAProject,        // the project folder holds no RESOURCE\START.MENU
     kOutInsideProject,   // out lies inside the project
-    kMissingProgram,     // path: the Menu.exe or Start.exe that is not there
+    kMissingProgram,     // path: the Menu.exe, Start.exe or licence file that is not there
     kUnreadable,         // detail: why the checker cannot read the project
     kCheckerErrors,      // errors: what the checker found (without force)
     kFolderUnlisted,     // listing: why the project's files are not known
@@ -48,6 +52,10 @@ enum class MediumOutcome {
     kCancelled,          // stopped through MediumOptions::cancel
     kStagingFailed,      // staging: why the medium could not be put in place
     kCannotMake,         // name: what could not be made, below out; pack or embed say why
+    kProjectHoldsName,   // name: LICENSE or THIRD-PARTY-NOTICES.txt beside RESOURCE, where the
+                         // medium puts the programs' own
+    kContentsRefused,    // contents, reference, name: a file the medium can carry neither way
+    kMediumErrors,       // mediumErrors (or detail): what the checker finds on the medium built
 };
 
 struct MediumResult {
@@ -67,15 +75,24 @@ struct MediumResult {
     std::vector<Finding> errors;       // the checker's errors (with force they did not stop it)
     std::vector<Finding> warnings;     // what the menu will show differently
     std::vector<std::wstring> written; // the files and folders written, as paths below out
+    // The medium's archive leaves these files of RESOURCE out: nothing names them.
+    std::vector<std::wstring> unnamed;
+    // Links in the project, relative to it: not followed, not copied.
+    std::vector<std::wstring> links;
+    ContentsOutcome contents = ContentsOutcome::kPlanned;
+    FileReference reference;
+    // The checker's errors on the medium as the menu finds it, which the project did not have.
+    std::vector<Finding> mediumErrors;
 
     bool LaidOut() const { return outcome == MediumOutcome::kLaidOut; }
     // The options themselves were wrong.
     bool WrongUsage() const { return outcome == MediumOutcome::kPasswordRefused; }
 };
 
-// Everything is built in a new folder beside (or inside) out and moved into place only when
-// complete; out is refused when it already holds Start.exe, Autorun.inf or Menu, or lies inside
-// the project. progress hears of the copying and packing.
+// Everything is built in a new folder beside (or inside) out, checked there as the menu will
+// find it, and moved into place only when complete and without new errors; out is refused when it
+// already holds Start.exe, Autorun.inf or Menu, or lies inside the project. progress hears of the
+// copying and packing.
 MediumResult LayOutMedium(const MediumOptions& options, IMediumProgress& progress);
 
 // The code the menu compares for a password typed into its password dialog, which gives an entry

@@ -31,7 +31,7 @@ namespace {
 // Control ids of the build-medium dialog.
 constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kProtect = 1606,
               kPassword = 1607, kConfirm = 1608, kForce = 1609, kStatus = 1610, kLog = 1611,
-              kOpenFolder = 1612;
+              kOpenFolder = 1612, kAllFiles = 1630;
 // The menu's password dialog: its edit field.
 constexpr int kMenuPasswordEdit = 1006;
 
@@ -88,6 +88,7 @@ struct MediumChoice {
     std::wstring confirm;  // and into the second
     bool protect = false;
     bool force = false;
+    bool allFiles = false;
 };
 
 // Fills the dialog in as a user would: clicks and typed text.
@@ -102,6 +103,8 @@ void ChooseMediumOptions(HWND dialog, const MediumChoice& choice) {
     }
     if (choice.force)
         ClickItem(dialog, kForce);
+    if (choice.allFiles)
+        ClickItem(dialog, kAllFiles);
 }
 
 struct BuildOutcome {
@@ -309,6 +312,7 @@ TEST(DesignerMedium, GermanDialogAndReport) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::ControlText(dialog, IDOK), L"&Erstellen");
     EXPECT_EQ(driver::ControlText(dialog, kProtect), L"Menü mit einem &Passwort schützen");
+    EXPECT_EQ(driver::ControlText(dialog, kAllFiles), L"&Alle Dateien aus RESOURCE packen");
     ChooseMediumOptions(dialog, {kSingle, disc, L"geheim", L"geheim!", true});
     ClickItem(dialog, IDOK);
     HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
@@ -340,6 +344,45 @@ TEST(DesignerMedium, GermanDialogAndReport) {
     EXPECT_TRUE(WaitUntilGone(dialog));
 }
 
+// A packed medium keeps the icon on disk where the page names it, carries the programs' licences
+// beside the menu, and leaves a file of RESOURCE that nothing names out of MENU.DAT, saying so;
+// with "Pack all files" ticked it packs that file too.
+TEST(DesignerMedium, PackedMediumCarriesWhatTheMenuReadsAndListsWhatItLeavesOut) {
+    Medium medium;
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", L"Carried"));
+    ASSERT_TRUE(medium.AddAnsi(L"project\\RESOURCE\\unused.txt", "nobody names this"));
+    Designer designer = StartDesigner(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.window, nullptr);
+    const std::wstring leftOut =
+        L"Left out of the menu's archive, as no page, link or setting names it: "
+        L"RESOURCE\\unused.txt";
+    for (const bool allFiles : {false, true}) {
+        const std::wstring disc = medium.Path(allFiles ? L"all" : L"named");
+        HWND dialog = OpenBuildMediumDialog(designer);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(driver::ControlText(dialog, kAllFiles), L"Pack &all files of RESOURCE");
+        MediumChoice choice{kPacked, disc};
+        choice.allFiles = allFiles;
+        ChooseMediumOptions(dialog, choice);
+        const BuildOutcome outcome = BuildInDialog(designer, dialog);
+        ASSERT_TRUE(outcome.finished) << outcome.status;
+        for (const wchar_t* name :
+             {L"Menu\\RESOURCE\\menu.ico", L"Menu\\LICENSE", L"Menu\\THIRD-PARTY-NOTICES.txt"}) {
+            EXPECT_TRUE(IsFile(disc + L"\\" + name)) << name;
+            EXPECT_TRUE(HasLine(outcome.lines, L"Written: " + disc + L"\\" + name)) << name;
+        }
+        EXPECT_EQ(fixture::ReadBytes(disc + L"\\Menu\\RESOURCE\\menu.ico"),
+                  fixture::ReadBytes(medium.Path(L"project\\RESOURCE\\menu.ico")));
+        EXPECT_EQ(HasLine(outcome.lines, leftOut), !allFiles) << allFiles;
+        // Entry names stand in the archive's directory as they are.
+        const std::string archive = fixture::ReadBytes(disc + L"\\Menu\\MENU.DAT");
+        EXPECT_EQ(archive.find("unused.txt") != std::string::npos, allFiles) << allFiles;
+        EXPECT_NE(archive.find("logo.bmp"), std::string::npos) << allFiles;
+        ClickItem(dialog, IDCANCEL);
+        ASSERT_TRUE(WaitUntilGone(dialog));
+    }
+}
+
 // A designer without Menu.exe and Start.exe beside it says so instead of opening the dialog.
 TEST(DesignerMedium, MissingProgramsAreNamed) {
     Medium medium;
@@ -355,7 +398,8 @@ TEST(DesignerMedium, MissingProgramsAreNamed) {
     HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(driver::ControlText(box, 0xFFFF),
-              L"A medium needs Menu.exe and Start.exe beside the designer, in " +
+              L"A medium needs Menu.exe, Start.exe, LICENSE and THIRD-PARTY-NOTICES.txt beside the "
+              L"designer, in " +
                   medium.Path(L"tools") + L"; they are missing there.");
     driver::ClickControl(box, IDOK);
     EXPECT_TRUE(WaitUntilGone(box));

@@ -76,6 +76,8 @@ protected:
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\pictures\\logo.bmp", Bytes(40, 7));
         files.AddFile(L"C:\\w\\progs\\Menu.exe", MinimalProgram());
         files.AddFile(L"C:\\w\\progs\\Start.exe", Bytes{'M', 'Z', 1, 2});
+        files.AddTextFile(L"C:\\w\\progs\\LICENSE", "MIT");
+        files.AddTextFile(L"C:\\w\\progs\\THIRD-PARTY-NOTICES.txt", "runtime");
     }
 
     MediumOptions Options(MediumLayoutKind layout, const std::wstring& password) const {
@@ -85,7 +87,8 @@ protected:
         options.programs = L"C:\\w\\progs";
         options.layout = layout;
         options.menuPassword = password;
-        options.force = true; // the little project lacks what the checker wants of a real one
+        options.force = true;    // the little project lacks what the checker wants of a real one
+        options.allFiles = true; // and names none of its files
         return options;
     }
 

@@ -88,6 +88,8 @@ no_leftovers
 mkdir progs
 printf 'MZ menu program' >progs/Menu.exe
 printf 'MZ launcher' >progs/Start.exe
+printf 'MIT licence' >progs/LICENSE
+printf 'runtime licences' >progs/THIRD-PARTY-NOTICES.txt
 autorun=$({ printf '\xff\xfe'; printf '[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=Tëst subpages\r\n\r\nMIRO-LABEL=Tëst subpages\r\n' | iconv -f UTF-8 -t UTF-16LE; } | od -An -tx1)
 
 run 0 medium p-subpages m-loose --programs progs
@@ -95,18 +97,58 @@ has out.txt "Laid out a loose medium labelled \"Tëst subpages\" in \"m-loose\""
 cmp progs/Start.exe m-loose/Start.exe || fail "loose: Start.exe is not the program given"
 cmp progs/Menu.exe m-loose/Menu/Menu.exe || fail "loose: Menu/Menu.exe is not the program given"
 [ "$(od -An -tx1 m-loose/Autorun.inf)" = "$autorun" ] || fail "loose: Autorun.inf differs: $(od -c m-loose/Autorun.inf)"
-diff -r p-subpages m-loose/Menu --exclude=Menu.exe >/dev/null || fail "loose: Menu/ differs from the project"
+diff -r p-subpages m-loose/Menu --exclude=Menu.exe --exclude=LICENSE --exclude=THIRD-PARTY-NOTICES.txt >/dev/null ||
+  fail "loose: Menu/ differs from the project"
 
 run 0 medium p-subpages m-packed --layout packed --programs progs
 cmp progs/Menu.exe m-packed/Menu/Menu.exe || fail "packed: Menu/Menu.exe is not the program given"
-[ ! -e m-packed/Menu/RESOURCE ] || fail "packed: RESOURCE is there as well"
-"$menupack" verify m-packed/Menu/MENU.DAT p-subpages/RESOURCE >/dev/null || fail "packed: MENU.DAT does not hold RESOURCE"
+# The icon, which the menu reads from disk only, stays where ICONFILE names it; the rest is packed.
+[ "$(cd m-packed/Menu/RESOURCE && find . -type f)" = ./menu.ico ] ||
+  fail "packed: RESOURCE on disk holds $(cd m-packed/Menu/RESOURCE && find . -type f)"
+cmp p-subpages/RESOURCE/menu.ico m-packed/Menu/RESOURCE/menu.ico || fail "packed: the icon differs"
+mkdir packed-resource
+cp -r p-subpages/RESOURCE/. packed-resource/
+rm packed-resource/menu.ico
+"$menupack" verify m-packed/Menu/MENU.DAT packed-resource >/dev/null || fail "packed: MENU.DAT does not hold RESOURCE without the icon"
+for notice in LICENSE THIRD-PARTY-NOTICES.txt; do
+  cmp progs/$notice m-packed/Menu/$notice || fail "packed: Menu/$notice is not the programs' own"
+  cmp progs/$notice m-loose/Menu/$notice || fail "loose: Menu/$notice is not the programs' own"
+done
 diff -r p-subpages/Docs m-packed/Menu/Docs >/dev/null || fail "packed: the documents are not beside MENU.DAT"
 diff -r p-subpages/Software m-packed/Menu/Software >/dev/null || fail "packed: Software is not beside MENU.DAT"
 
+# Links are skipped and named, never followed: nothing outside the project lands on the medium,
+# a link to the root walks nothing, a loop ends. Files nothing names stay out of the archive
+# unless --all-files.
+cp -r p-single p-linked
+mkdir -p far/dir
+printf secret >far/secret.txt
+printf secret >far/dir/b.txt
+ln -s "$work/far/secret.txt" p-linked/Docs/file-out
+ln -s "$work/far/dir" p-linked/Docs/dir-out
+ln -s "$work/far/secret.txt" p-linked/RESOURCE/secret.bmp
+ln -s / p-linked/root
+ln -s .. p-linked/Docs/loop
+printf unused >p-linked/RESOURCE/unused.txt
+run 0 medium p-linked m-linked --layout packed --programs progs
+for name in Docs/file-out Docs/dir-out RESOURCE/secret.bmp root Docs/loop; do
+  has err.txt "p-linked/$name\": a link; links are not followed"
+done
+! grep -rq secret m-linked || fail "a link's target landed on the medium"
+[ -z "$(find m-linked -type l)" ] && [ ! -e m-linked/Menu/root ] || fail "a link landed on the medium"
+has out.txt "Left out of the menu's archive, as no page, link or setting names them"
+has out.txt "  RESOURCE/unused.txt"
+"$menupack" list m-linked/Menu/MENU.DAT >list.txt
+! grep -q unused list.txt || fail "packed: a file nobody names is in MENU.DAT"
+run 0 medium p-linked m-all --layout packed --programs progs --all-files
+! grep -q "Left out" out.txt || fail "--all-files left a file out"
+"$menupack" list m-all/Menu/MENU.DAT >list.txt
+grep -q unused.txt list.txt || fail "--all-files did not pack every file"
+run 2 create p-linked x.dat --all-files
+
 mkdir tool
 cp "$menupack" tool/menupack
-cp progs/*.exe tool/
+cp progs/*.exe progs/LICENSE progs/THIRD-PARTY-NOTICES.txt tool/
 set +e
 (cd p-single && timeout 120 "$work/tool/menupack" medium . "$work/m-default" >"$work/out.txt" 2>"$work/err.txt")
 status=$?

@@ -165,9 +165,30 @@ mkfifo special/src/pipe
 ln -s /dev/zero special/src/zero
 run 0 create special/src special/a.dat
 has err.txt 'special/src/pipe": not a regular file'
-has err.txt 'special/src/zero": not a regular file'
+has err.txt 'special/src/zero": a link; links are not followed'
 has out.txt "Packed 1 files"
 run 0 verify special/a.dat special/src
+
+# Links are never followed: not to a file or folder outside, not to the root, not in a loop.
+mkdir -p linked/src/inner far/dir
+printf in >linked/src/inner/a.txt
+printf secret >far/secret.txt
+printf secret >far/dir/b.txt
+ln -s "$work/far/secret.txt" linked/src/file-out
+ln -s "$work/far/dir" linked/src/dir-out
+ln -s / linked/src/root
+ln -s .. linked/src/inner/loop
+run 0 create linked/src linked/a.dat
+for name in file-out dir-out root inner/loop; do
+  has err.txt "linked/src/$name\": a link; links are not followed"
+done
+has out.txt "Packed 1 files"
+run 0 list linked/a.dat
+has out.txt "inner\\a.txt"
+! grep -q secret out.txt || fail "create packed what a link named"
+run 0 verify linked/a.dat linked/src
+has err.txt 'linked/src/dir-out": a link; links are not followed'
+
 mkfifo special/fifo.dat
 run 1 list special/fifo.dat
 has err.txt "is not a regular file"

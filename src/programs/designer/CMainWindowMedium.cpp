@@ -43,7 +43,9 @@ void CMainWindow::BuildMedium() {
     if (!editor_ || !SaveAll())
         return;
     const std::wstring programs = ProgramFolder();
-    if (!IsFile(JoinPath(programs, L"Menu.exe")) || !IsFile(JoinPath(programs, L"Start.exe"))) {
+    if (!IsFile(JoinPath(programs, L"Menu.exe")) || !IsFile(JoinPath(programs, L"Start.exe")) ||
+        !IsFile(JoinPath(programs, L"LICENSE")) ||
+        !IsFile(JoinPath(programs, L"THIRD-PARTY-NOTICES.txt"))) {
         ShowMessage(hwnd_, Format(IDS_MEDIUM_NO_PROGRAMS, programs), MB_OK | MB_ICONERROR);
         return;
     }

@@ -69,6 +69,7 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_MEDIUM_CAPTION}
                                      {IDC_MEDIUM_PASSWORD_LABEL, IDS_MEDIUM_PASSWORD_LABEL},
                                      {IDC_MEDIUM_CONFIRM_LABEL, IDS_MEDIUM_CONFIRM_LABEL},
                                      {IDC_MEDIUM_FORCE, IDS_MEDIUM_FORCE},
+                                     {IDC_MEDIUM_ALL_FILES, IDS_MEDIUM_ALL_FILES},
                                      {IDC_MEDIUM_OPEN, IDS_MEDIUM_OPEN},
                                      {IDOK, IDS_MEDIUM_BUILD},
                                      {IDCANCEL, IDS_CANCEL}};
@@ -129,8 +130,9 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CMediumDialog::EnableInputs(bool enable) {
-    for (const int id : {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
-                         IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDOK})
+    for (const int id :
+         {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
+          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDC_MEDIUM_ALL_FILES, IDOK})
         Item(id).Enable(enable);
     const bool password = enable && Checked(IDC_MEDIUM_PROTECT);
     Item(IDC_MEDIUM_PASSWORD).Enable(password);
@@ -149,6 +151,7 @@ void CMediumDialog::OnOK() {
                      : Checked(IDC_MEDIUM_SINGLE) ? MediumLayoutKind::Single
                                                   : MediumLayoutKind::Packed;
     options.force = Checked(IDC_MEDIUM_FORCE);
+    options.allFiles = Checked(IDC_MEDIUM_ALL_FILES);
     if (options.out.find_first_not_of(L' ') == std::wstring::npos) {
         Refuse(IDS_MEDIUM_NO_FOLDER, IDC_MEDIUM_FOLDER);
         return;
@@ -261,6 +264,8 @@ void CMediumDialog::OnDone() {
         AddLine(FindingLine(IDS_MEDIUM_ERROR, finding), false);
     for (const Finding& finding : result.warnings)
         AddLine(FindingLine(IDS_MEDIUM_WARNING, finding), false);
+    for (const Finding& finding : result.mediumErrors)
+        AddLine(FindingLine(IDS_MEDIUM_ERROR_ON_MEDIUM, finding), false);
     EnableInputs(true);
     if (!result.LaidOut()) {
         const std::wstring text = result.outcome == MediumOutcome::kCancelled
@@ -273,6 +278,8 @@ void CMediumDialog::OnDone() {
     written_ = job->options.out;
     for (const std::wstring& name : result.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
+    for (const std::wstring& name : result.unnamed)
+        AddLine(Format(IDS_MEDIUM_UNNAMED, name), false);
     Item(IDC_MEDIUM_STATUS).SetText(Format(IDS_MEDIUM_DONE, written_));
     Item(IDC_MEDIUM_OPEN).Enable(true);
     // Written once, the medium is not built over: the dialog is done.

@@ -107,6 +107,16 @@ std::wstring EmbedFailureText(const EmbedResult& result) {
     return std::wstring();
 }
 
+// Where a file is named: the page, its section and key.
+std::wstring ReferencePlace(const FileReference& at) {
+    std::wstring place = at.file;
+    if (!at.section.empty())
+        place += L" [" + at.section + L"]";
+    if (!at.key.empty())
+        place += L" " + at.key;
+    return place;
+}
+
 } // namespace
 
 std::wstring TemplateFailureText(const CreateProjectResult& result) {
@@ -158,12 +168,28 @@ std::wstring MediumFailureText(const MediumResult& result) {
         return StagingText(result.staging);
     case MediumOutcome::kCannotMake:
         return Format(IDS_MEDIUM_CANNOT_MAKE, result.name, result.out);
+    case MediumOutcome::kProjectHoldsName:
+        return Format(IDS_MEDIUM_PROJECT_HOLDS, result.project, result.name);
+    case MediumOutcome::kContentsRefused:
+        return Format(result.contents == ContentsOutcome::kServedByOther
+                          ? IDS_MEDIUM_SERVED_BY_OTHER
+                          : IDS_MEDIUM_PROJECT_ON_DISK,
+                      ReferencePlace(result.reference), result.reference.name, result.name);
+    case MediumOutcome::kMediumErrors:
+        if (result.mediumErrors.empty())
+            return Format(IDS_MEDIUM_MEDIUM_UNREADABLE, result.detail, result.out);
+        return result.mediumErrors.size() == 1
+                   ? Format(IDS_MEDIUM_MEDIUM_ERROR, result.out)
+                   : Format(IDS_MEDIUM_MEDIUM_ERRORS,
+                            Number(static_cast<int64_t>(result.mediumErrors.size())), result.out);
     }
     return std::wstring();
 }
 
 std::vector<std::wstring> BuildStepLines(const MediumResult& result) {
     std::vector<std::wstring> lines;
+    for (const std::wstring& name : result.links)
+        lines.push_back(Format(IDS_MEDIUM_SKIPPED_LINK, JoinPath(result.project, name)));
     if (result.pack && !result.pack->Packed())
         lines.push_back(PackFailureText(*result.pack));
     if (result.pack && result.pack->Packed()) {

@@ -80,6 +80,7 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
     options.programs = line.programs.empty() ? toolFolder : CorePathOf(line.programs);
     options.password = line.password;
     options.force = line.force;
+    options.allFiles = line.allFiles;
     ConsoleProgress progress(paths, output);
     const MediumResult result = LayOutMedium(options, progress);
     ShowBuildSteps(result, paths, output);
@@ -87,6 +88,9 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
         ShowFinding(f, L"error", options.project, paths, output);
     for (const Finding& f : result.warnings)
         ShowFinding(f, L"warning", options.project, paths, output);
+    for (const Finding& f : result.mediumErrors)
+        ShowFinding(f, L"error on the medium", JoinPath(options.out, L"Menu"), paths, output);
+    WriteLinkNotes(result.links, options.project, paths, output);
     if (!result.LaidOut()) {
         output.Err(L"menupack: " + MediumFailureText(result, paths));
         return result.WrongUsage() ? kExitUsage : kExitFailure;
@@ -97,5 +101,11 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
                L"\" in " + paths.Quoted(options.out) + L":");
     for (const auto& path : result.written)
         output.Out(L"  " + paths.Shown(path));
+    if (!result.unnamed.empty()) {
+        output.Out(L"Left out of the menu's archive, as no page, link or setting names them "
+                   L"(--all-files packs every file):");
+        for (const auto& name : result.unnamed)
+            output.Out(L"  " + paths.Shown(name));
+    }
     return kExitOk;
 }

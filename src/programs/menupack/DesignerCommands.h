@@ -16,6 +16,7 @@ struct MediumCommandLine {
     std::wstring password;
     std::wstring programs; // empty: the folder of menupack itself
     bool force = false;
+    bool allFiles = false; // pack every file of RESOURCE, named or not
 };
 // toolFolder is the folder menupack runs from, where Menu.exe and Start.exe lie in a
 // distribution.

@@ -27,6 +27,7 @@ struct CommandLine {
     OptionValue programs;
     bool overwrite = false;
     bool force = false;
+    bool allFiles = false;
     bool help = false;
 };
 
@@ -64,6 +65,8 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.help = true;
         } else if (arg == L"--force") {
             line.force = true;
+        } else if (arg == L"--all-files") {
+            line.allFiles = true;
         } else if (TakeValue(args, i, L"--template", line.templateName, error) ||
                    TakeValue(args, i, L"--title", line.title, error) ||
                    TakeValue(args, i, L"--layout", line.layout, error) ||
@@ -96,7 +99,8 @@ const Command kCommands[] = {
     {L"convert", 1, 1, false, L"convert FOLDER"},
     {L"new", 1, 1, false, L"new FOLDER [--template NAME] [--title TEXT]"},
     {L"medium", 2, 2, true,
-     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR]"},
+     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR] "
+     L"[--all-files]"},
 };
 
 } // namespace
@@ -113,8 +117,9 @@ std::wstring MenupackUsage() {
            L"name\n"
            L"      takes at most 239 bytes in the ANSI code page (Windows-1252). ARCHIVE itself\n"
            L"      is left out when it lies inside FOLDER, and so is what is not a regular\n"
-           L"      file (a pipe, a device, a socket). With --password (at most 30 characters)\n"
-           L"      the archive is protected and opens only with that password.\n"
+           L"      file (a pipe, a device, a socket, a link: links are not followed). With\n"
+           L"      --password (at most 30 characters) the archive is protected and opens only\n"
+           L"      with that password.\n"
            L"  menupack list ARCHIVE [--password P]\n"
            L"      Shows the size in bytes and the name of every entry; control characters in\n"
            L"      a name show as \\xNN.\n"
@@ -144,16 +149,22 @@ std::wstring MenupackUsage() {
            L"      page with two sub pages) and installer (an agreement at the start, then\n"
            L"      read me, install and licence). FOLDER may exist but must not hold a project.\n"
            L"  menupack medium PROJECT OUT [--layout loose|packed|single] [--force]\n"
-           L"                 [--programs DIR]\n"
+           L"                 [--programs DIR] [--all-files]\n"
            L"      Lays out a medium in OUT from the project folder PROJECT: Start.exe, an\n"
            L"      Autorun.inf labelled with the project's title, and the menu in Menu\\:\n"
            L"      Menu.exe with RESOURCE (loose, the default), Menu.exe with MENU.DAT (packed),\n"
            L"      or a Menu.exe with the project built in (single); the project's other files\n"
-           L"      go beside it. It checks the project first (as menucheck does) and writes\n"
-           L"      nothing while there are errors, unless --force. Menu.exe and Start.exe come\n"
-           L"      from menupack's own folder, or from DIR. OUT may exist but must not hold\n"
-           L"      Start.exe, Autorun.inf or Menu. A medium takes no --password: the menu opens\n"
-           L"      MENU.DAT without one (ask for a password in the project's [ACCESS] section).\n"
+           L"      go beside it. Packed and single, the archive holds what RESOURCE has that\n"
+           L"      a page, link or setting names (every file with --all-files), and what the\n"
+           L"      menu reads from disk only (the icon, programs) stays in Menu\\RESOURCE.\n"
+           L"      It checks the project first (as menucheck does) and writes nothing while\n"
+           L"      there are errors, unless --force; then it checks the medium it built, as\n"
+           L"      the menu will find it, and writes nothing when that has new errors.\n"
+           L"      Menu.exe, Start.exe, LICENSE and THIRD-PARTY-NOTICES.txt come from\n"
+           L"      menupack's own folder, or from DIR. Links are not followed. OUT may exist\n"
+           L"      but must not hold Start.exe, Autorun.inf or Menu. A medium takes no\n"
+           L"      --password: the menu opens MENU.DAT without one (ask for a password in the\n"
+           L"      project's [ACCESS] section).\n"
            L"  menupack --help\n"
            L"      Shows this text.\n"
            L"\n"
@@ -192,9 +203,10 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
         return UsageError(output, L"only extract takes --overwrite.");
     if ((!line.templateName.text.empty() || !line.title.text.empty()) && name != L"new")
         return UsageError(output, L"only new takes --template and --title.");
-    if ((!line.layout.text.empty() || !line.programs.text.empty() || line.force) &&
+    if ((!line.layout.text.empty() || !line.programs.text.empty() || line.force || line.allFiles) &&
         name != L"medium")
-        return UsageError(output, L"only medium takes --layout, --programs and --force.");
+        return UsageError(output,
+                          L"only medium takes --layout, --programs, --force and --all-files.");
     if (line.password.given && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
@@ -228,6 +240,7 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
         medium.password = password;
         medium.programs = line.programs.text;
         medium.force = line.force;
+        medium.allFiles = line.allFiles;
         return MakeMedium(medium, setup.toolFolder, paths, output);
     }
     return EmbedArchive(rest[0], rest[1], rest[2], paths, output);

@@ -293,6 +293,7 @@ int VerifyArchive(const std::wstring& archiveArg, const std::wstring& folderArg,
         if (!listing.Listed())
             return Fail(output, ListingText(listing, paths));
         WriteSpecialFileNotes(listing.special, folder, paths, output);
+        WriteLinkNotes(listing.links, folder, paths, output);
         for (auto& file : listing.files)
             folderFiles.emplace(ToLower(file.name), std::move(file));
     }

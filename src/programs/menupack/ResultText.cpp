@@ -166,6 +166,33 @@ std::wstring EmbedFailureText(const EmbedResult& result, const PathStyle& paths)
     return std::wstring();
 }
 
+namespace {
+
+// Why a file named by the project cannot be carried by the medium's archive nor its disk.
+std::wstring ContentsText(const MediumResult& result, const PathStyle& paths) {
+    const FileReference& at = result.reference;
+    std::wstring place = paths.Shown(at.file);
+    if (!at.section.empty())
+        place += L" [" + at.section + L"]";
+    if (!at.key.empty())
+        place += L" " + at.key;
+    const std::wstring named = place + L" names " + Quoted(at.name) + L": ";
+    switch (result.contents) {
+    case ContentsOutcome::kPlanned:
+        break;
+    case ContentsOutcome::kServedByOther:
+        return named + L"the menu would take " + paths.Shown(result.name) +
+               L" from the medium's archive for it (the archive finds a name by its file name "
+               L"too). Give one of the two files another name.";
+    case ContentsOutcome::kProjectOnDisk:
+        return named + L"the menu reads it from disk, but " + paths.Shown(result.name) +
+               L" on the medium's disk would be opened as the project in place of the archive.";
+    }
+    return std::wstring();
+}
+
+} // namespace
+
 std::wstring MediumFailureText(const MediumResult& result, const PathStyle& paths) {
     const std::wstring project = paths.Quoted(result.project);
     const std::wstring out = paths.Quoted(result.out);
@@ -183,7 +210,8 @@ std::wstring MediumFailureText(const MediumResult& result, const PathStyle& path
         return out + L" lies inside the project " + project + L"; choose a folder outside it.";
     case MediumOutcome::kMissingProgram:
         return L"There is no " + paths.Quoted(result.path) +
-               L"; name the folder that holds Menu.exe and Start.exe with --programs.";
+               L"; name the folder that holds Menu.exe, Start.exe, LICENSE and "
+               L"THIRD-PARTY-NOTICES.txt with --programs.";
     case MediumOutcome::kUnreadable:
         return project + L": " + result.detail + L".";
     case MediumOutcome::kCheckerErrors:
@@ -205,6 +233,19 @@ std::wstring MediumFailureText(const MediumResult& result, const PathStyle& path
     case MediumOutcome::kCannotMake:
         return L"Cannot make " + paths.Shown(result.name) + L"; nothing was written to " + out +
                L".";
+    case MediumOutcome::kProjectHoldsName:
+        return project + L" holds " + paths.Shown(result.name) +
+               L" beside RESOURCE, where the medium puts the programs' own " + result.name +
+               L"; rename it or move it into a folder.";
+    case MediumOutcome::kContentsRefused:
+        return ContentsText(result, paths) + L" Nothing was written to " + out + L".";
+    case MediumOutcome::kMediumErrors:
+        if (result.mediumErrors.empty())
+            return L"The checker cannot read the medium built: " + result.detail +
+                   L". Nothing was written to " + out + L".";
+        return L"The checker found " + Count(result.mediumErrors.size()) +
+               (result.mediumErrors.size() == 1 ? L" error" : L" errors") +
+               L" on the medium as the menu would find it; nothing was written to " + out + L".";
     }
     return std::wstring();
 }
@@ -222,4 +263,13 @@ void WritePackNotes(const PackResult& result, const PathStyle& paths, ICommandOu
         output.Err(L"menupack: note: " + paths.Quoted(result.archive) +
                    L" lies inside the folder and was not packed into itself.");
     WriteSpecialFileNotes(result.special, result.folder, paths, output);
+    WriteLinkNotes(result.links, result.folder, paths, output);
+}
+
+void WriteLinkNotes(const std::vector<std::wstring>& links, const std::wstring& folder,
+                    const PathStyle& paths, ICommandOutput& output) {
+    for (const auto& name : links)
+        output.Err(L"menupack: note: skipped " +
+                   Quoted(Printable(paths.Shown(JoinPath(folder, name)))) +
+                   L": a link; links are not followed.");
 }

@@ -29,3 +29,6 @@ void WritePackNotes(const PackResult& result, const PathStyle& paths, ICommandOu
 // The notes on the files below folder that are not regular files and were not read.
 void WriteSpecialFileNotes(const std::vector<std::wstring>& special, const std::wstring& folder,
                            const PathStyle& paths, ICommandOutput& output);
+// The notes on the links below folder, which were not followed.
+void WriteLinkNotes(const std::vector<std::wstring>& links, const std::wstring& folder,
+                    const PathStyle& paths, ICommandOutput& output);
