@@ -37,6 +37,16 @@ void ShowBuildSteps(const MediumResult& result, const PathStyle& paths, ICommand
         output.Err(L"menupack: " + EmbedFailureText(*result.embed, paths));
 }
 
+// Whole seconds from 1 to 10 as typed; 0 for none given, -1 for anything else.
+int Seconds(const std::wstring& text) {
+    if (text.empty())
+        return 0;
+    if (text.size() > 2 || text.find_first_not_of(L"0123456789") != std::wstring::npos)
+        return -1;
+    const int seconds = static_cast<int>(WToL(text));
+    return seconds >= 1 && seconds <= 10 ? seconds : -1;
+}
+
 } // namespace
 
 int NewProject(const std::wstring& folderArg, const std::wstring& templateName,
@@ -80,6 +90,24 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
     options.programs = line.programs.empty() ? toolFolder : CorePathOf(line.programs);
     options.password = line.password;
     options.force = line.force;
+    options.replace = line.replace;
+    options.launcher.label = line.launcherLabel;
+    options.launcher.info1 = line.launcherInfo1;
+    options.launcher.info2 = line.launcherInfo2;
+    if (!line.launcherPicture.empty())
+        options.launcher.picture = CorePathOf(line.launcherPicture);
+    const std::pair<const wchar_t*, const std::wstring*> delays[] = {
+        {L"--launcher-start-delay", &line.launcherStartDelay},
+        {L"--launcher-close-delay", &line.launcherCloseDelay}};
+    for (const auto& [option, text] : delays) {
+        if (Seconds(*text) < 0) {
+            output.Err(L"menupack: " + std::wstring(option) +
+                       L" takes whole seconds from 1 to 10, not \"" + *text + L"\".");
+            return kExitUsage;
+        }
+    }
+    options.launcher.startDelay = Seconds(line.launcherStartDelay);
+    options.launcher.closeDelay = Seconds(line.launcherCloseDelay);
     ConsoleProgress progress(paths, output);
     const MediumResult result = LayOutMedium(options, progress);
     ShowBuildSteps(result, paths, output);
@@ -93,8 +121,16 @@ int MakeMedium(const MediumCommandLine& line, const std::wstring& toolFolder,
     }
     if (!result.errors.empty())
         output.Err(L"menupack: note: laid out despite the checker's errors (--force).");
-    output.Out(L"Laid out a " + ToLower(line.layout) + L" medium labelled \"" + result.title +
-               L"\" in " + paths.Quoted(options.out) + L":");
+    if (result.labelShortened)
+        output.Err(L"menupack: note: Windows shows at most " + DecimalText(kMaxMediumLabel) +
+                   L" characters of a medium's label, so Autorun.inf labels it \"" + result.label +
+                   L"\", not \"" + result.title + L"\".");
+    if (!result.staging.leftOver.empty())
+        output.Err(L"menupack: note: the medium replaced is left in " +
+                   paths.Quoted(result.staging.leftOver) + L"; remove it.");
+    output.Out(std::wstring(result.replaced ? L"Replaced the medium with a " : L"Laid out a ") +
+               ToLower(line.layout) + L" medium labelled \"" + result.label + L"\" in " +
+               paths.Quoted(options.out) + L":");
     for (const auto& path : result.written)
         output.Out(L"  " + paths.Shown(path));
     return kExitOk;

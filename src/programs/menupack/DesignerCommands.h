@@ -16,6 +16,14 @@ struct MediumCommandLine {
     std::wstring password;
     std::wstring programs; // empty: the folder of menupack itself
     bool force = false;
+    bool replace = false;
+    // The launcher's window, as typed; empty for its default.
+    std::wstring launcherLabel;
+    std::wstring launcherInfo1;
+    std::wstring launcherInfo2;
+    std::wstring launcherPicture;
+    std::wstring launcherStartDelay;
+    std::wstring launcherCloseDelay;
 };
 // toolFolder is the folder menupack runs from, where Menu.exe and Start.exe lie in a
 // distribution.

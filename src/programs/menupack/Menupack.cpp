@@ -25,6 +25,14 @@ struct CommandLine {
     OptionValue title;
     OptionValue layout;
     OptionValue programs;
+    // medium: the launcher's window
+    OptionValue launcherLabel;
+    OptionValue launcherInfo1;
+    OptionValue launcherInfo2;
+    OptionValue launcherPicture;
+    OptionValue launcherStartDelay;
+    OptionValue launcherCloseDelay;
+    bool replace = false;
     bool overwrite = false;
     bool force = false;
     bool help = false;
@@ -64,11 +72,19 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.help = true;
         } else if (arg == L"--force") {
             line.force = true;
+        } else if (arg == L"--replace") {
+            line.replace = true;
         } else if (TakeValue(args, i, L"--template", line.templateName, error) ||
                    TakeValue(args, i, L"--title", line.title, error) ||
                    TakeValue(args, i, L"--layout", line.layout, error) ||
                    TakeValue(args, i, L"--programs", line.programs, error) ||
-                   TakeValue(args, i, L"--password", line.password, error)) {
+                   TakeValue(args, i, L"--password", line.password, error) ||
+                   TakeValue(args, i, L"--launcher-label", line.launcherLabel, error) ||
+                   TakeValue(args, i, L"--launcher-info1", line.launcherInfo1, error) ||
+                   TakeValue(args, i, L"--launcher-info2", line.launcherInfo2, error) ||
+                   TakeValue(args, i, L"--launcher-picture", line.launcherPicture, error) ||
+                   TakeValue(args, i, L"--launcher-start-delay", line.launcherStartDelay, error) ||
+                   TakeValue(args, i, L"--launcher-close-delay", line.launcherCloseDelay, error)) {
             if (!error.empty())
                 return false;
         } else {
@@ -96,7 +112,8 @@ const Command kCommands[] = {
     {L"convert", 1, 1, false, L"convert FOLDER"},
     {L"new", 1, 1, false, L"new FOLDER [--template NAME] [--title TEXT]"},
     {L"medium", 2, 2, true,
-     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR]"},
+     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--replace] [--programs DIR] "
+     L"[--launcher-... VALUE]"},
 };
 
 } // namespace
@@ -144,16 +161,31 @@ std::wstring MenupackUsage() {
            L"      page with two sub pages) and installer (an agreement at the start, then\n"
            L"      read me, install and licence). FOLDER may exist but must not hold a project.\n"
            L"  menupack medium PROJECT OUT [--layout loose|packed|single] [--force]\n"
-           L"                 [--programs DIR]\n"
+           L"                 [--replace] [--programs DIR] [--launcher-label TEXT]\n"
+           L"                 [--launcher-info1 TEXT] [--launcher-info2 TEXT]\n"
+           L"                 [--launcher-picture FILE] [--launcher-start-delay SECONDS]\n"
+           L"                 [--launcher-close-delay SECONDS]\n"
            L"      Lays out a medium in OUT from the project folder PROJECT: Start.exe, an\n"
-           L"      Autorun.inf labelled with the project's title, and the menu in Menu\\:\n"
+           L"      Autorun.inf labelled with the project's title (Windows shows at most 32\n"
+           L"      characters of it, so a longer title is cut), and the menu in Menu\\:\n"
            L"      Menu.exe with RESOURCE (loose, the default), Menu.exe with MENU.DAT (packed),\n"
            L"      or a Menu.exe with the project built in (single); the project's other files\n"
            L"      go beside it. It checks the project first (as menucheck does) and writes\n"
            L"      nothing while there are errors, unless --force. Menu.exe and Start.exe come\n"
-           L"      from menupack's own folder, or from DIR. OUT may exist but must not hold\n"
-           L"      Start.exe, Autorun.inf or Menu. A medium takes no --password: the menu opens\n"
-           L"      MENU.DAT without one (ask for a password in the project's [ACCESS] section).\n"
+           L"      from menupack's own folder, or from DIR. OUT may exist; when it holds a\n"
+           L"      medium laid out before (only Start.exe, its Autorun.inf, Menu and its start\n"
+           L"      picture), --replace puts the new medium in its place once the new one is\n"
+           L"      whole. A folder that holds Start.exe, Autorun.inf or Menu beside other files\n"
+           L"      is never replaced. A medium takes no --password: the menu opens MENU.DAT\n"
+           L"      without one (ask for a password in the project's [ACCESS] section).\n"
+           L"      The launcher's window (Start.exe), set in Autorun.inf: --launcher-label\n"
+           L"      (MIRO-LABEL, its first line; default the title), --launcher-info1 and\n"
+           L"      --launcher-info2 (MIRO-INFO1, MIRO-INFO2, the lines below it),\n"
+           L"      --launcher-picture (a gif, jpg, bmp or png file of 479 to 497 x 320 to 340\n"
+           L"      pixels shown in place of the lines; copied as Start.EXT, MIRO-IMAGE), and\n"
+           L"      --launcher-start-delay and --launcher-close-delay (MIRO-DELAY1, MIRO-DELAY2:\n"
+           L"      seconds from 1 to 10 before the menu starts and before the window closes;\n"
+           L"      default 2).\n"
            L"  menupack --help\n"
            L"      Shows this text.\n"
            L"\n"
@@ -195,6 +227,11 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
     if ((!line.layout.text.empty() || !line.programs.text.empty() || line.force) &&
         name != L"medium")
         return UsageError(output, L"only medium takes --layout, --programs and --force.");
+    const bool launcher = line.launcherLabel.given || line.launcherInfo1.given ||
+                          line.launcherInfo2.given || line.launcherPicture.given ||
+                          line.launcherStartDelay.given || line.launcherCloseDelay.given;
+    if ((line.replace || launcher) && name != L"medium")
+        return UsageError(output, L"only medium takes --replace and the --launcher- options.");
     if (line.password.given && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
@@ -228,6 +265,13 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
         medium.password = password;
         medium.programs = line.programs.text;
         medium.force = line.force;
+        medium.replace = line.replace;
+        medium.launcherLabel = line.launcherLabel.text;
+        medium.launcherInfo1 = line.launcherInfo1.text;
+        medium.launcherInfo2 = line.launcherInfo2.text;
+        medium.launcherPicture = line.launcherPicture.text;
+        medium.launcherStartDelay = line.launcherStartDelay.text;
+        medium.launcherCloseDelay = line.launcherCloseDelay.text;
         return MakeMedium(medium, setup.toolFolder, paths, output);
     }
     return EmbedArchive(rest[0], rest[1], rest[2], paths, output);

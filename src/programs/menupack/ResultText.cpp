@@ -166,6 +166,45 @@ std::wstring EmbedFailureText(const EmbedResult& result, const PathStyle& paths)
     return std::wstring();
 }
 
+namespace {
+
+std::wstring OtherFilesText(const MediumFolderState& folder, const std::wstring& out,
+                            const PathStyle& paths) {
+    switch (folder.reason) {
+    case OtherFileReason::kOtherEntry:
+        return out + L" holds a medium's files and also " + paths.Quoted(Printable(folder.name));
+    case OtherFileReason::kOtherAutorun:
+        return out + L" holds an Autorun.inf that menupack did not write";
+    case OtherFileReason::kNone:
+    case OtherFileReason::kNotMediumEntry:
+        break;
+    }
+    return out + L" holds a medium's files, but " + paths.Shown(folder.name) +
+           L" is missing there or is not what a medium holds";
+}
+
+std::wstring LauncherKeyText(const LauncherKeyCheck& check, const PathStyle& paths) {
+    switch (check.problem) {
+    case LauncherKeyProblem::kNone:
+        break;
+    case LauncherKeyProblem::kLineBreak:
+        return check.key + L" cannot hold a line break, another control character or \u00B6.";
+    case LauncherKeyProblem::kHoldsKey:
+        return check.key + L" cannot hold \"" + check.detail +
+               L"\": the launcher would read that as its key.";
+    case LauncherKeyProblem::kDelayOutOfRange:
+        return check.key + L" takes whole seconds from 1 to 10.";
+    case LauncherKeyProblem::kNoPicture:
+        return L"There is no picture " + paths.Quoted(check.detail) + L".";
+    case LauncherKeyProblem::kPictureKind:
+        return L"The launcher shows only gif, jpg, bmp and png pictures, not " +
+               paths.Quoted(check.detail) + L".";
+    }
+    return {};
+}
+
+} // namespace
+
 std::wstring MediumFailureText(const MediumResult& result, const PathStyle& paths) {
     const std::wstring project = paths.Quoted(result.project);
     const std::wstring out = paths.Quoted(result.out);
@@ -194,8 +233,13 @@ std::wstring MediumFailureText(const MediumResult& result, const PathStyle& path
     case MediumOutcome::kFolderUnlisted:
         return ListingText(result.listing, paths);
     case MediumOutcome::kOutHoldsName:
-        return out + L" already holds " + result.name +
-               L"; choose an empty folder or remove it first.";
+        return OtherFilesText(result.folder, out, paths) +
+               L"; a folder that holds other files is never replaced. Choose an empty folder, "
+               L"or remove what is there first.";
+    case MediumOutcome::kOutHoldsMedium:
+        return out + L" already holds a medium laid out before; give --replace to replace it.";
+    case MediumOutcome::kLauncherKeyRefused:
+        return LauncherKeyText(result.launcher, paths);
     case MediumOutcome::kCannotReadMainPage:
         return L"Cannot read " + paths.Quoted(result.path) + L".";
     case MediumOutcome::kCancelled:
