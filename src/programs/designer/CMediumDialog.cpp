@@ -1,6 +1,7 @@
 #include "programs/designer/CMediumDialog.h"
 
 #include "base/PathUtil.h"
+#include "programs/designer/CLauncherDialog.h"
 #include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
@@ -70,6 +71,7 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_MEDIUM_CAPTION}
                                      {IDC_MEDIUM_CONFIRM_LABEL, IDS_MEDIUM_CONFIRM_LABEL},
                                      {IDC_MEDIUM_FORCE, IDS_MEDIUM_FORCE},
                                      {IDC_MEDIUM_OPEN, IDS_MEDIUM_OPEN},
+                                     {IDC_MEDIUM_LAUNCHER, IDS_MEDIUM_LAUNCHER},
                                      {IDOK, IDS_MEDIUM_BUILD},
                                      {IDCANCEL, IDS_CANCEL}};
 
@@ -118,6 +120,12 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
             field.SetText(folder);
         return true;
     }
+    case IDC_MEDIUM_LAUNCHER: {
+        CLauncherDialog dialog(launcher_);
+        if (dialog.DoModal(hwnd_) == IDOK)
+            launcher_ = dialog.Keys();
+        return true;
+    }
     case IDC_MEDIUM_OPEN:
         if (!written_.empty())
             ShellExecuteW(hwnd_, L"open", written_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -129,8 +137,9 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CMediumDialog::EnableInputs(bool enable) {
-    for (const int id : {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
-                         IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDOK})
+    for (const int id :
+         {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
+          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDC_MEDIUM_LAUNCHER, IDOK})
         Item(id).Enable(enable);
     const bool password = enable && Checked(IDC_MEDIUM_PROTECT);
     Item(IDC_MEDIUM_PASSWORD).Enable(password);
@@ -167,6 +176,15 @@ void CMediumDialog::OnOK() {
             return;
         }
         options.menuPassword = password;
+    }
+    options.launcher = launcher_;
+    // A medium built before is replaced only when the designer says so; a folder with other
+    // files in it the layout refuses with its reason.
+    if (InspectMediumFolder(options.out).kind == MediumFolderKind::kOurMedium) {
+        if (ShowMessage(hwnd_, Format(IDS_MEDIUM_REPLACE_QUESTION, options.out),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return;
+        options.replace = true;
     }
     options.cancel = &job->cancel;
     job->dialog = hwnd_;
@@ -273,7 +291,8 @@ void CMediumDialog::OnDone() {
     written_ = job->options.out;
     for (const std::wstring& name : result.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
-    Item(IDC_MEDIUM_STATUS).SetText(Format(IDS_MEDIUM_DONE, written_));
+    Item(IDC_MEDIUM_STATUS)
+        .SetText(Format(result.replaced ? IDS_MEDIUM_REPLACED : IDS_MEDIUM_DONE, written_));
     Item(IDC_MEDIUM_OPEN).Enable(true);
     // Written once, the medium is not built over: the dialog is done.
     Item(IDOK).Enable(false);

@@ -1,8 +1,9 @@
 #pragma once
-// Builds a medium from the open project: the layout, the output folder, the menu's password and
-// whether the checker's errors may pass are chosen here; the layout then runs on a worker thread
-// whose lines show in the dialog, and its report (findings, every file written) follows. Cancel
-// stops the worker and closes only once it has stopped, with nothing written.
+// Builds a medium from the open project: the layout, the output folder, the menu's password,
+// whether the checker's errors may pass and the launcher's window are chosen here; a medium built
+// before into the folder is replaced only when the designer says so; the layout then runs on a
+// worker thread whose lines show in the dialog, and its report (findings, every file written)
+// follows. Cancel stops the worker and closes only once it has stopped, with nothing written.
 #include "medium/MediumLayout.h"
 #include "win/CDialog.h"
 #include "win/KernelHandles.h"
@@ -51,6 +52,7 @@ private:
     std::wstring programs_;
     std::wstring folder_;
     std::wstring written_;
+    LauncherKeys launcher_; // set in the launcher window dialog
     std::unique_ptr<Job> job_;
     UniqueKernelHandle worker_;
     bool closeWhenDone_ = false;
