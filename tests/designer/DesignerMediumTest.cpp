@@ -276,8 +276,8 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
 }
 
 // The launcher window set in its dialog (a delay it would not take is refused there) lands in
-// the medium's Autorun.inf and shows in its Start.exe; a title longer than Windows shows is cut
-// in the label, and the report says so.
+// the medium's Autorun.inf and shows in its Start.exe, and is kept for the project's next
+// medium; a title longer than Windows shows is cut in the label, and the report says so.
 TEST(DesignerMedium, LauncherWindowSetInTheDialogShowsInStartExe) {
     Medium medium;
     const std::wstring title = L"A designer's title longer than Windows shows";
@@ -324,6 +324,20 @@ TEST(DesignerMedium, LauncherWindowSetInTheDialogShowsInStartExe) {
               L"[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=" + label +
                   L"\r\n\r\nMIRO-LABEL=Demo CD 2027\r\nMIRO-INFO1=Gleich geht es los\r\n"
                   L"MIRO-INFO2=Bitte warten\r\nMIRO-DELAY1=10\r\nMIRO-DELAY2=1\r\n");
+
+    // Asked again, the dialog keeps the launcher window of the medium built.
+    dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ClickItem(dialog, kLauncher);
+    launcher = driver::WaitForWindow(designer.process.Id(), L"Launcher window");
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherLabel), L"Demo CD 2027");
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherInfo2), L"Bitte warten");
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherStartDelay), L"10");
+    ClickItem(launcher, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(launcher));
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
 
     Process start;
     ASSERT_TRUE(start.Start(disc + L"\\Start.exe"));

@@ -77,9 +77,10 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_MEDIUM_CAPTION}
 
 } // namespace
 
-CMediumDialog::CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder)
+CMediumDialog::CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder,
+                             LauncherKeys launcher)
     : CDialog(IDD_MEDIUM, kTexts), project_(std::move(project)), programs_(std::move(programs)),
-      folder_(std::move(folder)) {}
+      folder_(std::move(folder)), launcher_(std::move(launcher)) {}
 
 CMediumDialog::~CMediumDialog() {
     // The dialog only ends once the worker has; this covers a window that went away regardless.
@@ -289,6 +290,7 @@ void CMediumDialog::OnDone() {
         return;
     }
     written_ = job->options.out;
+    writtenLauncher_ = job->options.launcher;
     for (const std::wstring& name : result.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
     Item(IDC_MEDIUM_STATUS)

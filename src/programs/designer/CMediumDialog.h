@@ -17,12 +17,15 @@
 class CMediumDialog final : public CDialog {
 public:
     // project holds RESOURCE\START.MENU; programs holds Menu.exe and Start.exe; folder is the
-    // output folder proposed.
-    CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder);
+    // output folder proposed, launcher the launcher window of the last medium built.
+    CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder,
+                  LauncherKeys launcher = LauncherKeys());
     ~CMediumDialog() override;
 
     // The output folder of the last medium written; empty when none was.
     const std::wstring& WrittenFolder() const { return written_; }
+    // The launcher window of the last medium written.
+    const LauncherKeys& Launcher() const { return writtenLauncher_; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -53,6 +56,7 @@ private:
     std::wstring folder_;
     std::wstring written_;
     LauncherKeys launcher_; // set in the launcher window dialog
+    LauncherKeys writtenLauncher_;
     std::unique_ptr<Job> job_;
     UniqueKernelHandle worker_;
     bool closeWhenDone_ = false;
