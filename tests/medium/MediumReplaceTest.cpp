@@ -41,6 +41,8 @@ protected:
         files.AddUtf16File(kMainPage, L"[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\n[MENU]\r\n"
                                       L"NAME=Main\r\nPAGETYPE=MAINPAGE\r\n[WINDOW]\r\nTITLE=" +
                                           title + L"\r\nWIDTH=300\r\nHEIGHT=200\r\n");
+        // The store keeps the page it read last; the layout reads the page as it is now.
+        profiles.Forget();
     }
 
     MediumOptions Options(MediumLayoutKind layout, bool replace) const {
