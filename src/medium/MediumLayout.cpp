@@ -15,7 +15,6 @@
 namespace {
 
 constexpr size_t kCopyPiece = 1024 * 1024;
-constexpr size_t kMaxLabel = 100;
 constexpr size_t kShortestEntry = 5;
 const wchar_t kMainPage[] = L"RESOURCE\\START.MENU";
 // The staging folder's copy of RESOURCE that a protected main page is packed from.
@@ -88,13 +87,6 @@ bool IsInside(const std::wstring& path, const std::wstring& folder) {
            (a.size() > b.size() && a.compare(0, b.size(), b) == 0 && a[b.size()] == L'\\');
 }
 
-std::wstring Label(const std::wstring& title) {
-    std::wstring label;
-    for (wchar_t c : title.substr(0, kMaxLabel))
-        label += (c < 0x20 || c == L'\u00B6') ? L' ' : c;
-    return label.empty() ? std::wstring(L"Menu") : label;
-}
-
 // The medium's own program and project are the ones laid out, not copies that lie beside the
 // project's RESOURCE folder: Menu.exe would find START.MENU or MENU.DAT there before its own.
 bool IsLeftOut(const std::wstring& name) {
@@ -157,13 +149,6 @@ ProjectCheckResult CheckProjectAsWindowsDoes(const std::wstring& project) {
 #endif
 }
 
-std::vector<uint8_t> MediumAutorunInf(const std::wstring& title) {
-    const std::wstring label = Label(title);
-    // Windows takes open=, icon= and label=; the launcher shows MIRO-LABEL in its window.
-    return EncodeUtf16LeWithBom(L"[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=" + label +
-                                L"\r\n\r\nMIRO-LABEL=" + label + L"\r\n");
-}
-
 namespace {
 
 // One medium's layout, step by step: each step that fails sets the outcome and returns false.
@@ -205,6 +190,9 @@ private:
             // protected one would not open at all. Access is set in the project's [ACCESS].
             return Refuse(MediumOutcome::kPasswordRefused);
         }
+        result_.launcher = CheckLauncherKeys(options_.launcher);
+        if (!result_.launcher.Ok())
+            return Refuse(MediumOutcome::kLauncherKeyRefused);
         startMenu_ = JoinPath(project, kMainPage);
         if (!Files().IsFolder(project) || !Files().Exists(startMenu_))
             return Refuse(MediumOutcome::kNotAProject);
@@ -232,6 +220,8 @@ private:
         if (!result_.errors.empty() && !options_.force)
             return Refuse(MediumOutcome::kCheckerErrors);
         result_.title = ProjectTitle(startMenu_);
+        result_.label = MediumLabel(result_.title);
+        result_.labelShortened = result_.title.size() > kMaxMediumLabel;
         return true;
     }
 
@@ -256,15 +246,13 @@ private:
             }
         }
 
-        const std::wstring& out = options_.out;
-        if (Files().IsFolder(out)) {
-            for (const wchar_t* name : {L"Start.exe", L"Autorun.inf", L"Menu"}) {
-                if (Files().KindOf(JoinPath(out, name)) != PathKind::kNone) {
-                    result_.name = name;
-                    return Refuse(MediumOutcome::kOutHoldsName);
-                }
-            }
+        result_.folder = InspectMediumFolder(options_.out);
+        if (result_.folder.kind == MediumFolderKind::kOtherFiles) {
+            result_.name = result_.folder.name;
+            return Refuse(MediumOutcome::kOutHoldsName);
         }
+        if (result_.folder.kind == MediumFolderKind::kOurMedium && !options_.replace)
+            return Refuse(MediumOutcome::kOutHoldsMedium);
         if (protect_) {
             std::vector<uint8_t> bytes;
             if (!Files().ReadFile(startMenu_, bytes) ||
@@ -286,7 +274,11 @@ private:
 
     bool Stage() {
         result_.staging = staging_.Begin(options_.out);
-        return result_.staging.Done() || Refuse(MediumOutcome::kStagingFailed);
+        if (!result_.staging.Done())
+            return Refuse(MediumOutcome::kStagingFailed);
+        if (result_.folder.kind == MediumFolderKind::kOurMedium)
+            staging_.ReplaceOnCommit(result_.folder.entries);
+        return true;
     }
 
     bool Copy(const std::wstring& from, const std::wstring& relative) {
@@ -330,11 +322,18 @@ private:
     bool Build() {
         if (!Copy(JoinPath(options_.programs, L"Start.exe"), L"Start.exe"))
             return false;
-        if (!staging_.WriteFile(L"Autorun.inf", MediumAutorunInf(result_.title)))
+        if (!staging_.WriteFile(L"Autorun.inf", MediumAutorunInf(result_.title, options_.launcher)))
             return CannotMake(L"Autorun.inf");
         if (!staging_.MakeFolders(L"Menu"))
             return CannotMake(L"Menu");
         result_.written = {L"Start.exe", L"Autorun.inf"};
+        const std::wstring& picture = options_.launcher.picture;
+        if (!picture.empty()) {
+            const std::wstring name = LauncherPictureName(picture);
+            if (!Copy(picture, name))
+                return false;
+            result_.written.push_back(name);
+        }
 
         std::vector<FolderFile> disk;
         for (auto& file : DiskFiles())
@@ -365,6 +364,8 @@ private:
         if (Cancelled(options_))
             return Stopped();
         result_.staging = staging_.Commit();
+        result_.replaced =
+            result_.staging.Done() && result_.folder.kind == MediumFolderKind::kOurMedium;
         return result_.staging.Done() || Refuse(MediumOutcome::kStagingFailed);
     }
 

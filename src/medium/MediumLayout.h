@@ -6,7 +6,9 @@
 #include "medium/ArchivePacking.h"
 #include "medium/FolderFiles.h"
 #include "medium/IMediumProgress.h"
+#include "medium/MediumAutorun.h"
 #include "medium/MediumContents.h"
+#include "medium/MediumFolder.h"
 #include "medium/SingleFileMenu.h"
 #include "medium/StagingFolder.h"
 
@@ -36,6 +38,10 @@ struct MediumOptions {
     // Packed and single: every file of RESOURCE goes into the archive, also those that nothing
     // names (they are left out otherwise).
     bool allFiles = false;
+    // A medium our layout built in out is replaced (the new one is whole before the old one
+    // goes); without it, such a medium is refused.
+    bool replace = false;
+    LauncherKeys launcher; // what Autorun.inf sets for the launcher's window
 };
 
 enum class MediumOutcome {
@@ -47,7 +53,10 @@ enum class MediumOutcome {
     kUnreadable,         // detail: why the checker cannot read the project
     kCheckerErrors,      // errors: what the checker found (without force)
     kFolderUnlisted,     // listing: why the project's files are not known
-    kOutHoldsName,       // name: Start.exe, Autorun.inf or Menu, which out already holds
+    kOutHoldsName,       // out holds a medium's names beside other files: folder says why,
+                         // name is folder.name
+    kOutHoldsMedium,     // out holds a medium our layout built, and replace was not given
+    kLauncherKeyRefused, // launcher: a key for the launcher that it would not read as set
     kCannotReadMainPage, // path: the main page that was to get the password
     kCancelled,          // stopped through MediumOptions::cancel
     kStagingFailed,      // staging: why the medium could not be put in place
@@ -67,11 +76,16 @@ struct MediumResult {
     std::wstring detail;
     FolderListing listing;
     StagingResult staging;
+    MediumFolderState folder;  // what out held before
+    LauncherKeyCheck launcher; // kLauncherKeyRefused: why
     // The archive's packing and the single-file menu's making, once they ran.
     std::optional<PackResult> pack;
     std::optional<EmbedResult> embed;
 
-    std::wstring title;                // the project's title, the medium's label
+    std::wstring title;                // the project's title
+    std::wstring label;                // the medium's label in Autorun.inf
+    bool labelShortened = false;       // label is the title cut (Windows shows no more)
+    bool replaced = false;             // a medium our layout built before was replaced
     std::vector<Finding> errors;       // the checker's errors (with force they did not stop it)
     std::vector<Finding> warnings;     // what the menu will show differently
     std::vector<std::wstring> written; // the files and folders written, as paths below out
@@ -86,13 +100,16 @@ struct MediumResult {
 
     bool LaidOut() const { return outcome == MediumOutcome::kLaidOut; }
     // The options themselves were wrong.
-    bool WrongUsage() const { return outcome == MediumOutcome::kPasswordRefused; }
+    bool WrongUsage() const {
+        return outcome == MediumOutcome::kPasswordRefused ||
+               outcome == MediumOutcome::kLauncherKeyRefused;
+    }
 };
 
 // Everything is built in a new folder beside (or inside) out, checked there as the menu will
 // find it, and moved into place only when complete and without new errors; out is refused when it
-// already holds Start.exe, Autorun.inf or Menu, or lies inside the project. progress hears of the
-// copying and packing.
+// lies inside the project, or holds Start.exe, Autorun.inf or Menu beside other files, or holds a
+// medium our layout built and replace is not given. progress hears of the copying and packing.
 MediumResult LayOutMedium(const MediumOptions& options, IMediumProgress& progress);
 
 // The code the menu compares for a password typed into its password dialog, which gives an entry
@@ -107,6 +124,3 @@ bool ProtectMainPage(const std::vector<uint8_t>& page, const std::wstring& passw
 // The checker's view of a project folder as the menu will see it on Windows: on Linux its file
 // names are found without regard to letter case and its files read as Windows reads them.
 ProjectCheckResult CheckProjectAsWindowsDoes(const std::wstring& project);
-
-// The Autorun.inf for a medium whose label is title: UTF-16 little endian with byte-order mark.
-std::vector<uint8_t> MediumAutorunInf(const std::wstring& title);

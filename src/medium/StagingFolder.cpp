@@ -42,6 +42,20 @@ StagingResult StagingFolder::Result(StagingOutcome outcome, const std::wstring& 
     return result;
 }
 
+namespace {
+
+// A new folder in home, named ~menupack-N.tmp; empty when none could be made.
+std::wstring NewFolderIn(const std::wstring& home) {
+    for (int i = 1; i <= kMaxStagingTries; ++i) {
+        const std::wstring candidate = JoinPath(home, L"~menupack-" + DecimalText(i) + L".tmp");
+        if (Files().KindOf(candidate) == PathKind::kNone && Files().CreateFolder(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
 StagingResult StagingFolder::Begin(const std::wstring& target) {
     target_ = target;
     const PathKind kind = Files().KindOf(target);
@@ -51,14 +65,9 @@ StagingResult StagingFolder::Begin(const std::wstring& target) {
     const std::wstring home = targetExisted_ ? target : ParentOf(target);
     if (!Files().IsFolder(home))
         return Result(StagingOutcome::kNoParentFolder, home);
-    for (int i = 1; i <= kMaxStagingTries; ++i) {
-        const std::wstring candidate = JoinPath(home, L"~menupack-" + DecimalText(i) + L".tmp");
-        if (Files().KindOf(candidate) == PathKind::kNone && Files().CreateFolder(candidate)) {
-            path_ = candidate;
-            return Result(StagingOutcome::kDone, std::wstring());
-        }
-    }
-    return Result(StagingOutcome::kCannotCreate, home);
+    path_ = NewFolderIn(home);
+    return path_.empty() ? Result(StagingOutcome::kCannotCreate, home)
+                         : Result(StagingOutcome::kDone, std::wstring());
 }
 
 std::wstring StagingFolder::PathOf(const std::wstring& relative) const {
@@ -101,17 +110,56 @@ StagingResult StagingFolder::Commit() {
     std::vector<FolderEntry> entries;
     if (!Files().ListFolder(path_, entries))
         return Result(StagingOutcome::kCannotList, path_);
+    const StagingResult aside = MoveAside();
+    if (!aside.Done())
+        return aside;
     std::vector<std::wstring> moved;
     for (const auto& entry : entries) {
         const std::wstring to = JoinPath(target_, entry.name);
         if (!Files().Rename(PathOf(entry.name), to)) {
             for (const auto& name : moved)
                 Files().Rename(JoinPath(target_, name), PathOf(name));
+            PutBack(replaced_);
             return Result(StagingOutcome::kCannotMove, PathOf(entry.name), to);
         }
         moved.push_back(entry.name);
     }
     Files().Remove(path_);
     committed_ = true;
+    StagingResult done = Result(StagingOutcome::kDone, std::wstring());
+    if (!aside_.empty() && !RemoveTree(aside_))
+        done.leftOver = aside_;
+    return done;
+}
+
+StagingResult StagingFolder::MoveAside() {
+    std::vector<std::wstring> present;
+    for (const auto& name : replaced_) {
+        if (Files().KindOf(JoinPath(target_, name)) != PathKind::kNone)
+            present.push_back(name);
+    }
+    replaced_ = present;
+    if (replaced_.empty())
+        return Result(StagingOutcome::kDone, std::wstring());
+    aside_ = NewFolderIn(target_);
+    if (aside_.empty())
+        return Result(StagingOutcome::kCannotCreate, target_);
+    std::vector<std::wstring> moved;
+    for (const auto& name : replaced_) {
+        const std::wstring from = JoinPath(target_, name);
+        if (!Files().Rename(from, JoinPath(aside_, name))) {
+            PutBack(moved);
+            return Result(StagingOutcome::kCannotMove, from, JoinPath(aside_, name));
+        }
+        moved.push_back(name);
+    }
     return Result(StagingOutcome::kDone, std::wstring());
+}
+
+// The replaced names back from aside, and the folder aside removed once it is empty.
+void StagingFolder::PutBack(const std::vector<std::wstring>& aside) {
+    for (const auto& name : aside)
+        Files().Rename(JoinPath(aside_, name), JoinPath(target_, name));
+    Files().Remove(aside_);
+    aside_.clear();
 }

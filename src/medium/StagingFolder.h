@@ -6,6 +6,7 @@
 // committed is removed with the staging folder.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class StagingOutcome {
@@ -23,6 +24,8 @@ struct StagingResult {
     std::wstring path;
     std::wstring to;
     std::wstring target; // what the staging folder is for
+    // Done, but what was replaced could not all be removed: the folder that holds it.
+    std::wstring leftOver;
 
     bool Done() const { return outcome == StagingOutcome::kDone; }
 };
@@ -46,6 +49,10 @@ public:
     // Writes a file, creating its folders.
     bool WriteFile(const std::wstring& relative, const std::vector<uint8_t>& bytes);
 
+    // Names in the existing target that Commit puts the staged entries in place of: they are
+    // first moved aside, and removed only once every staged entry is in place.
+    void ReplaceOnCommit(std::vector<std::wstring> names) { replaced_ = std::move(names); }
+
     // Moves everything into the target; when it could not, the target is as it was before.
     StagingResult Commit();
 
@@ -53,8 +60,14 @@ private:
     StagingResult Result(StagingOutcome outcome, const std::wstring& path,
                          const std::wstring& to = std::wstring()) const;
 
+    // Moves the replaced names into a new folder beside the staging folder; aside_ names it.
+    StagingResult MoveAside();
+    void PutBack(const std::vector<std::wstring>& aside);
+
     std::wstring target_;
     std::wstring path_;
+    std::vector<std::wstring> replaced_;
+    std::wstring aside_;
     bool targetExisted_ = false;
     bool committed_ = false;
 };

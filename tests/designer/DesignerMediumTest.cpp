@@ -1,6 +1,8 @@
 // File > Build medium under real input: a project made from a template is laid out through the
 // dialog, the medium's Start.exe and Menu.exe are started and their menu found; a password chosen
-// there is asked for by the built menu while the project keeps its own page.
+// there is asked for by the built menu while the project keeps its own page; a medium built again
+// into its folder replaces the old one when the designer says so; the launcher window set there
+// is what the medium's Start.exe shows.
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +34,10 @@ namespace {
 // Control ids of the build-medium dialog.
 constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kProtect = 1606,
               kPassword = 1607, kConfirm = 1608, kForce = 1609, kStatus = 1610, kLog = 1611,
-              kOpenFolder = 1612, kAllFiles = 1630;
+              kOpenFolder = 1612, kAllFiles = 1630, kLauncher = 1640;
+// Control ids of the launcher window dialog.
+constexpr int kLauncherLabel = 1701, kLauncherInfo1 = 1702, kLauncherInfo2 = 1703,
+              kLauncherStartDelay = 1706, kLauncherCloseDelay = 1707;
 // The menu's password dialog: its edit field.
 constexpr int kMenuPasswordEdit = 1006;
 
@@ -63,6 +69,22 @@ void ClickItem(HWND dialog, int id) {
     const SIZE size = driver::ClientSize(control);
     driver::SendClick(control, std::min<LONG>(size.cx / 2, 6), size.cy / 2);
     Sleep(200);
+}
+
+// Every file below a folder with its bytes, and every folder, by their paths.
+std::map<std::wstring, std::string> FolderState(const std::wstring& folder) {
+    std::map<std::wstring, std::string> state;
+    for (const std::wstring& name : FolderNames(folder)) {
+        const std::wstring path = folder + L"\\" + name;
+        if (IsFile(path)) {
+            state[path] = fixture::ReadBytes(path);
+            continue;
+        }
+        state[path + L"\\"];
+        for (auto& inner : FolderState(path))
+            state.insert(std::move(inner));
+    }
+    return state;
 }
 
 bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {
@@ -114,10 +136,9 @@ struct BuildOutcome {
     std::vector<std::wstring> lines;
 };
 
-// Clicks Build and waits for the report or a message box.
-BuildOutcome BuildInDialog(const Designer& designer, HWND dialog) {
+// Waits for the report of a build that was started, or a message box.
+BuildOutcome WaitForBuild(const Designer& designer, HWND dialog) {
     BuildOutcome outcome;
-    ClickItem(dialog, IDOK);
     for (int i = 0; i < 1200 && !outcome.finished && !outcome.messageBox; ++i) {
         Sleep(100);
         outcome.finished = IsWindowEnabled(GetDlgItem(dialog, kOpenFolder)) != FALSE;
@@ -128,6 +149,25 @@ BuildOutcome BuildInDialog(const Designer& designer, HWND dialog) {
     outcome.status = driver::ControlText(dialog, kStatus);
     outcome.lines = ListLines(GetDlgItem(dialog, kLog));
     return outcome;
+}
+
+// Clicks Build and waits for the report or a message box.
+BuildOutcome BuildInDialog(const Designer& designer, HWND dialog) {
+    ClickItem(dialog, IDOK);
+    return WaitForBuild(designer, dialog);
+}
+
+// Clicks Build into a folder that holds a medium, answers the question with answer (IDYES or
+// IDNO) and gives its text.
+std::wstring AnswerReplaceQuestion(const Designer& designer, HWND dialog, int answer) {
+    ClickItem(dialog, IDOK);
+    const HWND question = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    if (!question)
+        return L"(no question)";
+    const std::wstring text = driver::ControlText(question, 0xFFFF);
+    driver::ClickControl(question, answer);
+    WaitUntilGone(question);
+    return text;
 }
 
 // Changes are saved first; a packed medium built through the dialog holds MENU.DAT, Start.exe and
@@ -193,20 +233,124 @@ TEST(DesignerMedium, PackedMediumStartsItsMenuFromStartExe) {
     steps::CloseMenuWindow(menu);
     EXPECT_TRUE(start.WaitForExit(20000));
 
-    // Asked again, the dialog proposes the folder used; a medium is not laid out over another.
+    // Asked again, the dialog proposes the folder used, and the medium there is replaced only when
+    // the designer says so: No changes nothing, Yes puts the new (loose) medium in its place.
     dialog = OpenBuildMediumDialog(designer);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(driver::ControlText(dialog, kFolder), disc);
+    const auto packed = FolderState(disc);
+    ClickItem(dialog, kLoose);
+    EXPECT_EQ(AnswerReplaceQuestion(designer, dialog, IDNO),
+              L"\"" + disc +
+                  L"\" already holds a medium built before. Replace it?\n\nThe new medium is "
+                  L"built first; the old one is removed only once the new one is complete.");
+    EXPECT_EQ(FolderState(disc), packed);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDOK)));
+    AnswerReplaceQuestion(designer, dialog, IDYES);
+    outcome = WaitForBuild(designer, dialog);
+    ASSERT_TRUE(outcome.finished) << outcome.status;
+    EXPECT_EQ(outcome.status, L"The medium in " + disc + L" was replaced.");
+    EXPECT_TRUE(IsFile(disc + L"\\Menu\\RESOURCE\\START.MENU"));
+    EXPECT_FALSE(IsFile(disc + L"\\Menu\\MENU.DAT")) << "the packed medium is gone";
+    EXPECT_EQ(FolderNames(disc),
+              (std::vector<std::wstring>{L"Autorun.inf", L"Menu", L"Start.exe"}));
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    // A file of the designer's own beside the medium: the folder is not replaced, not a byte
+    // changes, and the reason names the file.
+    ASSERT_TRUE(medium.AddFile(L"disc\\notes.txt", {'m', 'i', 'n', 'e'}));
+    const auto withNotes = FolderState(disc);
+    dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
     outcome = BuildInDialog(designer, dialog);
     ASSERT_NE(outcome.messageBox, nullptr);
     const std::wstring refusal = driver::ControlText(outcome.messageBox, 0xFFFF);
-    EXPECT_EQ(refusal.rfind(L"Nothing was written: ", 0), 0u) << refusal;
-    EXPECT_NE(refusal.find(L"already holds Start.exe"), std::wstring::npos) << refusal;
+    EXPECT_EQ(refusal, L"Nothing was written: \"" + disc +
+                           L"\" holds a medium's files and also \"notes.txt\"; a folder that holds "
+                           L"other files is never replaced. Choose an empty folder, or remove what "
+                           L"is there first.");
     driver::ClickControl(outcome.messageBox, IDOK);
     EXPECT_EQ(driver::ControlText(dialog, kStatus), refusal);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kOpenFolder)));
+    EXPECT_EQ(FolderState(disc), withNotes);
     ClickItem(dialog, IDCANCEL);
     EXPECT_TRUE(WaitUntilGone(dialog));
+}
+
+// The launcher window set in its dialog (a delay it would not take is refused there) lands in
+// the medium's Autorun.inf and shows in its Start.exe, and is kept for the project's next
+// medium; a title longer than Windows shows is cut in the label, and the report says so.
+TEST(DesignerMedium, LauncherWindowSetInTheDialogShowsInStartExe) {
+    Medium medium;
+    const std::wstring title = L"A designer's title longer than Windows shows";
+    ASSERT_TRUE(NewProject(medium.Path(L"project"), L"single", title));
+    const std::wstring disc = medium.Path(L"disc");
+    Designer designer = StartDesigner(medium.Path(L"project\\RESOURCE\\START.MENU"));
+    ASSERT_NE(designer.window, nullptr);
+    HWND dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ChooseMediumOptions(dialog, {kLoose, disc});
+
+    ClickItem(dialog, kLauncher);
+    HWND launcher = driver::WaitForWindow(designer.process.Id(), L"Launcher window");
+    ASSERT_NE(launcher, nullptr);
+    TypeInto(launcher, kLauncherLabel, L"Demo CD 2027");
+    TypeInto(launcher, kLauncherInfo1, L"Gleich geht es los");
+    TypeInto(launcher, kLauncherInfo2, L"Bitte warten");
+    TypeInto(launcher, kLauncherStartDelay, L"11");
+    ClickItem(launcher, IDOK);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF), L"MIRO-DELAY1 takes whole seconds from 1 to 10.");
+    driver::ClickControl(box, IDOK);
+    ASSERT_TRUE(WaitUntilGone(box));
+    // A long start delay: the launcher's window stays while it is looked at.
+    TypeInto(launcher, kLauncherStartDelay, L"10");
+    TypeInto(launcher, kLauncherCloseDelay, L"1");
+    ClickItem(launcher, IDOK);
+    ASSERT_TRUE(WaitUntilGone(launcher));
+
+    const BuildOutcome outcome = BuildInDialog(designer, dialog);
+    ASSERT_TRUE(outcome.finished) << outcome.status;
+    const std::wstring label = title.substr(0, 32);
+    EXPECT_TRUE(HasLine(outcome.lines, L"Note: Windows shows at most 32 characters of a medium's "
+                                       L"label, so Autorun.inf labels it \"" +
+                                           label + L"\"."));
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    const std::string autorun = fixture::ReadBytes(disc + L"\\Autorun.inf");
+    ASSERT_GE(autorun.size(), 2u);
+    EXPECT_EQ(autorun.substr(0, 2), "\xFF\xFE");
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(autorun.data() + 2),
+                           (autorun.size() - 2) / 2),
+              L"[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=" + label +
+                  L"\r\n\r\nMIRO-LABEL=Demo CD 2027\r\nMIRO-INFO1=Gleich geht es los\r\n"
+                  L"MIRO-INFO2=Bitte warten\r\nMIRO-DELAY1=10\r\nMIRO-DELAY2=1\r\n");
+
+    // Asked again, the dialog keeps the launcher window of the medium built.
+    dialog = OpenBuildMediumDialog(designer);
+    ASSERT_NE(dialog, nullptr);
+    ClickItem(dialog, kLauncher);
+    launcher = driver::WaitForWindow(designer.process.Id(), L"Launcher window");
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherLabel), L"Demo CD 2027");
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherInfo2), L"Bitte warten");
+    EXPECT_EQ(driver::ControlText(launcher, kLauncherStartDelay), L"10");
+    ClickItem(launcher, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(launcher));
+    ClickItem(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    Process start;
+    ASSERT_TRUE(start.Start(disc + L"\\Start.exe"));
+    HWND window = driver::WaitForWindow(start.Id(), L"Start - Kestrane Menu");
+    ASSERT_NE(window, nullptr);
+    const HWND form = GetWindow(window, GW_CHILD);
+    EXPECT_EQ(driver::ControlText(form, 1000), L"Demo CD 2027");
+    EXPECT_EQ(driver::ControlText(form, 1001), L"Gleich geht es los");
+    EXPECT_EQ(driver::ControlText(form, 1002), L"Bitte warten");
+    start.Kill();
 }
 
 // The password is typed twice: two different ones are refused and nothing is written. The built
@@ -330,15 +474,23 @@ TEST(DesignerMedium, GermanDialogAndReport) {
     ClickItem(dialog, IDCANCEL);
     EXPECT_TRUE(WaitUntilGone(dialog));
 
-    // The reason a second medium into that folder is refused is German too.
+    // The question before a medium is replaced, and the reason a folder with other files is not,
+    // are German too.
     dialog = OpenBuildMediumDialog(designer, L"Medium erstellen");
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(AnswerReplaceQuestion(designer, dialog, IDNO),
+              L"\"" + disc +
+                  L"\" enthält schon ein früher erstelltes Medium. Soll es ersetzt werden?\n\nDas "
+                  L"neue Medium wird zuerst erstellt; das alte wird erst entfernt, wenn das neue "
+                  L"vollständig ist.");
+    ASSERT_TRUE(medium.AddFile(L"disc\\Notiz.txt", {'x'}));
     const BuildOutcome refused = BuildInDialog(designer, dialog);
     ASSERT_NE(refused.messageBox, nullptr);
     EXPECT_EQ(driver::ControlText(refused.messageBox, 0xFFFF),
               L"Es wurde nichts geschrieben: \"" + disc +
-                  L"\" enthält schon Start.exe; wählen Sie einen leeren Ordner, oder entfernen "
-                  L"Sie es zuerst.");
+                  L"\" enthält die Dateien eines Mediums und auch \"Notiz.txt\"; ein Ordner mit "
+                  L"anderen Dateien wird nie ersetzt. Wählen Sie einen leeren Ordner, oder "
+                  L"entfernen Sie zuerst, was darin liegt.");
     driver::ClickControl(refused.messageBox, IDOK);
     ClickItem(dialog, IDCANCEL);
     EXPECT_TRUE(WaitUntilGone(dialog));

@@ -1,7 +1,7 @@
 // What menupack.exe makes for a designer, run for real: a project from each built-in template
 // opens in Menu.exe, and a medium laid out by "menupack medium" (loose, packed, single) from each
 // template passes menucheck and starts its menu, with the template's icon, from Start.exe as
-// Windows would start an inserted medium.
+// Windows would start an inserted medium, its launcher window as the options set it.
 #include "Driver.h"
 #include "Fixture.h"
 #include "MenuSteps.h"
@@ -139,4 +139,41 @@ TEST(Medium, StartExeOfALaidOutMediumStartsItsMenu) {
             EXPECT_TRUE(start.WaitForExit(20000)) << what;
         }
     }
+}
+
+// The launcher's keys given to "menupack medium" are what the medium's Start.exe shows: first its
+// texts; then, laid out again into the same folder with --replace, its start picture.
+TEST(Medium, LauncherOptionsShowInStartExeAndReplaceTheMediumBuiltBefore) {
+    Medium medium;
+    ASSERT_TRUE(fixture::NewProject(medium.Path(L"project"), L"single", L"Launcher keys"));
+    ASSERT_TRUE(medium.AddFile(L"start.bmp", fixture::PlainBmp(488, 330, RGB(200, 30, 40))));
+    const std::wstring common = L"medium " + Quoted(medium.Path(L"project")) + L" " +
+                                Quoted(medium.Path(L"disc")) + L" --programs " +
+                                Quoted(fixture::BinFolder()) + L" --launcher-start-delay 10";
+    ASSERT_EQ(fixture::RunToEnd(L"menupack.exe",
+                                common + L" --launcher-label \"Demo CD\" --launcher-info1 "
+                                         L"\"Gleich geht es los\" --launcher-info2=Bitte"),
+              0u);
+    {
+        Process start;
+        ASSERT_TRUE(start.Start(medium.Path(L"disc\\Start.exe")));
+        HWND launcher = driver::WaitForWindow(start.Id(), kLauncherCaption);
+        ASSERT_NE(launcher, nullptr);
+        const HWND form = GetWindow(launcher, GW_CHILD);
+        EXPECT_EQ(driver::ControlText(form, 1000), L"Demo CD");
+        EXPECT_EQ(driver::ControlText(form, 1001), L"Gleich geht es los");
+        EXPECT_EQ(driver::ControlText(form, 1002), L"Bitte");
+        start.Kill();
+    }
+    // Without --replace the medium there stays; with it, the new one takes its place.
+    const std::wstring picture = L" --launcher-picture " + Quoted(medium.Path(L"start.bmp"));
+    EXPECT_EQ(fixture::RunToEnd(L"menupack.exe", common + picture), 1u);
+    ASSERT_EQ(fixture::RunToEnd(L"menupack.exe", common + picture + L" --replace"), 0u);
+    Process start;
+    ASSERT_TRUE(start.Start(medium.Path(L"disc\\Start.exe")));
+    HWND launcher = driver::WaitForWindow(start.Id(), kLauncherCaption);
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(driver::WaitForClientPixel(launcher, 240, 160, RGB(200, 30, 40)), RGB(200, 30, 40));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(GetWindow(launcher, GW_CHILD), 1001)));
+    start.Kill();
 }

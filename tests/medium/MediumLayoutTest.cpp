@@ -243,9 +243,12 @@ TEST_F(MediumLayoutTest, RefusalsNameWhatStoppedThem) {
          MediumOutcome::kMissingProgram, L"C:\\w\\progs\\Start.exe", L""},
         {"checker errors", [](MemoryFileSystem&, MediumOptions& o) { o.force = false; },
          MediumOutcome::kCheckerErrors, L"", L""},
-        {"a medium there",
+        {"an Autorun.inf there",
          [](MemoryFileSystem& fs, MediumOptions&) { fs.AddFile(L"C:\\w\\disc\\Autorun.inf", {1}); },
-         MediumOutcome::kOutHoldsName, L"", L"Autorun.inf"},
+         MediumOutcome::kOutHoldsName, L"", L"Start.exe"},
+        {"a launcher line that holds another key",
+         [](MemoryFileSystem&, MediumOptions& o) { o.launcher.info1 = L"Go MIRO-EXE=x.exe"; },
+         MediumOutcome::kLauncherKeyRefused, L"", L""},
         {"out is a file", [](MemoryFileSystem& fs, MediumOptions&) { fs.AddFile(kOut, {1}); },
          MediumOutcome::kStagingFailed, L"", L""},
         {"not a program",
@@ -269,7 +272,9 @@ TEST_F(MediumLayoutTest, RefusalsNameWhatStoppedThem) {
         EXPECT_EQ(result.name, c.name) << c.what;
         EXPECT_EQ(result.project, options.project) << c.what;
         EXPECT_EQ(result.out, options.out) << c.what;
-        EXPECT_EQ(result.WrongUsage(), c.outcome == MediumOutcome::kPasswordRefused) << c.what;
+        EXPECT_EQ(result.WrongUsage(), c.outcome == MediumOutcome::kPasswordRefused ||
+                                           c.outcome == MediumOutcome::kLauncherKeyRefused)
+            << c.what;
         EXPECT_EQ(files.IsFolder(kOut), outWasFolder) << c.what;
         if (outFile) {
             EXPECT_EQ(*files.FileBytes(kOut), outBytes) << c.what;

@@ -163,9 +163,11 @@ run 0 medium p-single stick --programs progs
 [ -e stick/Start.exe ] && [ -e stick/Menu/RESOURCE/START.MENU ] && [ "$(cat stick/Photos/a.jpg)" = keep ] ||
   fail "medium into an existing folder"
 before=$(state stick)
-run 1 medium p-installer stick --programs progs
-has err.txt "already holds Start.exe"
-[ "$before" = "$(state stick)" ] || fail "medium changed a folder that holds a medium"
+for replace in "" --replace; do
+  run 1 medium p-installer stick --programs progs $replace
+  has err.txt "\"stick\" holds a medium's files and also \"Photos\"; a folder that holds other files is never replaced."
+  [ "$before" = "$(state stick)" ] || fail "medium $replace changed a folder that holds a medium and photos"
+done
 
 # A failure half-way (this Menu.exe cannot take a built-in project) leaves nothing behind.
 run 1 medium p-single m-single --layout single --programs progs
@@ -177,6 +179,64 @@ before=$(state stick)
 run 1 medium p-single stick --layout single --programs progs
 [ "$before" = "$(state stick)" ] || fail "a failed medium changed the folder it was to go into"
 no_leftovers
+
+# Built again into its folder: refused without --replace, replaced with it; the old medium's
+# files are gone. Then a foreign file in it: refused, every byte as it was.
+run 0 medium p-single again --programs progs
+before=$(state again)
+run 1 medium p-subpages again --programs progs
+has err.txt "\"again\" already holds a medium laid out before; give --replace to replace it."
+[ "$before" = "$(state again)" ] || fail "a refused medium changed the medium there"
+run 0 medium p-subpages again --layout packed --replace --programs progs
+has out.txt "Replaced the medium with a packed medium labelled \"Tëst subpages\" in \"again\":"
+[ "$(od -An -tx1 again/Autorun.inf)" = "$autorun" ] || fail "replaced: Autorun.inf differs: $(od -c again/Autorun.inf)"
+[ ! -e again/Menu/RESOURCE ] || fail "replaced: the old medium's RESOURCE is still there"
+"$menupack" verify again/Menu/MENU.DAT p-subpages/RESOURCE >/dev/null || fail "replaced: MENU.DAT does not hold RESOURCE"
+[ "$(ls -A again | sort | tr '\n' ' ')" = "Autorun.inf Menu Start.exe " ] || fail "replaced: again holds $(ls -A again)"
+printf mine >again/Menu/notes.txt
+printf mine >again/notes.txt
+before=$(state again)
+run 1 medium p-single again --replace --programs progs
+has err.txt "\"again\" holds a medium's files and also \"notes.txt\"; a folder that holds other files is never replaced."
+[ "$before" = "$(state again)" ] || fail "--replace changed a folder with a foreign file"
+rm again/notes.txt
+printf '[autorun]\r\nopen=setup.exe\r\n' >again/Autorun.inf
+before=$(state again)
+run 1 medium p-single again --replace --programs progs
+has err.txt "holds an Autorun.inf that menupack did not write"
+[ "$before" = "$(state again)" ] || fail "--replace changed a folder with another Autorun.inf"
+no_leftovers
+
+# Autorun.inf: a title longer than Windows shows is cut to 32 characters and the report says so;
+# the launcher's keys come from the options, its picture goes beside Start.exe.
+run 0 new p-long --title "A title that is much longer than Windows shows"
+printf 'BM picture' >start.BMP
+run 0 medium p-long m-long --programs progs --launcher-label "Demo CD" --launcher-info1 " Gleich geht's los" \
+  --launcher-info2=Bitte --launcher-picture start.BMP --launcher-start-delay 5 --launcher-close-delay 10
+has err.txt "menupack: note: Windows shows at most 32 characters of a medium's label, so Autorun.inf labels it \"A title that is much longer than\", not \"A title that is much longer than Windows shows\"."
+has out.txt "Laid out a loose medium labelled \"A title that is much longer than\" in \"m-long\":"
+has out.txt "  Start.bmp"
+long=$({ printf '\xff\xfe'; printf '[autorun]\r\nopen=Start.exe\r\nicon=Start.exe\r\nlabel=A title that is much longer than\r\n\r\nMIRO-LABEL=Demo CD\r\nMIRO-INFO1= Gleich geht'"'"'s los\r\nMIRO-INFO2=Bitte\r\nMIRO-IMAGE=Start.bmp\r\nMIRO-DELAY1=5\r\nMIRO-DELAY2=10\r\n' | iconv -f UTF-8 -t UTF-16LE; } | od -An -tx1)
+[ "$(od -An -tx1 m-long/Autorun.inf)" = "$long" ] || fail "long: Autorun.inf differs: $(od -c m-long/Autorun.inf)"
+cmp start.BMP m-long/Start.bmp || fail "the launcher's picture is not beside Start.exe"
+# And such a medium is replaced as well.
+run 0 medium p-long m-long --programs progs --replace
+[ ! -e m-long/Start.bmp ] || fail "the old launcher picture stayed"
+# Launcher values the launcher would misread: wrong usage, nothing written.
+run 2 medium p-long m-bad --programs progs --launcher-start-delay 11
+has err.txt "menupack: --launcher-start-delay takes whole seconds from 1 to 10, not \"11\"."
+run 2 medium p-long m-bad --programs progs --launcher-close-delay x
+has err.txt "--launcher-close-delay takes whole seconds from 1 to 10"
+run 2 medium p-long m-bad --programs progs --launcher-info1 "Run MIRO-EXE=evil.exe"
+has err.txt "menupack: MIRO-INFO1 cannot hold \"MIRO-EXE=\": the launcher would read that as its key."
+run 2 medium p-long m-bad --programs progs --launcher-picture start.jpeg
+has err.txt "There is no picture \"start.jpeg\"."
+printf x >start.jpeg
+run 2 medium p-long m-bad --programs progs --launcher-picture start.jpeg
+has err.txt "The launcher shows only gif, jpg, bmp and png pictures, not \"start.jpeg\"."
+run 2 create p-long x.dat --replace
+has err.txt "only medium takes --replace and the --launcher- options."
+[ ! -e m-bad ] && [ ! -e x.dat ] || fail "a refused medium wrote something"
 
 # The checker's errors stop it unless --force; warnings do not.
 cp -r p-single broken

@@ -1,6 +1,7 @@
 #include "programs/designer/CMediumDialog.h"
 
 #include "base/PathUtil.h"
+#include "programs/designer/CLauncherDialog.h"
 #include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
@@ -71,14 +72,16 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_MEDIUM_CAPTION}
                                      {IDC_MEDIUM_FORCE, IDS_MEDIUM_FORCE},
                                      {IDC_MEDIUM_ALL_FILES, IDS_MEDIUM_ALL_FILES},
                                      {IDC_MEDIUM_OPEN, IDS_MEDIUM_OPEN},
+                                     {IDC_MEDIUM_LAUNCHER, IDS_MEDIUM_LAUNCHER},
                                      {IDOK, IDS_MEDIUM_BUILD},
                                      {IDCANCEL, IDS_CANCEL}};
 
 } // namespace
 
-CMediumDialog::CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder)
+CMediumDialog::CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder,
+                             LauncherKeys launcher)
     : CDialog(IDD_MEDIUM, kTexts), project_(std::move(project)), programs_(std::move(programs)),
-      folder_(std::move(folder)) {}
+      folder_(std::move(folder)), launcher_(std::move(launcher)) {}
 
 CMediumDialog::~CMediumDialog() {
     // The dialog only ends once the worker has; this covers a window that went away regardless.
@@ -119,6 +122,12 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
             field.SetText(folder);
         return true;
     }
+    case IDC_MEDIUM_LAUNCHER: {
+        CLauncherDialog dialog(launcher_);
+        if (dialog.DoModal(hwnd_) == IDOK)
+            launcher_ = dialog.Keys();
+        return true;
+    }
     case IDC_MEDIUM_OPEN:
         if (!written_.empty())
             ShellExecuteW(hwnd_, L"open", written_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
@@ -132,7 +141,8 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
 void CMediumDialog::EnableInputs(bool enable) {
     for (const int id :
          {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
-          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDC_MEDIUM_ALL_FILES, IDOK})
+          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDC_MEDIUM_ALL_FILES,
+          IDC_MEDIUM_LAUNCHER, IDOK})
         Item(id).Enable(enable);
     const bool password = enable && Checked(IDC_MEDIUM_PROTECT);
     Item(IDC_MEDIUM_PASSWORD).Enable(password);
@@ -170,6 +180,15 @@ void CMediumDialog::OnOK() {
             return;
         }
         options.menuPassword = password;
+    }
+    options.launcher = launcher_;
+    // A medium built before is replaced only when the designer says so; a folder with other
+    // files in it the layout refuses with its reason.
+    if (InspectMediumFolder(options.out).kind == MediumFolderKind::kOurMedium) {
+        if (ShowMessage(hwnd_, Format(IDS_MEDIUM_REPLACE_QUESTION, options.out),
+                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return;
+        options.replace = true;
     }
     options.cancel = &job->cancel;
     job->dialog = hwnd_;
@@ -276,11 +295,13 @@ void CMediumDialog::OnDone() {
         return;
     }
     written_ = job->options.out;
+    writtenLauncher_ = job->options.launcher;
     for (const std::wstring& name : result.written)
         AddLine(Format(IDS_MEDIUM_WRITTEN, JoinPath(written_, name)), false);
     for (const std::wstring& name : result.unnamed)
         AddLine(Format(IDS_MEDIUM_UNNAMED, name), false);
-    Item(IDC_MEDIUM_STATUS).SetText(Format(IDS_MEDIUM_DONE, written_));
+    Item(IDC_MEDIUM_STATUS)
+        .SetText(Format(result.replaced ? IDS_MEDIUM_REPLACED : IDS_MEDIUM_DONE, written_));
     Item(IDC_MEDIUM_OPEN).Enable(true);
     // Written once, the medium is not built over: the dialog is done.
     Item(IDOK).Enable(false);

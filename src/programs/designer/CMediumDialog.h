@@ -1,8 +1,9 @@
 #pragma once
-// Builds a medium from the open project: the layout, the output folder, the menu's password and
-// whether the checker's errors may pass are chosen here; the layout then runs on a worker thread
-// whose lines show in the dialog, and its report (findings, every file written) follows. Cancel
-// stops the worker and closes only once it has stopped, with nothing written.
+// Builds a medium from the open project: the layout, the output folder, the menu's password,
+// whether the checker's errors may pass and the launcher's window are chosen here; a medium built
+// before into the folder is replaced only when the designer says so; the layout then runs on a
+// worker thread whose lines show in the dialog, and its report (findings, every file written)
+// follows. Cancel stops the worker and closes only once it has stopped, with nothing written.
 #include "medium/MediumLayout.h"
 #include "win/CDialog.h"
 #include "win/KernelHandles.h"
@@ -16,12 +17,15 @@
 class CMediumDialog final : public CDialog {
 public:
     // project holds RESOURCE\START.MENU; programs holds Menu.exe and Start.exe; folder is the
-    // output folder proposed.
-    CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder);
+    // output folder proposed, launcher the launcher window of the last medium built.
+    CMediumDialog(std::wstring project, std::wstring programs, std::wstring folder,
+                  LauncherKeys launcher = LauncherKeys());
     ~CMediumDialog() override;
 
     // The output folder of the last medium written; empty when none was.
     const std::wstring& WrittenFolder() const { return written_; }
+    // The launcher window of the last medium written.
+    const LauncherKeys& Launcher() const { return writtenLauncher_; }
 
 protected:
     BOOL OnInitDialog() override;
@@ -51,6 +55,8 @@ private:
     std::wstring programs_;
     std::wstring folder_;
     std::wstring written_;
+    LauncherKeys launcher_; // set in the launcher window dialog
+    LauncherKeys writtenLauncher_;
     std::unique_ptr<Job> job_;
     UniqueKernelHandle worker_;
     bool closeWhenDone_ = false;

@@ -137,6 +137,37 @@ std::wstring TemplateFailureText(const CreateProjectResult& result) {
     return std::wstring();
 }
 
+std::wstring LauncherKeyText(const LauncherKeyCheck& check) {
+    switch (check.problem) {
+    case LauncherKeyProblem::kNone:
+        break;
+    case LauncherKeyProblem::kLineBreak:
+        return Format(IDS_LAUNCHER_LINE_BREAK, check.key);
+    case LauncherKeyProblem::kHoldsKey:
+        return Format(IDS_LAUNCHER_HOLDS_KEY, check.key, check.detail);
+    case LauncherKeyProblem::kDelayOutOfRange:
+        return Format(IDS_LAUNCHER_DELAY, check.key);
+    case LauncherKeyProblem::kNoPicture:
+        return Format(IDS_LAUNCHER_NO_PICTURE, check.detail);
+    case LauncherKeyProblem::kPictureKind:
+        return Format(IDS_LAUNCHER_PICTURE_KIND, check.detail);
+    }
+    return std::wstring();
+}
+
+std::wstring OtherFilesText(const MediumFolderState& folder, const std::wstring& out) {
+    switch (folder.reason) {
+    case OtherFileReason::kOtherEntry:
+        return Format(IDS_MEDIUM_OUT_OTHER_ENTRY, out, folder.name);
+    case OtherFileReason::kOtherAutorun:
+        return Format(IDS_MEDIUM_OUT_OTHER_AUTORUN, out);
+    case OtherFileReason::kNone:
+    case OtherFileReason::kNotMediumEntry:
+        break;
+    }
+    return Format(IDS_MEDIUM_OUT_NOT_MEDIUM, out, folder.name);
+}
+
 std::wstring MediumFailureText(const MediumResult& result) {
     switch (result.outcome) {
     case MediumOutcome::kLaidOut:
@@ -159,7 +190,11 @@ std::wstring MediumFailureText(const MediumResult& result) {
     case MediumOutcome::kFolderUnlisted:
         return ListingText(result.listing);
     case MediumOutcome::kOutHoldsName:
-        return Format(IDS_MEDIUM_OUT_HOLDS, result.out, result.name);
+        return OtherFilesText(result.folder, result.out);
+    case MediumOutcome::kOutHoldsMedium:
+        return Format(IDS_MEDIUM_OUT_HOLDS_MEDIUM, result.out);
+    case MediumOutcome::kLauncherKeyRefused:
+        return LauncherKeyText(result.launcher);
     case MediumOutcome::kCannotReadMainPage:
         return Format(IDS_MEDIUM_CANNOT_READ, result.path);
     case MediumOutcome::kCancelled:
@@ -198,5 +233,9 @@ std::vector<std::wstring> BuildStepLines(const MediumResult& result) {
     }
     if (result.embed && !result.embed->Embedded())
         lines.push_back(EmbedFailureText(*result.embed));
+    if (result.LaidOut() && result.labelShortened)
+        lines.push_back(Format(IDS_MEDIUM_LABEL_SHORTENED, result.label));
+    if (result.LaidOut() && !result.staging.leftOver.empty())
+        lines.push_back(Format(IDS_MEDIUM_LEFT_OVER, result.staging.leftOver));
     return lines;
 }

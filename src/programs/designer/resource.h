@@ -74,12 +74,14 @@
 // Each part of the designer keeps its dialogs, controls and strings in its own header and .rc file,
 // in its own range of ids: pages 300-349 (controls 1100-1199), links 350-399 (1200-1299),
 // popup and list box items 400-449 (1300-1399), page settings and access 450-499 (1400-1499),
-// new project, recent projects, test run and help 500-549 (1500-1599), medium 550-599 (1600-1699).
+// new project, recent projects, test run and help 500-549 (1500-1599), medium 550-649
+// (1600-1699), the launcher window 650-699 (1700-1799).
 // A part's dialog texts take the strings of its control range plus 1000 (pages 2100-2199, ...);
 // the texts that the parts share take 2000-2099.
 #define IDS_CANCEL 2000
 #define IDS_BROWSE 2001
 #include "ItemsResource.h"
+#include "LauncherResource.h"
 #include "LinkResource.h"
 #include "MediumResource.h"
 #include "PagesResource.h"

@@ -25,6 +25,14 @@ struct CommandLine {
     OptionValue title;
     OptionValue layout;
     OptionValue programs;
+    // medium: the launcher's window
+    OptionValue launcherLabel;
+    OptionValue launcherInfo1;
+    OptionValue launcherInfo2;
+    OptionValue launcherPicture;
+    OptionValue launcherStartDelay;
+    OptionValue launcherCloseDelay;
+    bool replace = false;
     bool overwrite = false;
     bool force = false;
     bool allFiles = false;
@@ -67,11 +75,19 @@ bool Parse(const std::vector<std::wstring>& args, CommandLine& line, std::wstrin
             line.force = true;
         } else if (arg == L"--all-files") {
             line.allFiles = true;
+        } else if (arg == L"--replace") {
+            line.replace = true;
         } else if (TakeValue(args, i, L"--template", line.templateName, error) ||
                    TakeValue(args, i, L"--title", line.title, error) ||
                    TakeValue(args, i, L"--layout", line.layout, error) ||
                    TakeValue(args, i, L"--programs", line.programs, error) ||
-                   TakeValue(args, i, L"--password", line.password, error)) {
+                   TakeValue(args, i, L"--password", line.password, error) ||
+                   TakeValue(args, i, L"--launcher-label", line.launcherLabel, error) ||
+                   TakeValue(args, i, L"--launcher-info1", line.launcherInfo1, error) ||
+                   TakeValue(args, i, L"--launcher-info2", line.launcherInfo2, error) ||
+                   TakeValue(args, i, L"--launcher-picture", line.launcherPicture, error) ||
+                   TakeValue(args, i, L"--launcher-start-delay", line.launcherStartDelay, error) ||
+                   TakeValue(args, i, L"--launcher-close-delay", line.launcherCloseDelay, error)) {
             if (!error.empty())
                 return false;
         } else {
@@ -99,8 +115,8 @@ const Command kCommands[] = {
     {L"convert", 1, 1, false, L"convert FOLDER"},
     {L"new", 1, 1, false, L"new FOLDER [--template NAME] [--title TEXT]"},
     {L"medium", 2, 2, true,
-     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--programs DIR] "
-     L"[--all-files]"},
+     L"medium PROJECT OUT [--layout loose|packed|single] [--force] [--replace] [--programs DIR] "
+     L"[--all-files] [--launcher-... VALUE]"},
 };
 
 } // namespace
@@ -149,9 +165,13 @@ std::wstring MenupackUsage() {
            L"      page with two sub pages) and installer (an agreement at the start, then\n"
            L"      read me, install and licence). FOLDER may exist but must not hold a project.\n"
            L"  menupack medium PROJECT OUT [--layout loose|packed|single] [--force]\n"
-           L"                 [--programs DIR] [--all-files]\n"
+           L"                 [--replace] [--programs DIR] [--all-files]\n"
+           L"                 [--launcher-label TEXT] [--launcher-info1 TEXT]\n"
+           L"                 [--launcher-info2 TEXT] [--launcher-picture FILE]\n"
+           L"                 [--launcher-start-delay SECONDS] [--launcher-close-delay SECONDS]\n"
            L"      Lays out a medium in OUT from the project folder PROJECT: Start.exe, an\n"
-           L"      Autorun.inf labelled with the project's title, and the menu in Menu\\:\n"
+           L"      Autorun.inf labelled with the project's title (Windows shows at most 32\n"
+           L"      characters of it, so a longer title is cut), and the menu in Menu\\:\n"
            L"      Menu.exe with RESOURCE (loose, the default), Menu.exe with MENU.DAT (packed),\n"
            L"      or a Menu.exe with the project built in (single); the project's other files\n"
            L"      go beside it. Packed and single, the archive holds what RESOURCE has that\n"
@@ -161,10 +181,21 @@ std::wstring MenupackUsage() {
            L"      there are errors, unless --force; then it checks the medium it built, as\n"
            L"      the menu will find it, and writes nothing when that has new errors.\n"
            L"      Menu.exe, Start.exe, LICENSE and THIRD-PARTY-NOTICES.txt come from\n"
-           L"      menupack's own folder, or from DIR. Links are not followed. OUT may exist\n"
-           L"      but must not hold Start.exe, Autorun.inf or Menu. A medium takes no\n"
-           L"      --password: the menu opens MENU.DAT without one (ask for a password in the\n"
-           L"      project's [ACCESS] section).\n"
+           L"      menupack's own folder, or from DIR. Links are not followed. OUT may exist;\n"
+           L"      when it holds a medium laid out before (only Start.exe, its Autorun.inf,\n"
+           L"      Menu and its start picture), --replace puts the new medium in its place\n"
+           L"      once the new one is whole. A folder that holds Start.exe, Autorun.inf or\n"
+           L"      Menu beside other files is never replaced. A medium takes no --password:\n"
+           L"      the menu opens MENU.DAT without one (ask for a password in the project's\n"
+           L"      [ACCESS] section).\n"
+           L"      The launcher's window (Start.exe), set in Autorun.inf: --launcher-label\n"
+           L"      (MIRO-LABEL, its first line; default the title), --launcher-info1 and\n"
+           L"      --launcher-info2 (MIRO-INFO1, MIRO-INFO2, the lines below it),\n"
+           L"      --launcher-picture (a gif, jpg, bmp or png file of 479 to 497 x 320 to 340\n"
+           L"      pixels shown in place of the lines; copied as Start.EXT, MIRO-IMAGE), and\n"
+           L"      --launcher-start-delay and --launcher-close-delay (MIRO-DELAY1, MIRO-DELAY2:\n"
+           L"      seconds from 1 to 10 before the menu starts and before the window closes;\n"
+           L"      default 2).\n"
            L"  menupack --help\n"
            L"      Shows this text.\n"
            L"\n"
@@ -207,6 +238,11 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
         name != L"medium")
         return UsageError(output,
                           L"only medium takes --layout, --programs, --force and --all-files.");
+    const bool launcher = line.launcherLabel.given || line.launcherInfo1.given ||
+                          line.launcherInfo2.given || line.launcherPicture.given ||
+                          line.launcherStartDelay.given || line.launcherCloseDelay.given;
+    if ((line.replace || launcher) && name != L"medium")
+        return UsageError(output, L"only medium takes --replace and the --launcher- options.");
     if (line.password.given && !command->takesPassword)
         return UsageError(output, std::wstring(command->name) + L" takes no password.");
     for (const auto& arg : rest) {
@@ -241,6 +277,13 @@ int RunMenupack(const std::vector<std::wstring>& args, ICommandOutput& output,
         medium.programs = line.programs.text;
         medium.force = line.force;
         medium.allFiles = line.allFiles;
+        medium.replace = line.replace;
+        medium.launcherLabel = line.launcherLabel.text;
+        medium.launcherInfo1 = line.launcherInfo1.text;
+        medium.launcherInfo2 = line.launcherInfo2.text;
+        medium.launcherPicture = line.launcherPicture.text;
+        medium.launcherStartDelay = line.launcherStartDelay.text;
+        medium.launcherCloseDelay = line.launcherCloseDelay.text;
         return MakeMedium(medium, setup.toolFolder, paths, output);
     }
     return EmbedArchive(rest[0], rest[1], rest[2], paths, output);
