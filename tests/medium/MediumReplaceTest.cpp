@@ -34,6 +34,8 @@ protected:
         files.AddFile(L"C:\\w\\proj\\RESOURCE\\old.bmp", Bytes(40, 7));
         files.AddFile(L"C:\\w\\progs\\Menu.exe", MinimalProgram());
         files.AddFile(L"C:\\w\\progs\\Start.exe", Bytes{'M', 'Z', 1, 2});
+        files.AddTextFile(L"C:\\w\\progs\\LICENSE", "MIT");
+        files.AddTextFile(L"C:\\w\\progs\\THIRD-PARTY-NOTICES.txt", "runtime");
         files.AddFile(L"C:\\w\\start.png", Bytes(20, 3));
     }
 
@@ -52,6 +54,7 @@ protected:
         options.programs = L"C:\\w\\progs";
         options.layout = layout;
         options.force = true;
+        options.allFiles = true; // the little project names none of its files
         options.replace = replace;
         return options;
     }

@@ -190,8 +190,10 @@ has err.txt "\"again\" already holds a medium laid out before; give --replace to
 run 0 medium p-subpages again --layout packed --replace --programs progs
 has out.txt "Replaced the medium with a packed medium labelled \"Tëst subpages\" in \"again\":"
 [ "$(od -An -tx1 again/Autorun.inf)" = "$autorun" ] || fail "replaced: Autorun.inf differs: $(od -c again/Autorun.inf)"
-[ ! -e again/Menu/RESOURCE ] || fail "replaced: the old medium's RESOURCE is still there"
-"$menupack" verify again/Menu/MENU.DAT p-subpages/RESOURCE >/dev/null || fail "replaced: MENU.DAT does not hold RESOURCE"
+# Of the loose medium's RESOURCE only the icon is left, which the packed medium keeps on disk.
+[ "$(cd again/Menu/RESOURCE && find . -type f)" = ./menu.ico ] ||
+  fail "replaced: the old medium's RESOURCE is still there: $(cd again/Menu/RESOURCE && find . -type f)"
+"$menupack" verify again/Menu/MENU.DAT packed-resource >/dev/null || fail "replaced: MENU.DAT does not hold RESOURCE"
 [ "$(ls -A again | sort | tr '\n' ' ')" = "Autorun.inf Menu Start.exe " ] || fail "replaced: again holds $(ls -A again)"
 printf mine >again/Menu/notes.txt
 printf mine >again/notes.txt
