@@ -6,7 +6,6 @@
 #include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/DesignerMessages.h"
-#include "programs/designer/ProjectUnpack.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/FileDialogs.h"
@@ -105,19 +104,8 @@ bool CMainWindow::Open(const std::wstring& path) {
         return false;
     }
     // Edited in place, a packed project would lose its archive; it is unpacked first.
-    if (project.archive) {
-        const std::wstring folder = UnpackFolderFor(project.projectPath);
-        if (MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder).c_str(),
-                        LoadResourceString(IDS_APP_NAME).c_str(),
-                        MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        if (!UnpackProject(*project.archive, folder)) {
-            MessageBoxW(hwnd_, Format(IDS_UNPACK_FAILED, folder).c_str(),
-                        LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
-            return false;
-        }
-        return Open(folder);
-    }
+    if (project.archive)
+        return OpenPacked(project);
     // The old pages go before the new document registers itself as the process's.
     ForgetOpenPages();
     pages_.reset();

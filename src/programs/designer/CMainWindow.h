@@ -112,6 +112,8 @@ private:
     void ShowHelp();
     // Fills the recent projects' popup from the stored list when it opens.
     void OnMenuPopup(HMENU popup);
+    // A packed project: unpacked into a new folder and opened from there (CMainWindowUnpack.cpp).
+    bool OpenPacked(const OpenedProject& project);
     // The medium (CMainWindowMedium.cpp).
     void BuildMedium();
 

@@ -1,0 +1,57 @@
+#include "archive/EntryNameRule.h"
+
+#include "archive/CFileArchive.h"
+#include "archive/ExtractedFile.h"
+#include "base/Text.h"
+
+#include <algorithm>
+
+std::wstring DeviceNameIn(const std::wstring& name) {
+    static const wchar_t* const kDevices[] = {L"CON", L"PRN",    L"AUX",
+                                              L"NUL", L"CONIN$", L"CONOUT$"};
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        size_t end = name.find_first_of(L"\\/", begin);
+        if (end == std::wstring::npos)
+            end = name.size();
+        std::wstring base = name.substr(begin, std::min(name.find(L'.', begin), end) - begin);
+        while (!base.empty() && base.back() == L' ')
+            base.pop_back();
+        const std::wstring upper = ToUpper(base);
+        for (const wchar_t* device : kDevices) {
+            if (upper == device)
+                return base;
+        }
+        // COM1 to COM9 and LPT1 to LPT9, also with the superscript digits 1, 2 and 3.
+        if (upper.size() == 4 &&
+            (upper.compare(0, 3, L"COM") == 0 || upper.compare(0, 3, L"LPT") == 0) &&
+            ((upper[3] >= L'1' && upper[3] <= L'9') || upper[3] == L'\u00B9' ||
+             upper[3] == L'\u00B2' || upper[3] == L'\u00B3'))
+            return base;
+        begin = end + 1;
+    }
+    return {};
+}
+
+EntryVerdict CEntryNameRule::Admit(const std::wstring& name) {
+    EntryVerdict verdict;
+    if (name.empty() || name.back() == L'\\' || name.back() == L'/') {
+        verdict.reason = EntryLeftOut::kNoFileName;
+        return verdict;
+    }
+    if (!CFileArchive::IsContainedName(name)) {
+        verdict.reason = EntryLeftOut::kOutsideFolder;
+        return verdict;
+    }
+    verdict.device = DeviceNameIn(name);
+    if (!verdict.device.empty()) {
+        verdict.reason = EntryLeftOut::kDeviceName;
+        return verdict;
+    }
+    const auto taken = landed_.emplace(FoldedFileName(name), name);
+    if (!taken.second) {
+        verdict.reason = EntryLeftOut::kSameFile;
+        verdict.earlier = taken.first->second;
+    }
+    return verdict;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Which entries of an archive may be written below a folder, judged by their names alone. Every
+// program that unpacks an archive asks this rule, so that they all leave out the same entries;
+// each words the reasons itself.
+#include <map>
+#include <string>
+
+enum class EntryLeftOut {
+    kNone,          // the entry may be written
+    kNoFileName,    // empty, or ending in a separator
+    kOutsideFolder, // absolute, with a drive, or with a ".." part
+    kDeviceName,    // a part Windows opens as a device ("CON", "nul.txt", "COM1 .log")
+    kSameFile,      // Windows takes it for the file of an earlier entry ("a.txt" and "A.TXT ")
+};
+
+struct EntryVerdict {
+    EntryLeftOut reason = EntryLeftOut::kNone;
+    std::wstring device;  // kDeviceName: the part of the name that is a device name
+    std::wstring earlier; // kSameFile: the name of the entry that took the file first
+};
+
+// The verdicts on the entries of one unpacking, in the archive's order: an admitted name takes
+// its file, which a later name cannot take again.
+class CEntryNameRule {
+public:
+    EntryVerdict Admit(const std::wstring& name);
+
+private:
+    std::map<std::wstring, std::wstring> landed_; // folded name -> the entry that took it
+};
+
+// The part of the name that Windows opens as a device instead of a file, or empty.
+std::wstring DeviceNameIn(const std::wstring& name);
