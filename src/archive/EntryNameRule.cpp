@@ -33,6 +33,17 @@ std::wstring DeviceNameIn(const std::wstring& name) {
     return {};
 }
 
+namespace {
+
+wchar_t BadCharacterIn(const std::wstring& name) {
+    for (const wchar_t c : name)
+        if (c < 0x20 || std::wstring(L"<>:\"|?*").find(c) != std::wstring::npos)
+            return c;
+    return 0;
+}
+
+} // namespace
+
 EntryVerdict CEntryNameRule::Admit(const std::wstring& name) {
     EntryVerdict verdict;
     if (name.empty() || name.back() == L'\\' || name.back() == L'/') {
@@ -46,6 +57,11 @@ EntryVerdict CEntryNameRule::Admit(const std::wstring& name) {
     verdict.device = DeviceNameIn(name);
     if (!verdict.device.empty()) {
         verdict.reason = EntryLeftOut::kDeviceName;
+        return verdict;
+    }
+    verdict.character = BadCharacterIn(name);
+    if (verdict.character != 0) {
+        verdict.reason = EntryLeftOut::kBadCharacter;
         return verdict;
     }
     const auto taken = landed_.emplace(FoldedFileName(name), name);

@@ -10,13 +10,16 @@ enum class EntryLeftOut {
     kNoFileName,    // empty, or ending in a separator
     kOutsideFolder, // absolute, with a drive, or with a ".." part
     kDeviceName,    // a part Windows opens as a device ("CON", "nul.txt", "COM1 .log")
+    kBadCharacter,  // a character Windows allows in no file name (a control character, < > : " | ?
+                    // *); a ":" would write into a hidden stream of another file
     kSameFile,      // Windows takes it for the file of an earlier entry ("a.txt" and "A.TXT ")
 };
 
 struct EntryVerdict {
     EntryLeftOut reason = EntryLeftOut::kNone;
-    std::wstring device;  // kDeviceName: the part of the name that is a device name
-    std::wstring earlier; // kSameFile: the name of the entry that took the file first
+    std::wstring device;   // kDeviceName: the part of the name that is a device name
+    wchar_t character = 0; // kBadCharacter: the first such character
+    std::wstring earlier;  // kSameFile: the name of the entry that took the file first
 };
 
 // The verdicts on the entries of one unpacking, in the archive's order: an admitted name takes

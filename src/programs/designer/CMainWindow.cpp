@@ -201,10 +201,15 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Refresh();
         }
         return 0;
-    case DesignerMessages::kListFindings:
-        ShowFindings();
+    case DesignerMessages::kListFindings: {
+        // A page shown just now: one the checker cannot read as a page is said to be so.
+        const std::wstring unreadable = ShowFindings();
         StartupMark("designer: findings listed");
+        if (!unreadable.empty())
+            ShowMessage(hwnd_, Format(IDS_PAGE_UNREADABLE, GetFileName(pageFile_), unreadable),
+                        MB_OK | MB_ICONWARNING);
         return 0;
+    }
     case DesignerMessages::kCanvasChanged:
         Refresh();
         return 0;
@@ -427,12 +432,22 @@ void CMainWindow::UpdateStatus() {
     status_.SetPartText(1, selection);
 }
 
-void CMainWindow::ShowFindings() {
+std::wstring CMainWindow::ShowFindings() {
     findings_.ResetContent();
     findingSections_.clear();
     if (pageFile_.empty())
-        return;
+        return L"";
     const ProjectCheckResult result = CheckProject(project_.pageFile);
+    const auto add = [&](const std::wstring& line, const std::wstring& section) {
+        findings_.AddString(line);
+        findingSections_.push_back(section);
+    };
+    // Why the page cannot be read as one, as the checker says it.
+    std::wstring unreadable;
+    if (!result.readable) {
+        unreadable = result.error;
+        add(Format(IDS_PROJECT_UNREADABLE, result.error), L"");
+    }
     // The findings of the page shown, which the checker names as it reached it.
     const CheckedPage* shown = nullptr;
     for (const CheckedPage& page : result.pages)
@@ -442,18 +457,21 @@ void CMainWindow::ShowFindings() {
         for (const Finding& finding : result.findings) {
             if (finding.file != shown->file)
                 continue;
+            if (unreadable.empty() && (finding.kind == FindingKind::UnreadableText ||
+                                       finding.kind == FindingKind::NoPage))
+                unreadable = finding.message;
             std::wstring line;
             if (!finding.section.empty())
                 line += L"[" + finding.section + L"] ";
             if (!finding.key.empty())
                 line += finding.key + L": ";
             line += finding.message;
-            findings_.AddString(line);
-            findingSections_.push_back(finding.section);
+            add(line, finding.section);
         }
     }
     if (findingSections_.empty())
         findings_.AddString(LoadResourceString(IDS_NO_FINDINGS));
+    return unreadable;
 }
 
 void CMainWindow::OnFindingActivated() {

@@ -57,7 +57,9 @@ private:
     void Refresh();
     void UpdateTitle();
     void UpdateStatus();
-    void ShowFindings();
+    // Lists the checker's findings of the page shown (and of the project, when it cannot read
+    // it); why the page cannot be read as a page, as the checker says it, or empty.
+    std::wstring ShowFindings();
     // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
     bool ConfirmDiscard();
     void AddObject(ObjectKind kind);

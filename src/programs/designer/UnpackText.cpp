@@ -25,6 +25,9 @@ std::wstring EntryReason(const LeftOutEntry& entry) {
         return Format(IDS_LEFT_OUT_OUTSIDE, name);
     case EntryLeftOut::kDeviceName:
         return Format(IDS_LEFT_OUT_DEVICE, name, ShownName(entry.verdict.device));
+    case EntryLeftOut::kBadCharacter:
+        return Format(IDS_LEFT_OUT_CHARACTER, name,
+                      ShownName(std::wstring(1, entry.verdict.character)));
     case EntryLeftOut::kSameFile:
         return Format(IDS_LEFT_OUT_SAME_FILE, name, ShownName(entry.verdict.earlier));
     case EntryLeftOut::kNone:

@@ -81,7 +81,7 @@
 #include "ItemsResource.h"
 #include "LinkResource.h"
 #include "MediumResource.h"
+#include "OpenResource.h"
 #include "PagesResource.h"
 #include "ProjectResource.h"
 #include "SettingsResource.h"
-#include "OpenResource.h"

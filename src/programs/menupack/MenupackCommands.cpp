@@ -198,6 +198,10 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
             reason = QuotedName(name) + L": " + Quoted(verdict.device) +
                      L" is a device name on Windows.";
             break;
+        case EntryLeftOut::kBadCharacter:
+            reason = QuotedName(name) + L": Windows allows no " +
+                     QuotedName(std::wstring(1, verdict.character)) + L" in a file name.";
+            break;
         case EntryLeftOut::kSameFile:
             reason = QuotedName(name) + L" lands on the same file as " +
                      QuotedName(verdict.earlier) + L" (on Windows).";
