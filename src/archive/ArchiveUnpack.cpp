@@ -16,7 +16,7 @@ public:
     bool RemoveAll() {
         bool all = true;
         for (auto it = made_.rbegin(); it != made_.rend(); ++it)
-            all = Files().Remove(*it) && all;
+            all = (Files().Remove(*it) || !Files().Exists(*it)) && all;
         made_.clear();
         return all;
     }
@@ -36,9 +36,13 @@ bool MakeFolderChain(const std::wstring& folder, CMadeFiles& made, Failed& faile
     if (Files().IsFolder(folder))
         return true;
     std::wstring parent;
-    if (GetFolder(folder, parent) && parent.size() < folder.size() &&
-        !MakeFolderChain(parent, made, failed))
-        return false;
+    if (GetFolder(folder, parent)) {
+        // "D:" is the current folder of the drive; its root is "D:\".
+        if (parent.size() == 2 && parent[1] == L':')
+            parent += L'\\';
+        if (parent.size() < folder.size() && !MakeFolderChain(parent, made, failed))
+            return false;
+    }
     if (!Files().CreateFolder(folder)) {
         failed = {folder, Files().LastError()};
         return false;
