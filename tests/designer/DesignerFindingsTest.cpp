@@ -3,6 +3,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "PagesSteps.h"
 #include "base/Text.h"
 
 #include <windows.h>
@@ -18,6 +19,7 @@ using fixture::Medium;
 namespace {
 
 constexpr int kFindingsList = 1003;
+constexpr int kPagesList = 1100;
 
 std::vector<uint8_t> Garbage() {
     std::vector<uint8_t> bytes;
@@ -63,4 +65,39 @@ TEST(DesignerFindings, APageTheCheckerCannotReadIsSaidToBeSo) {
             EXPECT_NE(line, L"No findings");
         designer.Kill();
     }
+}
+
+// A sub page of garbage: the checker's verdict on it is listed when it is shown, and showing it
+// says so; the main page has no such finding.
+TEST(DesignerFindings, ASubPageTheCheckerCannotReadIsSaidToBeSo) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        fixture::kStartPage, fixture::ProjectText(L"Main", L"Pages", 400, 300, L"(255,255,255)",
+                                                  L"[SUBMENUS]\r\nSUBMENU-000=BROKEN.MENU\r\n")));
+    ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\BROKEN.MENU", Garbage()));
+    PagesDesigner designer;
+    designer.window = driver::StartWithWindow(
+        designer.process, fixture::BinFolder() + L"\\Designer.exe",
+        fixture::Quoted(medium.Path(fixture::kStartPage)), L"START.MENU - Designer");
+    ASSERT_NE(designer.window, nullptr);
+    designer.pages = GetDlgItem(designer.window, kPagesList);
+    ASSERT_TRUE(driver::BringToFront(designer.window));
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"BROKEN.MENU - Designer"));
+
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 20000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"The page \"BROKEN.MENU\" cannot be read as a page: "), std::wstring::npos)
+        << ToUtf8(text);
+    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    const std::vector<std::wstring> lines =
+        steps::ListLines(GetDlgItem(designer.window, kFindingsList));
+    ASSERT_FALSE(lines.empty());
+    // The reason in the box is the checker's line in the list.
+    const std::wstring reason =
+        text.substr(text.find(L": ") + 2, text.find(L"\n") - text.find(L": ") - 2);
+    bool listed = false;
+    for (const std::wstring& line : lines)
+        listed = listed || line == reason;
+    EXPECT_TRUE(listed) << ToUtf8(reason);
 }
