@@ -92,10 +92,13 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
     return names;
 }
 
-// Removes a folder with everything in it at the end of the scope.
+// Removes a folder with everything in it at the end of the scope (a full path only).
 struct RemovedTree {
     std::wstring folder;
-    ~RemovedTree() { Remove(folder); }
+    ~RemovedTree() {
+        if (folder.size() > 3 && folder[1] == L':' && folder[2] == L'\\')
+            Remove(folder);
+    }
     static void Remove(const std::wstring& path) {
         for (const std::wstring& name : FolderNames(path))
             Remove(path + L"\\" + name);
@@ -228,8 +231,8 @@ TEST(DesignerUnpack, AReadOnlyMediumAsksWhereAndUnpacksThere) {
               std::wstring::npos)
         << ToUtf8(prompt);
     const std::wstring proposed = driver::ControlText(dialog, 1702);
+    ASSERT_EQ(proposed.rfind(documents + L"\\MENU-unpacked", 0), 0u) << ToUtf8(proposed);
     const RemovedTree unpacked{proposed};
-    EXPECT_EQ(proposed.rfind(documents + L"\\MENU-unpacked", 0), 0u) << ToUtf8(proposed);
 
     // A folder on the CD itself: refused with the reason.
     const std::wstring onDisk = disk.Path(L"here");

@@ -24,8 +24,10 @@ int gDisks = 0;
 } // namespace
 
 SmallDisk::SmallDisk(int kilobytes) {
+    // Wine's process ids are its own, and other Wine prefixes may test at the same time: the
+    // clock makes the name unique among them.
     unixRoot_ = "/tmp/designer-disk-" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(++gDisks);
+                std::to_string(GetTickCount64()) + "-" + std::to_string(++gDisks);
     root_ = WindowsPath(unixRoot_);
     mounted_ =
         Shell("mkdir -p " + unixRoot_ + " && mount -t tmpfs -o size=" + std::to_string(kilobytes) +
