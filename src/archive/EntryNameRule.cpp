@@ -64,10 +64,31 @@ EntryVerdict CEntryNameRule::Admit(const std::wstring& name) {
         verdict.reason = EntryLeftOut::kBadCharacter;
         return verdict;
     }
-    const auto taken = landed_.emplace(FoldedFileName(name), name);
-    if (!taken.second) {
+    const std::wstring folded = FoldedFileName(name);
+    const auto file = files_.find(folded);
+    if (file != files_.end()) {
         verdict.reason = EntryLeftOut::kSameFile;
-        verdict.earlier = taken.first->second;
+        verdict.earlier = file->second;
+        return verdict;
     }
+    const auto folder = folders_.find(folded);
+    if (folder != folders_.end()) {
+        verdict.reason = EntryLeftOut::kOverFolder;
+        verdict.earlier = folder->second;
+        return verdict;
+    }
+    for (size_t slash = folded.find(L'\\'); slash != std::wstring::npos;
+         slash = folded.find(L'\\', slash + 1)) {
+        const auto under = files_.find(folded.substr(0, slash));
+        if (under != files_.end()) {
+            verdict.reason = EntryLeftOut::kUnderFile;
+            verdict.earlier = under->second;
+            return verdict;
+        }
+    }
+    files_.emplace(folded, name);
+    for (size_t slash = folded.find(L'\\'); slash != std::wstring::npos;
+         slash = folded.find(L'\\', slash + 1))
+        folders_.emplace(folded.substr(0, slash), name);
     return verdict;
 }

@@ -13,13 +13,16 @@ enum class EntryLeftOut {
     kBadCharacter,  // a character Windows allows in no file name (a control character, < > : " | ?
                     // *); a ":" would write into a hidden stream of another file
     kSameFile,      // Windows takes it for the file of an earlier entry ("a.txt" and "A.TXT ")
+    kUnderFile,     // a folder on its way is the file of an earlier entry ("a", then "a\b")
+    kOverFolder,    // its file is a folder of an earlier entry ("a\b", then "a")
 };
 
 struct EntryVerdict {
     EntryLeftOut reason = EntryLeftOut::kNone;
     std::wstring device;   // kDeviceName: the part of the name that is a device name
     wchar_t character = 0; // kBadCharacter: the first such character
-    std::wstring earlier;  // kSameFile: the name of the entry that took the file first
+    // kSameFile, kUnderFile, kOverFolder: the name of the earlier entry that took the place
+    std::wstring earlier;
 };
 
 // The verdicts on the entries of one unpacking, in the archive's order: an admitted name takes
@@ -29,7 +32,9 @@ public:
     EntryVerdict Admit(const std::wstring& name);
 
 private:
-    std::map<std::wstring, std::wstring> landed_; // folded name -> the entry that took it
+    // Folded names of files and of the folders on their way, each with the entry that took it.
+    std::map<std::wstring, std::wstring> files_;
+    std::map<std::wstring, std::wstring> folders_;
 };
 
 // The part of the name that Windows opens as a device instead of a file, or empty.

@@ -62,6 +62,9 @@ TEST(EntryNameRule, LeavesOutWhatWouldNotLandAsItsOwnFileInTheFolder) {
         {L"bell\x07.txt", EntryLeftOut::kBadCharacter, L"\x07"},
         {L"start.menu ", EntryLeftOut::kSameFile, L"START.MENU"},
         {L"IMAGES\\LOGO.BMP.", EntryLeftOut::kSameFile, L"images/logo.bmp"},
+        {L"readme", EntryLeftOut::kNone, L""},
+        {L"Readme \\more.txt", EntryLeftOut::kUnderFile, L"readme"},
+        {L"images.", EntryLeftOut::kOverFolder, L"images/logo.bmp"},
     };
     CEntryNameRule rule;
     for (const auto& c : cases) {

@@ -277,6 +277,8 @@ TEST(DesignerUnpack, EntriesLeftOutAreListedWithTheirReasons) {
         {L"pictures\\nul.txt", L"\"pictures\\nul.txt\": \"nul\" is a device name on Windows"},
         {L"OK.TXT ", L"\"OK.TXT \" lands on the same file as \"ok.txt\" (on Windows)"},
         {L"empty\\", L"\"empty\\\" has no file name"},
+        {L"ok.txt\\inner.txt",
+         L"\"ok.txt\\inner.txt\": a folder on its way is the file of \"ok.txt\""},
         {L"tab\x09here.txt", L"\"tab\\x09here.txt\": Windows allows no \"\\x09\" in a file name"},
         {L"notes.txt:hidden", L"\"notes.txt:hidden\": Windows allows no \":\" in a file name"},
     };

@@ -30,6 +30,10 @@ std::wstring EntryReason(const LeftOutEntry& entry) {
                       ShownName(std::wstring(1, entry.verdict.character)));
     case EntryLeftOut::kSameFile:
         return Format(IDS_LEFT_OUT_SAME_FILE, name, ShownName(entry.verdict.earlier));
+    case EntryLeftOut::kUnderFile:
+        return Format(IDS_LEFT_OUT_UNDER_FILE, name, ShownName(entry.verdict.earlier));
+    case EntryLeftOut::kOverFolder:
+        return Format(IDS_LEFT_OUT_OVER_FOLDER, name, ShownName(entry.verdict.earlier));
     case EntryLeftOut::kNone:
         break;
     }

@@ -206,6 +206,14 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
             reason = QuotedName(name) + L" lands on the same file as " +
                      QuotedName(verdict.earlier) + L" (on Windows).";
             break;
+        case EntryLeftOut::kUnderFile:
+            reason = QuotedName(name) + L": a folder on its way is the file of " +
+                     QuotedName(verdict.earlier) + L".";
+            break;
+        case EntryLeftOut::kOverFolder:
+            reason = QuotedName(name) + L": its file is a folder of " +
+                     QuotedName(verdict.earlier) + L".";
+            break;
         }
         if (!reason.empty()) {
             output.Err(L"menupack: skipped " + reason);
