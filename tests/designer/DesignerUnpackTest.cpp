@@ -315,3 +315,27 @@ TEST(DesignerUnpack, EntriesLeftOutAreListedWithTheirReasons) {
               (std::vector<std::wstring>{L"MENU-unpacked", L"MENU.DAT"}));
     designer.Kill();
 }
+
+// The question where to unpack, in German (LC_ALL names a German locale for this test).
+TEST(DesignerUnpack, GermanQuestionWhereToUnpack) {
+    SmallDisk disk(512);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no small disk can be mounted here (it needs the right to mount)";
+    ASSERT_TRUE(WriteBytes(disk.Path(L"MENU.DAT"), PackedProject()));
+    ASSERT_TRUE(disk.MakeReadOnly());
+    Process designer;
+    ASSERT_TRUE(designer.Start(fixture::BinFolder() + L"\\Designer.exe",
+                               fixture::Quoted(disk.Path(L"MENU.DAT"))));
+    HWND dialog = steps::WaitForDialog(designer.Id(), nullptr, 20000);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::WindowText(dialog), L"Gepacktes Projekt entpacken");
+    EXPECT_NE(driver::ControlText(dialog, 1701).find(L"daneben kann kein Ordner angelegt werden"),
+              std::wstring::npos)
+        << ToUtf8(driver::ControlText(dialog, 1701));
+    EXPECT_EQ(driver::ControlText(dialog, IDOK), L"Entpacken");
+    EXPECT_EQ(driver::ControlText(dialog, IDCANCEL), L"Abbrechen");
+    steps::ClickControl(dialog, IDCANCEL);
+    EXPECT_TRUE(driver::WaitUntilGone(dialog));
+    EXPECT_EQ(FolderNames(disk.Root()), std::vector<std::wstring>{L"MENU.DAT"});
+    designer.Kill();
+}
