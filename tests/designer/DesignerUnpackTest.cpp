@@ -175,7 +175,8 @@ TEST(DesignerUnpack, PackedProjectIsUnpackedIntoANewFolderAndOpened) {
 }
 
 // A stick with too little room for the unpacked project: the unpacking stops at the full disk,
-// says so, and leaves the stick as it was, the packed project byte for byte.
+// says so, and leaves the stick as it was, the packed project byte for byte; then the designer
+// asks where to unpack it instead.
 TEST(DesignerUnpack, AFullDiskKeepsNothingAndSaysWhy) {
     SmallDisk disk(192);
     if (!disk.Mounted())
@@ -204,6 +205,21 @@ TEST(DesignerUnpack, AFullDiskKeepsNothingAndSaysWhy) {
     EXPECT_EQ(FolderNames(disk.Root()), std::vector<std::wstring>{L"MENU.DAT"});
     EXPECT_EQ(FileBytes(packed), before);
     EXPECT_FALSE(ShowsPage(designer.Id())) << "nothing is opened";
+
+    // Then it asks where instead, and the folder it proposes in the documents takes the project.
+    HWND dialog = steps::WaitForDialog(designer.Id(), nullptr, 20000);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(driver::ControlText(dialog, 1701).find(L"could not be unpacked beside it"),
+              std::wstring::npos)
+        << ToUtf8(driver::ControlText(dialog, 1701));
+    const std::wstring proposed = driver::ControlText(dialog, 1702);
+    ASSERT_EQ(proposed.rfind(Documents() + L"\\MENU-unpacked", 0), 0u) << ToUtf8(proposed);
+    const RemovedTree unpacked{proposed};
+    steps::ClickControl(dialog, IDOK);
+    EXPECT_NE(driver::WaitForWindow(designer.Id(), L"START.MENU - Designer"), nullptr);
+    EXPECT_EQ(FileBytes(proposed + L"\\RESOURCE\\pictures\\picture-14.bin"),
+              std::vector<uint8_t>(9000, 14));
+    EXPECT_EQ(FolderNames(disk.Root()), std::vector<std::wstring>{L"MENU.DAT"});
     designer.Kill();
 }
 

@@ -1,5 +1,5 @@
 // A packed project opened: unpacked into a new folder (beside it, or where the user says when no
-// folder can be made there) and opened from that folder.
+// folder can be made there or the unpacking there failed) and opened from that folder.
 #include "programs/designer/CMainWindow.h"
 
 #include "programs/designer/CUnpackDialog.h"
@@ -12,18 +12,17 @@
 bool CMainWindow::OpenPacked(const OpenedProject& project) {
     std::wstring folder = UnpackFolderFor(project.projectPath);
     unsigned long whyNot = 0;
-    const bool beside = !folder.empty() && CanMakeFolder(folder, whyNot);
-    if (beside && ShowMessage(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder),
-                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+    bool ask = folder.empty() || !CanMakeFolder(folder, whyNot);
+    std::wstring prompt = Format(IDS_UNPACK_ASK, project.projectPath, SystemErrorText(whyNot));
+    if (!ask && ShowMessage(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder),
+                            MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    if (!beside)
+    if (ask)
         folder = UnpackFolderIn(DocumentsFolder(), project.projectPath);
+    // Until an unpacking succeeds or the user cancels: after a failure the user says where.
     for (;;) {
-        // A CD or a protected stick: the user says where, until an unpacking succeeds.
-        if (!beside) {
-            CUnpackDialog dialog(
-                Format(IDS_UNPACK_ASK, project.projectPath, SystemErrorText(whyNot)), folder,
-                project.projectPath);
+        if (ask) {
+            CUnpackDialog dialog(prompt, folder, project.projectPath);
             if (dialog.DoModal(hwnd_) != IDOK)
                 return false;
             folder = dialog.Folder();
@@ -36,7 +35,10 @@ bool CMainWindow::OpenPacked(const OpenedProject& project) {
             return Open(folder);
         }
         ShowMessage(hwnd_, UnpackFailureText(result, folder), MB_OK | MB_ICONERROR);
-        if (beside)
-            return false;
+        if (!ask) {
+            ask = true;
+            prompt = Format(IDS_UNPACK_ASK_AGAIN, project.projectPath);
+            folder = UnpackFolderIn(DocumentsFolder(), project.projectPath);
+        }
     }
 }
