@@ -1,6 +1,7 @@
 #include "archive/CFileArchive.h"
 
 #include "archive/ArchiveFormat.h"
+#include "archive/EntryNameRule.h"
 #include "archive/ExtractedFile.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
@@ -11,7 +12,6 @@
 #include <limits>
 #include <memory>
 #include <new>
-#include <set>
 
 using namespace archive;
 
@@ -300,13 +300,13 @@ void CFileArchive::ExtractAll(const std::wstring& targetFolder) const {
     std::wstring previousFolder;
     // Names that Windows takes for one file ("a.txt", "A.TXT ", "a.txt.") are one file: the first
     // entry of them is written, the others would only overwrite it.
-    std::set<std::wstring> written;
+    CEntryNameRule rule;
     for (;;) {
         std::wstring name;
         TakeToken(names, L"|", name);
         if (name.empty())
             break;
-        if (!IsContainedName(name) || !written.insert(FoldedFileName(name)).second)
+        if (rule.Admit(name).reason != EntryLeftOut::kNone)
             continue;
         const std::wstring path = JoinPath(targetFolder, name);
         std::wstring folder;

@@ -51,9 +51,9 @@ public:
     // Writes the entry's bytes to the file; its folder must exist.
     bool ExtractEntry(const std::wstring& name, const std::wstring& targetPath) const;
     // Writes every entry below the folder, creating sub-folders as needed; a file that holds an
-    // entry's bytes already is left alone. Names that would leave the folder (absolute, with a
-    // drive or a ".." component) are skipped, and so are names that Windows folds onto an earlier
-    // one (see FoldedFileName).
+    // entry's bytes already is left alone. The entries that CEntryNameRule leaves out (names that
+    // would leave the folder, device names, names that Windows folds onto an earlier one) are
+    // skipped.
     void ExtractAll(const std::wstring& targetFolder) const;
     // Every entry name followed by "|"; the result is the number of names.
     int ListEntryNames(std::wstring& names) const;

@@ -99,6 +99,9 @@ public:
         (void)path;
         return false;
     }
+    // The system's number for why the last call of this thread that failed did so (Windows'
+    // GetLastError, errno); 0 when the file system gives none.
+    virtual unsigned long LastError() { return 0; }
     virtual std::wstring CurrentFolder() = 0;
     virtual bool SetCurrentFolder(const std::wstring& path) = 0;
     virtual bool GetEnvironment(const std::wstring& name, std::wstring& value) = 0;

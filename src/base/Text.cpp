@@ -283,3 +283,19 @@ std::string ToUtf8(const std::wstring& text) {
     }
     return result;
 }
+
+std::wstring Printable(const std::wstring& name) {
+    static const wchar_t kHex[] = L"0123456789ABCDEF";
+    std::wstring result;
+    for (wchar_t c : name) {
+        const auto code = static_cast<uint32_t>(c);
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            result += L"\\x";
+            result += kHex[(code >> 4) & 0xF];
+            result += kHex[code & 0xF];
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}

@@ -69,6 +69,10 @@ std::wstring DecodeUtf16Le(const uint8_t* data, size_t size);
 // UTF-16 little endian with a byte-order mark.
 std::vector<uint8_t> EncodeUtf16LeWithBom(const std::wstring& text);
 
+// A name as it can be shown: control characters (which could move the cursor, clear the line or
+// hide what follows) as \xNN.
+std::wstring Printable(const std::wstring& name);
+
 // UTF-8 at the edges (command lines and files of the native tools, test output).
 std::wstring FromUtf8(const std::string& text);
 std::string ToUtf8(const std::wstring& text);

@@ -223,6 +223,7 @@ public:
         return (kind == PathKind::kFolder ? ::rmdir(native.c_str()) : ::unlink(native.c_str())) ==
                0;
     }
+    unsigned long LastError() override { return static_cast<unsigned long>(errno); }
     std::wstring CurrentFolder() override {
         std::string buffer(4096, '\0');
         while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

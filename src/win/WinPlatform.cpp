@@ -19,13 +19,14 @@ public:
 
     bool Write(const void* data, size_t size) override {
         const auto* bytes = static_cast<const uint8_t*>(data);
+        // A write that takes only part of the bytes is followed by one for the rest, which then
+        // says why (a full disk) when it fails.
         while (ok_ && size > 0) {
             const DWORD ask = size > 0x40000000u ? 0x40000000u : static_cast<DWORD>(size);
             DWORD written = 0;
-            ok_ =
-                file_ && ::WriteFile(file_.Get(), bytes, ask, &written, nullptr) && written == ask;
-            bytes += ask;
-            size -= ask;
+            ok_ = file_ && ::WriteFile(file_.Get(), bytes, ask, &written, nullptr) && written > 0;
+            bytes += written;
+            size -= written;
         }
         return ok_;
     }
@@ -118,6 +119,7 @@ public:
             return DeleteFileW(path.c_str()) != 0 || RemoveDirectoryW(path.c_str()) != 0;
         }
     }
+    unsigned long LastError() override { return GetLastError(); }
     std::wstring CurrentFolder() override {
         DWORD length = GetCurrentDirectoryW(0, nullptr);
         std::wstring folder(length, L'\0');

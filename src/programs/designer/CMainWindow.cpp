@@ -6,7 +6,6 @@
 #include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/DesignerMessages.h"
-#include "programs/designer/ProjectUnpack.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/FileDialogs.h"
@@ -105,19 +104,8 @@ bool CMainWindow::Open(const std::wstring& path) {
         return false;
     }
     // Edited in place, a packed project would lose its archive; it is unpacked first.
-    if (project.archive) {
-        const std::wstring folder = UnpackFolderFor(project.projectPath);
-        if (MessageBoxW(hwnd_, Format(IDS_PACKED_PROJECT, project.projectPath, folder).c_str(),
-                        LoadResourceString(IDS_APP_NAME).c_str(),
-                        MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-        if (!UnpackProject(*project.archive, folder)) {
-            MessageBoxW(hwnd_, Format(IDS_UNPACK_FAILED, folder).c_str(),
-                        LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONERROR);
-            return false;
-        }
-        return Open(folder);
-    }
+    if (project.archive)
+        return OpenPacked(project);
     // The old pages go before the new document registers itself as the process's.
     ForgetOpenPages();
     pages_.reset();
@@ -213,10 +201,15 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Refresh();
         }
         return 0;
-    case DesignerMessages::kListFindings:
-        ShowFindings();
+    case DesignerMessages::kListFindings: {
+        // A page shown just now: one the checker cannot read as a page is said to be so.
+        const std::wstring unreadable = ShowFindings();
         StartupMark("designer: findings listed");
+        if (!unreadable.empty())
+            ShowMessage(hwnd_, Format(IDS_PAGE_UNREADABLE, GetFileName(pageFile_), unreadable),
+                        MB_OK | MB_ICONWARNING);
         return 0;
+    }
     case DesignerMessages::kCanvasChanged:
         Refresh();
         return 0;
@@ -440,12 +433,22 @@ void CMainWindow::UpdateStatus() {
     status_.SetPartText(1, selection);
 }
 
-void CMainWindow::ShowFindings() {
+std::wstring CMainWindow::ShowFindings() {
     findings_.ResetContent();
     findingSections_.clear();
     if (pageFile_.empty())
-        return;
+        return L"";
     const ProjectCheckResult result = CheckProject(project_.pageFile);
+    const auto add = [&](const std::wstring& line, const std::wstring& section) {
+        findings_.AddString(line);
+        findingSections_.push_back(section);
+    };
+    // Why the page cannot be read as one, as the checker says it.
+    std::wstring unreadable;
+    if (!result.readable) {
+        unreadable = result.error;
+        add(Format(IDS_PROJECT_UNREADABLE, result.error), L"");
+    }
     // The findings of the page shown, which the checker names as it reached it.
     const CheckedPage* shown = nullptr;
     for (const CheckedPage& page : result.pages)
@@ -455,18 +458,21 @@ void CMainWindow::ShowFindings() {
         for (const Finding& finding : result.findings) {
             if (finding.file != shown->file)
                 continue;
+            if (unreadable.empty() && (finding.kind == FindingKind::UnreadableText ||
+                                       finding.kind == FindingKind::NoPage))
+                unreadable = finding.message;
             std::wstring line;
             if (!finding.section.empty())
                 line += L"[" + finding.section + L"] ";
             if (!finding.key.empty())
                 line += finding.key + L": ";
             line += finding.message;
-            findings_.AddString(line);
-            findingSections_.push_back(finding.section);
+            add(line, finding.section);
         }
     }
     if (findingSections_.empty())
         findings_.AddString(LoadResourceString(IDS_NO_FINDINGS));
+    return unreadable;
 }
 
 void CMainWindow::OnFindingActivated() {

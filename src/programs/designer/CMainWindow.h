@@ -57,7 +57,9 @@ private:
     void Refresh();
     void UpdateTitle();
     void UpdateStatus();
-    void ShowFindings();
+    // Lists the checker's findings of the page shown (and of the project, when it cannot read
+    // it); why the page cannot be read as a page, as the checker says it, or empty.
+    std::wstring ShowFindings();
     // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
     bool ConfirmDiscard();
     void AddObject(ObjectKind kind);
@@ -114,6 +116,8 @@ private:
     void ShowHelp();
     // Fills the recent projects' popup from the stored list when it opens.
     void OnMenuPopup(HMENU popup);
+    // A packed project: unpacked into a new folder and opened from there (CMainWindowUnpack.cpp).
+    bool OpenPacked(const OpenedProject& project);
     // The medium (CMainWindowMedium.cpp).
     void BuildMedium();
 

@@ -1,13 +1,10 @@
 #include "programs/designer/ProjectUnpack.h"
 
 #include "base/PathUtil.h"
-#include "model/ProjectOpen.h"
+#include "base/Platform.h"
 
-#include <windows.h>
-
-std::wstring UnpackFolderFor(const std::wstring& packedPath) {
-    std::wstring parent;
-    if (!GetFolder(packedPath, parent))
+std::wstring UnpackFolderIn(const std::wstring& parent, const std::wstring& packedPath) {
+    if (parent.empty())
         return L"";
     const std::wstring stem = JoinPath(parent, GetBaseName(packedPath) + L"-unpacked");
     std::wstring folder = stem;
@@ -16,13 +13,30 @@ std::wstring UnpackFolderFor(const std::wstring& packedPath) {
     return folder;
 }
 
-bool UnpackProject(const CFileArchive& archive, const std::wstring& folder) {
-    // CreateDirectory fails on an existing folder: what is there is never written over.
-    if (folder.empty() || !CreateDirectoryW(folder.c_str(), nullptr))
-        return false;
-    const std::wstring resources = JoinPath(folder, L"RESOURCE");
-    if (!CreateDirectoryW(resources.c_str(), nullptr))
-        return false;
-    archive.ExtractAll(resources);
-    return FileExists(JoinPath(resources, kProjectEntryName));
+std::wstring UnpackFolderFor(const std::wstring& packedPath) {
+    std::wstring parent;
+    if (!GetFolder(packedPath, parent))
+        return L"";
+    return UnpackFolderIn(parent, packedPath);
+}
+
+bool CanMakeFolder(const std::wstring& folder, unsigned long& error) {
+    error = 0;
+    if (Files().CreateFolder(folder)) {
+        Files().Remove(folder);
+        return true;
+    }
+    error = Files().LastError();
+    return false;
+}
+
+ArchiveUnpackResult UnpackProject(const CFileArchive& archive, const std::wstring& folder) {
+    // What is there is never written over.
+    if (folder.empty() || Files().Exists(folder)) {
+        ArchiveUnpackResult result;
+        result.failure = UnpackFailure::kFolderExists;
+        result.failedPath = folder;
+        return result;
+    }
+    return UnpackArchive(archive, JoinPath(folder, L"RESOURCE"));
 }

@@ -23,7 +23,6 @@
 #define IDS_SAVE_CANNOT_CREATE 215
 #define IDS_SAVE_CANNOT_WRITE 216
 #define IDS_SAVE_CANNOT_REPLACE 217
-#define IDS_UNPACK_FAILED 218
 #define IDS_VALUE_HOLDS_KEY 231
 
 // Commands of the menu bar and the keys.
@@ -75,7 +74,8 @@
 // in its own range of ids: pages 300-349 (controls 1100-1199), links 350-399 (1200-1299),
 // popup and list box items 400-449 (1300-1399), page settings and access 450-499 (1400-1499),
 // new project, recent projects, test run and help 500-549 (1500-1599), medium 550-649
-// (1600-1699), the launcher window 650-699 (1700-1799).
+// (1600-1699), the launcher window 650-699 (1700-1799), opening packed projects and unreadable
+// pages 700-749 (1800-1899).
 // A part's dialog texts take the strings of its control range plus 1000 (pages 2100-2199, ...);
 // the texts that the parts share take 2000-2099.
 #define IDS_CANCEL 2000
@@ -84,6 +84,7 @@
 #include "LauncherResource.h"
 #include "LinkResource.h"
 #include "MediumResource.h"
+#include "OpenResource.h"
 #include "PagesResource.h"
 #include "ProjectResource.h"
 #include "SettingsResource.h"

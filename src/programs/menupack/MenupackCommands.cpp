@@ -5,6 +5,7 @@
 #include "archive/CArchiveStream.h"
 #include "archive/CArchiveWriter.h"
 #include "archive/CFileArchive.h"
+#include "archive/EntryNameRule.h"
 #include "archive/ExtractedFile.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
@@ -68,35 +69,6 @@ bool OpenArchive(CArchiveStream& archive, const std::wstring& path, const std::w
     }
     Fail(output, paths.Quoted(path) + L" is not a resource archive, or it is damaged.");
     return false;
-}
-
-// The device name a component of the path is on Windows ("CON", "NUL.txt", "com1 .log"), or
-// empty: such a file opens the device instead.
-std::wstring DeviceNameIn(const std::wstring& name) {
-    static const wchar_t* const kDevices[] = {L"CON", L"PRN",    L"AUX",
-                                              L"NUL", L"CONIN$", L"CONOUT$"};
-    size_t begin = 0;
-    while (begin <= name.size()) {
-        size_t end = name.find_first_of(L"\\/", begin);
-        if (end == std::wstring::npos)
-            end = name.size();
-        std::wstring base = name.substr(begin, std::min(name.find(L'.', begin), end) - begin);
-        while (!base.empty() && base.back() == L' ')
-            base.pop_back();
-        const std::wstring upper = ToUpper(base);
-        for (const wchar_t* device : kDevices) {
-            if (upper == device)
-                return base;
-        }
-        // COM1 to COM9 and LPT1 to LPT9, also with the superscript digits 1, 2 and 3.
-        if (upper.size() == 4 &&
-            (upper.compare(0, 3, L"COM") == 0 || upper.compare(0, 3, L"LPT") == 0) &&
-            ((upper[3] >= L'1' && upper[3] <= L'9') || upper[3] == L'\u00B9' ||
-             upper[3] == L'\u00B2' || upper[3] == L'\u00B3'))
-            return base;
-        begin = end + 1;
-    }
-    return {};
 }
 
 // Creates the folder and every missing folder above it.
@@ -202,28 +174,46 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
     const auto skipEntry = [&archive] {
         return archive.ReadNext([](const uint8_t*, size_t) { return true; });
     };
-    // The folded names written so far, each with the entry that took it.
-    std::map<std::wstring, std::wstring> landed;
+    CEntryNameRule rule;
     size_t written = 0;
     const auto total = static_cast<size_t>(archive.EntryCount());
     for (int i = 0; i < archive.EntryCount(); ++i) {
         const std::wstring& name = archive.EntryName(i);
         std::wstring relative = name;
         std::replace(relative.begin(), relative.end(), L'/', L'\\');
+        const EntryVerdict verdict = rule.Admit(name);
         std::wstring reason;
-        const std::wstring folded = FoldedFileName(name);
-        const std::wstring device = DeviceNameIn(name);
-        if (name.empty() || relative.back() == L'\\') {
+        switch (verdict.reason) {
+        case EntryLeftOut::kNone:
+            break;
+        case EntryLeftOut::kNoFileName:
             reason =
                 L"entry " + DecimalText(i + 1) + L" " + QuotedName(name) + L" has no file name.";
-        } else if (!CFileArchive::IsContainedName(name)) {
+            break;
+        case EntryLeftOut::kOutsideFolder:
             // The same rule as the menu's own unpacking: nothing lands outside the target folder.
             reason = QuotedName(name) + L": the name would place it outside the folder.";
-        } else if (!device.empty()) {
-            reason = QuotedName(name) + L": " + Quoted(device) + L" is a device name on Windows.";
-        } else if (landed.count(folded) != 0) {
+            break;
+        case EntryLeftOut::kDeviceName:
+            reason = QuotedName(name) + L": " + Quoted(verdict.device) +
+                     L" is a device name on Windows.";
+            break;
+        case EntryLeftOut::kBadCharacter:
+            reason = QuotedName(name) + L": Windows allows no " +
+                     QuotedName(std::wstring(1, verdict.character)) + L" in a file name.";
+            break;
+        case EntryLeftOut::kSameFile:
             reason = QuotedName(name) + L" lands on the same file as " +
-                     QuotedName(landed[folded]) + L" (on Windows).";
+                     QuotedName(verdict.earlier) + L" (on Windows).";
+            break;
+        case EntryLeftOut::kUnderFile:
+            reason = QuotedName(name) + L": a folder on its way is the file of " +
+                     QuotedName(verdict.earlier) + L".";
+            break;
+        case EntryLeftOut::kOverFolder:
+            reason = QuotedName(name) + L": its file is a folder of " +
+                     QuotedName(verdict.earlier) + L".";
+            break;
         }
         if (!reason.empty()) {
             output.Err(L"menupack: skipped " + reason);
@@ -231,7 +221,6 @@ int ExtractArchive(const std::wstring& archiveArg, const std::wstring& folderArg
                 break;
             continue;
         }
-        landed[folded] = name;
 
         std::wstring path;
         reason = PrepareTarget(folder, relative, overwrite, paths, path);

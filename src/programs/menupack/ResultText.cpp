@@ -19,22 +19,6 @@ std::wstring Count(size_t count) {
 
 } // namespace
 
-std::wstring Printable(const std::wstring& name) {
-    static const wchar_t kHex[] = L"0123456789ABCDEF";
-    std::wstring result;
-    for (wchar_t c : name) {
-        const auto code = static_cast<uint32_t>(c);
-        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
-            result += L"\\x";
-            result += kHex[(code >> 4) & 0xF];
-            result += kHex[code & 0xF];
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 std::wstring ListingText(const FolderListing& listing, const PathStyle& paths) {
     const std::wstring path = paths.Quoted(listing.path);
     switch (listing.outcome) {

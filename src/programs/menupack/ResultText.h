@@ -2,6 +2,7 @@
 // How menupack words what the medium's steps report: English sentences with the paths as the
 // user's system writes them.
 #include "cli/ICommandOutput.h"
+#include "base/Text.h"
 #include "cli/PathStyle.h"
 #include "medium/ArchivePacking.h"
 #include "medium/FolderFiles.h"
@@ -11,10 +12,6 @@
 #include "medium/StagingFolder.h"
 
 #include <string>
-
-// A name as it can be shown: control characters (which could move the cursor, clear the line or
-// hide what follows) as \xNN.
-std::wstring Printable(const std::wstring& name);
 
 std::wstring ListingText(const FolderListing& listing, const PathStyle& paths);
 std::wstring StagingText(const StagingResult& staging, const PathStyle& paths);

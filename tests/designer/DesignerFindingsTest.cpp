@@ -1,0 +1,103 @@
+// What the checker says of a page reaches the designer's findings list, also when it cannot read
+// the page at all; the designer then says so when it opens the page.
+#include "DesignerSteps.h"
+#include "Driver.h"
+#include "Fixture.h"
+#include "PagesSteps.h"
+#include "base/Text.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using driver::Process;
+using fixture::Medium;
+
+namespace {
+
+constexpr int kFindingsList = 1003;
+constexpr int kPagesList = 1100;
+
+std::vector<uint8_t> Garbage() {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 600; ++i)
+        bytes.push_back(static_cast<uint8_t>((i * 37 + 11) % 256));
+    return bytes;
+}
+
+} // namespace
+
+TEST(DesignerFindings, APageTheCheckerCannotReadIsSaidToBeSo) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const wchar_t* reason; // the checker's words
+    } cases[] = {
+        {"garbage", Garbage(), L"the project names no main page"},
+        {"0 bytes", {}, L"the project file is empty"},
+    };
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.name);
+        Medium medium;
+        ASSERT_TRUE(medium.AddFile(fixture::kStartPage, page.bytes));
+        Process designer;
+        ASSERT_TRUE(designer.Start(fixture::BinFolder() + L"\\Designer.exe",
+                                   fixture::Quoted(medium.Path(fixture::kStartPage))));
+        HWND box = driver::WaitForMessageBox(designer.Id(), 20000);
+        ASSERT_NE(box, nullptr);
+        const std::wstring text = driver::ControlText(box, 0xFFFF);
+        EXPECT_NE(text.find(L"The page \"START.MENU\" cannot be read as a page: "),
+                  std::wstring::npos)
+            << ToUtf8(text);
+        EXPECT_NE(text.find(page.reason), std::wstring::npos) << ToUtf8(text);
+        EXPECT_TRUE(driver::ClickControl(box, IDOK));
+
+        HWND window = driver::WaitForWindow(designer.Id(), L"START.MENU - Designer");
+        ASSERT_NE(window, nullptr);
+        const std::vector<std::wstring> lines = steps::ListLines(GetDlgItem(window, kFindingsList));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].rfind(L"The project cannot be read: ", 0), 0u) << ToUtf8(lines[0]);
+        EXPECT_NE(lines[0].find(page.reason), std::wstring::npos) << ToUtf8(lines[0]);
+        for (const std::wstring& line : lines)
+            EXPECT_NE(line, L"No findings");
+        designer.Kill();
+    }
+}
+
+// A sub page of garbage: the checker's verdict on it is listed when it is shown, and showing it
+// says so; the main page has no such finding.
+TEST(DesignerFindings, ASubPageTheCheckerCannotReadIsSaidToBeSo) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        fixture::kStartPage, fixture::ProjectText(L"Main", L"Pages", 400, 300, L"(255,255,255)",
+                                                  L"[SUBMENUS]\r\nSUBMENU-000=BROKEN.MENU\r\n")));
+    ASSERT_TRUE(medium.AddFile(L"Menu\\RESOURCE\\BROKEN.MENU", Garbage()));
+    PagesDesigner designer;
+    designer.window = driver::StartWithWindow(
+        designer.process, fixture::BinFolder() + L"\\Designer.exe",
+        fixture::Quoted(medium.Path(fixture::kStartPage)), L"START.MENU - Designer");
+    ASSERT_NE(designer.window, nullptr);
+    designer.pages = GetDlgItem(designer.window, kPagesList);
+    ASSERT_TRUE(driver::BringToFront(designer.window));
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"BROKEN.MENU - Designer"));
+
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 20000);
+    ASSERT_NE(box, nullptr);
+    const std::wstring text = driver::ControlText(box, 0xFFFF);
+    EXPECT_NE(text.find(L"The page \"BROKEN.MENU\" cannot be read as a page: "), std::wstring::npos)
+        << ToUtf8(text);
+    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    const std::vector<std::wstring> lines =
+        steps::ListLines(GetDlgItem(designer.window, kFindingsList));
+    ASSERT_FALSE(lines.empty());
+    // The reason in the box is the checker's line in the list.
+    const std::wstring reason =
+        text.substr(text.find(L": ") + 2, text.find(L"\n") - text.find(L": ") - 2);
+    bool listed = false;
+    for (const std::wstring& line : lines)
+        listed = listed || line == reason;
+    EXPECT_TRUE(listed) << ToUtf8(reason);
+}
