@@ -1,9 +1,11 @@
 #pragma once
 // One key file (a menu page) kept line for line, so that an editor can change a few keys and write
-// the file back without disturbing anything else: sections, unknown keys, comments, blank lines and
-// line endings stay exactly as they were. Names match as the private-profile reads match them
-// (without regard to case, blanks around them ignored, the first section and key of a name count),
-// so what the document answers is what the menu reads from the same file.
+// the file back without disturbing anything else: sections, unknown keys, comments and blank lines
+// stay as they were. A line ends at CR LF, LF or a CR alone, as the private-profile reader ends
+// it; an unchanged file is given back byte for byte, a changed one ends every line with CR LF.
+// Names match as the private-profile reads match them (without regard to case, blanks around them
+// ignored, the first section and key of a name count), so what the document answers is what the
+// menu reads from the same file.
 #include "base/FileReplace.h"
 
 #include <cstddef>
@@ -12,7 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-// One line of the file with the end it had ("\r\n", "\n", or "" for a last line without one).
+// One line of the file with the end it had ("\r\n", "\n", "\r", or "" for a last line without
+// one).
 struct KeyFileLine {
     std::wstring text;
     std::wstring end;
@@ -70,7 +73,8 @@ public:
     // comment), else adds it at the end of its section (ahead of the blank lines that close it),
     // else adds the section at the end of the file. False, and nothing changes, for a name or
     // value that would break the file's lines (empty name, a line break, "=" in a key, "]" in a
-    // section name, "[" starting a key).
+    // section name, "[" starting a key), and for a value that the disk and the archive readers
+    // read differently (blanks at its ends, matching quotes around it: ValueReadsAlike).
     bool Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     // Removes the key's line from the first section of that name; false when there is none.
     bool RemoveKey(const std::wstring& section, const std::wstring& key);
@@ -101,7 +105,6 @@ private:
     void Replace(size_t at, size_t count, std::vector<KeyFileLine> lines, bool record);
     void IndexHeaders();
     bool FindSection(const std::wstring& section, size_t& header, size_t& end) const;
-    std::wstring LineEnd() const;
 
     std::vector<KeyFileLine> lines_;
     // The section headers' lines in order, and for each name (upper case) its first one.

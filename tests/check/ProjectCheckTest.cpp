@@ -219,11 +219,12 @@ std::vector<Row> Rows(const ProjectCheckResult& result) {
     return rows;
 }
 
-// What the fixture must give, in the order the checker walks the pages.
+// What the fixture must give, in the order the checker walks the pages. A page is named as its
+// file is on disk ("SUB.MENU"), not as the link that leads to it writes it ("Sub.menu").
 std::vector<Row> Expected(const std::wstring& folder) {
-    const std::wstring start = folder + L"START.MENU", sub = folder + L"Sub.MENU",
-                       crowd = folder + L"Crowd.MENU", utf8 = folder + L"Utf8.MENU",
-                       broken = folder + L"Broken.MENU", notes = folder + L"Notes.MENU";
+    const std::wstring start = folder + L"START.MENU", sub = folder + L"SUB.MENU",
+                       crowd = folder + L"CROWD.MENU", utf8 = folder + L"UTF8.MENU",
+                       broken = folder + L"BROKEN.MENU", notes = folder + L"NOTES.MENU";
     return {
         {start, L"WINDOW", L"BGSOUNDFILE", L"missing-file"},
         {start, L"WINDOW", L"ICONFILE", L"missing-file"},
@@ -445,7 +446,7 @@ TEST_F(ProjectCheckTest, BrokenProjectsEndWithAFindingOrAReason) {
                        page + L"[SUBMENUS]\r\nSUBMENU-000=Blank.menu\r\n");
     files.AddFile(L"C:\\Empty\\RESOURCE\\BLANK.MENU", {});
     EXPECT_EQ(Rows(CheckProject(L"C:\\Empty")),
-              (std::vector<Row>{{L"RESOURCE\\Blank.MENU", L"", L"", L"no-page"}}));
+              (std::vector<Row>{{L"RESOURCE\\BLANK.MENU", L"", L"", L"no-page"}}));
 }
 
 } // namespace

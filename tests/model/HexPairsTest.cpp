@@ -26,23 +26,21 @@ TEST(HexPairs, EncodeWritesUpperCasePairsOfLatin1Only) {
     }
 }
 
-TEST(HexPairs, EveryLatin1CharacterComesBackInBothReadings) {
+TEST(HexPairs, EveryLatin1CharacterComesBack) {
     std::wstring all;
     for (wchar_t c = 0; c <= 0xFF; ++c)
         all.push_back(c);
     std::wstring encoded;
     ASSERT_TRUE(EncodeHexPairs(all, encoded));
-    EXPECT_EQ(DecodeHexPairs(encoded, OddHexDigit::PairedWithEnd), all);
-    EXPECT_EQ(DecodeHexPairs(encoded, OddHexDigit::MissingIsZero), all);
+    EXPECT_EQ(DecodeHexPairs(encoded), all);
 }
 
-// Only an odd last digit tells the two readings apart.
-TEST(HexPairs, OddLastDigit) {
-    EXPECT_EQ(DecodeHexPairs(L"414", OddHexDigit::PairedWithEnd), std::wstring(L"A\x10"));
-    EXPECT_EQ(DecodeHexPairs(L"414", OddHexDigit::MissingIsZero), std::wstring(L"A\x40"));
-    EXPECT_EQ(DecodeHexPairs(L"0", OddHexDigit::PairedWithEnd), std::wstring(1, wchar_t(0xFFD0)));
-    EXPECT_EQ(DecodeHexPairs(L"0", OddHexDigit::MissingIsZero), std::wstring(1, L'\0'));
-    EXPECT_EQ(DecodeHexPairs(L"", OddHexDigit::PairedWithEnd), L"");
+// An odd last digit is paired with the end of the text, as the menu reads it; the designer, the
+// checker and the medium read it the same way.
+TEST(HexPairs, OddLastDigitIsPairedWithTheEnd) {
+    EXPECT_EQ(DecodeHexPairs(L"414"), std::wstring(L"A\x10"));
+    EXPECT_EQ(DecodeHexPairs(L"0"), std::wstring(1, wchar_t(0xFFD0)));
+    EXPECT_EQ(DecodeHexPairs(L""), L"");
 }
 
 TEST(HexPairs, HeaderSwitchReadsAsANumber) {
