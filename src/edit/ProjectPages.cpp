@@ -3,6 +3,7 @@
 #include "base/FileReplace.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "edit/PageEditor.h"
 #include "model/HexPairs.h"
@@ -306,8 +307,10 @@ std::wstring CProjectPages::NewPageText(const std::wstring& name) const {
         std::wstring text = PageValue(main, section, key);
         return text.empty() ? std::wstring(fallback) : text;
     };
+    // The main page's title, unless its file holds a form that the archive reads otherwise:
+    // the new page's own file must read alike loose and packed.
     std::wstring title = value(PageSections::kWindow, L"TITLE", L"");
-    if (title.empty())
+    if (title.empty() || !ValueReadsAlike(title))
         title = GetBaseName(name);
     std::wstring text = L"ENCODING=UNICODE\n[APPLICATION]\nCREATOR=MIRO-KestraneMenu\n";
     const std::wstring language = value(kPageHeaderSection, L"LANGUAGE", L"");

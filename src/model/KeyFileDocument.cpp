@@ -210,6 +210,19 @@ std::vector<uint8_t> CKeyFileDocument::Serialize() const {
     return bytes;
 }
 
+void CKeyFileDocument::EndLinesWithCrLf() {
+    const bool other = std::any_of(lines_.begin(), lines_.end(), [](const KeyFileLine& line) {
+        return !line.end.empty() && line.end != kLineEnd;
+    });
+    if (!other)
+        return;
+    for (KeyFileLine& line : lines_)
+        if (!line.end.empty())
+            line.end = kLineEnd;
+    changed_ = true;
+    ++revision_;
+}
+
 FileReplaceResult CKeyFileDocument::Save(const std::wstring& path) const {
     return ReplaceFileContents(Files(), path, Serialize(), L".~save");
 }

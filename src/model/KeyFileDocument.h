@@ -49,6 +49,10 @@ public:
     bool Load(const std::wstring& path);
     // The file's bytes: the same bytes that were parsed while nothing changed.
     std::vector<uint8_t> Serialize() const;
+    // Has every line that ends end with CR LF from now on (also when nothing else changes); an
+    // edit that can be taken back is not recorded. Nothing happens to a page whose lines all
+    // end so already: it is still given back byte for byte.
+    void EndLinesWithCrLf();
     // Writes Serialize() to path atomically: a temporary file in the same folder, then renamed
     // over the old one. On failure the old file is left as it was and the temporary file removed.
     FileReplaceResult Save(const std::wstring& path) const;

@@ -1,14 +1,17 @@
 #include "programs/designer/CPropertyList.h"
 
 #include "base/CEnumValue.h"
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "check/KnownKeys.h"
 #include "model/CMIRO_LogFont.h"
+#include "model/HexPairs.h"
 #include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/ProjectFileChooser.h"
 #include "programs/designer/ProjectPath.h"
 #include "programs/designer/PropertyKeys.h"
+#include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "ui/CMIRO_Font.h"
 #include "win/Resources.h"
@@ -392,5 +395,10 @@ bool CPropertyList::Commit(CPageEditor& editor) {
     CancelEdit();
     if (value == row.value)
         return false;
-    return editor.SetProperty(object_, row.key, value);
+    if (!editor.SetProperty(object_, row.key, value)) {
+        if (!StoresHexPairs(editor.Document()) && !ValueReadsAlike(value))
+            ShowMessage(owner_, Format(IDS_VALUE_READS_APART, row.key), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
