@@ -79,6 +79,6 @@ std::wstring LineEndsNote(const std::wstring& text, bool inArchive) {
                L"pages again with menupack, which ends every line with CR LF";
     return count + L" lines end with " + what + L", not CR LF: the menu reads the file as it " +
            L"lies, but packed as it is into MENU.DAT, values run on into the lines after them. " +
-           L"Saving the page in the designer or packing it with menupack ends every line with " +
-           L"CR LF";
+           L"Saving the page in the designer, or packing it with menupack or the designer, ends " +
+           L"every line with CR LF";
 }

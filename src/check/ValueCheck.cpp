@@ -131,6 +131,7 @@ std::wstring ReadsApartNote(const std::wstring& written, bool link, bool inArchi
                L" from a loose page file. Write the value without blanks at its ends or " +
                L"quotes around it";
     return L"the menu reads " + disk + L" from this file but " + archive +
-           L" once it is packed in MENU.DAT, which keeps blanks and quotes as written. Write the "
-           L"value without blanks at its ends or quotes around it";
+           L" from MENU.DAT when the page is packed as it lies, since the archive keeps blanks "
+           L"and quotes as written (menupack packs a value that has a form both read alike in "
+           L"that form). Write the value without blanks at its ends or quotes around it";
 }

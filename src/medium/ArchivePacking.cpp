@@ -55,8 +55,10 @@ bool ReadInPieces(const std::wstring& path, uint64_t size, std::vector<uint8_t>&
 constexpr uint64_t kLargestPage = 16 * 1024 * 1024;
 
 // The bytes a page file is packed as: with every line ended by CR LF, since the archive's reader
-// ends a value at the next CR. False when the page already is so (it is packed as it lies).
-bool PageWithCrLf(const FolderFile& file, uint64_t size, std::vector<uint8_t>& bytes) {
+// ends a value at the next CR, and every key's line as both readers read it, since the archive's
+// reader keeps blanks and quotes that the disk reader takes away. False when the page already is
+// so (it is packed as it lies).
+bool PackedPage(const FolderFile& file, uint64_t size, std::vector<uint8_t>& bytes) {
     if (!HasExtension(file.name, L"menu") || size > kLargestPage)
         return false;
     CKeyFileDocument page;
@@ -64,6 +66,7 @@ bool PageWithCrLf(const FolderFile& file, uint64_t size, std::vector<uint8_t>& b
         return false;
     const uint64_t before = page.Revision();
     page.EndLinesWithCrLf();
+    page.WriteLinesAsBothReadersRead();
     if (page.Revision() == before)
         return false;
     bytes = page.Serialize();
@@ -144,7 +147,7 @@ PackResult PackFolder(const std::wstring& folder, const std::wstring& archivePat
         if (!input)
             return refuse(PackOutcome::kCannotRead, file.path);
         uint64_t size = input->Size();
-        if (PageWithCrLf(file, size, pages[i])) {
+        if (PackedPage(file, size, pages[i])) {
             rewritten[i] = true;
             size = pages[i].size();
         }

@@ -223,6 +223,27 @@ void CKeyFileDocument::EndLinesWithCrLf() {
     ++revision_;
 }
 
+void CKeyFileDocument::WriteLinesAsBothReadersRead() {
+    bool rewritten = false;
+    for (KeyFileLine& line : lines_) {
+        const LineInfo info = Analyse(line);
+        if (info.kind != LineInfo::Kind::kEntry || !info.hasValue || info.name.empty() ||
+            info.name[0] == L'[')
+            continue;
+        const std::wstring value = DiskProfileValue(line.text.substr(info.equals + 1));
+        const std::wstring written = info.name + L"=" + value;
+        if (written == line.text || !ValueReadsAlike(value))
+            continue;
+        line.text = written;
+        rewritten = true;
+    }
+    if (!rewritten)
+        return;
+    IndexHeaders();
+    changed_ = true;
+    ++revision_;
+}
+
 FileReplaceResult CKeyFileDocument::Save(const std::wstring& path) const {
     return ReplaceFileContents(Files(), path, Serialize(), L".~save");
 }

@@ -53,6 +53,11 @@ public:
     // edit that can be taken back is not recorded. Nothing happens to a page whose lines all
     // end so already: it is still given back byte for byte.
     void EndLinesWithCrLf();
+    // Rewrites every key's line that the archive reader reads otherwise than the disk reader
+    // (blanks before the key or around the "=" and the value, quotes around the value) as Set
+    // writes it, with the value the disk reader reads; a line whose value has no such form (it
+    // reads apart even so) stays. Not recorded as an edit, like EndLinesWithCrLf.
+    void WriteLinesAsBothReadersRead();
     // Writes Serialize() to path atomically: a temporary file in the same folder, then renamed
     // over the old one. On failure the old file is left as it was and the temporary file removed.
     FileReplaceResult Save(const std::wstring& path) const;

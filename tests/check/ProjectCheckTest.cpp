@@ -369,9 +369,11 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
         EXPECT_EQ(SeverityOf(f.kind), FindingSeverity::Warning) << ToUtf8(f.message);
     EXPECT_NE(result.findings[0].message.find(L"4 lines end with LF alone"), std::wstring::npos)
         << ToUtf8(result.findings[0].message);
-    EXPECT_NE(result.findings[1].message.find(
-                  L"reads \"My Menu\" from this file but \"\"My Menu\"\" once it is packed"),
-              std::wstring::npos)
+    EXPECT_NE(
+        result.findings[1].message.find(
+            L"reads \"My Menu\" from this file but \"\"My Menu\"\" from MENU.DAT when the page is "
+            L"packed as it lies"),
+        std::wstring::npos)
         << ToUtf8(result.findings[1].message);
 
     // Packed as they lie (not by menupack), the archive's reader shows the quotes and the blanks.

@@ -172,9 +172,10 @@ TEST_F(ArchivePackingTest, SingleFileMenuRefusesWhatTheMenuWouldIgnore) {
     EXPECT_EQ(resource, *files.FileBytes(L"C:\\d\\MENU.DAT"));
 }
 
-// The archive's reader ends a value at the next CR: pages are packed with CR LF line ends, so
-// every value of the last section reads as it does from the loose file. A page that already ends
-// its lines so, and every other file, is packed byte for byte.
+// The archive's reader ends a value at the next CR and keeps blanks and quotes: pages are packed
+// with CR LF line ends and their lines as both readers read them, so every value reads as it
+// does from the loose file. A page that already is so, and every other file, is packed byte for
+// byte.
 TEST_F(ArchivePackingTest, PagesArePackedWithCrLfLineEnds) {
     const struct {
         const wchar_t* name;
@@ -184,6 +185,10 @@ TEST_F(ArchivePackingTest, PagesArePackedWithCrLfLineEnds) {
         {L"LF.MENU",
          EncodeUtf16LeWithBom(L"[WINDOW]\nTITLE=T\n[ACCESS]\nPASSWORD_EN=1\nPASSWORD=c\n"), false},
         {L"cr.menu", Text("[WINDOW]\rTITLE=T\r[ACCESS]\rPASSWORD_EN=1\rPASSWORD=c\r"), false},
+        {L"Quoted.MENU",
+         EncodeUtf16LeWithBom(
+             L"[WINDOW]\r\nTITLE=\"T\"\r\n[ACCESS]\r\n PASSWORD_EN = 1\r\nPASSWORD='c'  \r\n"),
+         false},
         {L"CRLF.MENU",
          EncodeUtf16LeWithBom(L"[WINDOW]\r\nTITLE=T\r\n[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=c"),
          true},

@@ -355,3 +355,15 @@ TEST(KeyFileDocument, SaveReplacesTheFileOrLeavesItWhole) {
 }
 
 } // namespace
+
+// For packing: each key's line as both readers read it, where the value has such a form.
+TEST(KeyFileDocument, LinesAreWrittenAsBothReadersReadThem) {
+    CKeyFileDocument document = Parsed(L"[S]\r\n  Title = \"My Menu\"  \r\nTEXT= a /* c */\r\n"
+                                       L"TWICE=\"\"x\"\"\r\nPLAIN=p\r\nBARE\r\n");
+    document.WriteLinesAsBothReadersRead();
+    EXPECT_EQ(TextOf(document), L"[S]\r\nTitle=My Menu\r\nTEXT=a /* c */\r\n"
+                                L"TWICE=\"\"x\"\"\r\nPLAIN=p\r\nBARE\r\n");
+    const uint64_t revision = document.Revision();
+    document.WriteLinesAsBothReadersRead();
+    EXPECT_EQ(document.Revision(), revision) << "nothing left to rewrite";
+}
