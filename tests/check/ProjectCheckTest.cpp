@@ -349,7 +349,10 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
     const std::wstring main = L"[APPLICATION]\r\nPW=1\r\n[MENU]\r\nNAME=4D61696E\r\n"
                               L"PAGETYPE=4D41494E50414745\r\n[WINDOW]\r\nWIDTH=343030\r\n"
                               L"[SUBMENUS]\r\nSUBMENU-000=4C462E6D656E75\r\n"
-                              L"SUBMENU-001=51756F7465642E6D656E75\r\n";
+                              L"SUBMENU-001=51756F7465642E6D656E75\r\n"
+                              L"SUBMENU-002=43522E6D656E75\r\n";
+    // A CR alone ends a line: the page has its sections, and a misspelt key in them is found.
+    const std::wstring cr = L"[MENU]\rNAME=CR\r[TEXT-000]\rTEXTCOLOR=(0,0,0)\rPOSITON=(1,1,9,9)\r";
     const std::wstring lf = L"[MENU]\nNAME=LF\n[WINDOW]\nTITLE=Plain\n";
     const std::wstring quoted =
         L"[MENU]\r\nNAME=Quoted\r\n[WINDOW]\r\nTITLE=\"My Menu\"\r\n"
@@ -358,7 +361,10 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
         {L"lf.MENU", L"", L"", L"line-ends"},
         {L"Quoted.menu", L"WINDOW", L"TITLE", L"reads-apart"},
         {L"Quoted.menu", L"TEXT-000", L"TEXT", L"reads-apart"},
+        {L"CR.MENU", L"", L"", L"line-ends"},
+        {L"CR.MENU", L"TEXT-000", L"POSITON", L"unknown-key"},
     };
+    files.AddUtf16File(L"C:\\Apart\\CR.MENU", cr);
     files.AddUtf16File(L"C:\\Apart\\START.MENU", main);
     files.AddUtf16File(L"C:\\Apart\\lf.MENU", lf);
     files.AddUtf16File(L"C:\\Apart\\Quoted.menu", quoted);
@@ -366,7 +372,8 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
     ASSERT_TRUE(result.readable) << result.error;
     EXPECT_EQ(Rows(result), loose);
     for (const Finding& f : result.findings)
-        EXPECT_EQ(SeverityOf(f.kind), FindingSeverity::Warning) << ToUtf8(f.message);
+        if (f.kind != FindingKind::UnknownKey)
+            EXPECT_EQ(SeverityOf(f.kind), FindingSeverity::Warning) << ToUtf8(f.message);
     EXPECT_NE(result.findings[0].message.find(L"4 lines end with LF alone"), std::wstring::npos)
         << ToUtf8(result.findings[0].message);
     EXPECT_NE(
@@ -381,6 +388,7 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
     ASSERT_TRUE(writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(main)));
     ASSERT_TRUE(writer.AddEntry(L"LF.MENU", EncodeUtf16LeWithBom(lf)));
     ASSERT_TRUE(writer.AddEntry(L"Quoted.MENU", EncodeUtf16LeWithBom(quoted)));
+    ASSERT_TRUE(writer.AddEntry(L"CR.MENU", EncodeUtf16LeWithBom(cr)));
     files.AddFile(L"C:\\ApartPacked\\MENU.DAT", writer.Write());
     const ProjectCheckResult packed = CheckProject(L"C:\\ApartPacked");
     ASSERT_TRUE(packed.readable) << packed.error;
@@ -388,6 +396,8 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
                                 {L"LF.MENU", L"", L"", L"line-ends"},
                                 {L"Quoted.MENU", L"WINDOW", L"TITLE", L"reads-apart"},
                                 {L"Quoted.MENU", L"TEXT-000", L"TEXT", L"reads-apart"},
+                                // The archive's reader finds a key only after an LF.
+                                {L"CR.MENU", L"", L"", L"line-ends"},
                             }));
     EXPECT_NE(packed.findings[1].message.find(L"reads \"\"My Menu\"\" from MENU.DAT"),
               std::wstring::npos)
