@@ -152,7 +152,7 @@ void CPropertyList::Show(const CPageEditor& editor, int index) {
                 continue; // a key some kinds list twice
             const int row = static_cast<int>(rows_.size());
             const bool present = document.HasKey(object.section, key.name);
-            Row entry{key.name, present ? document.Get(object.section, key.name) : L"",
+            Row entry{key.name, present ? PageValue(document, object.section, key.name) : L"",
                       key.defaultValue, EditorOf(object.section, key.name)};
             list_.InsertItem(row, entry.key);
             list_.SetItemText(row, 1, entry.value);
