@@ -22,37 +22,6 @@ const wchar_t kPassword[] = L"secret1";
 // The access settings that ask for it, in the last section of the page.
 const wchar_t kAccess[] = L"[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=07-0000000695-1407212456\r\n";
 
-// The page with every value written as hexadecimal pairs, the header's switch set; the header's
-// own descriptive keys (the creator mark that a built-in project needs) stay as they are.
-std::wstring HexPairsPage(const std::wstring& text) {
-    std::wstring page;
-    bool header = false;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(L"\r\n", start);
-        std::wstring line = text.substr(start, end - start);
-        start = end == std::wstring::npos ? text.size() : end + 2;
-        if (!line.empty() && line[0] == L'[') {
-            header = line == L"[APPLICATION]";
-            page += line + L"\r\n" + (header ? L"PW=1\r\n" : L"");
-            continue;
-        }
-        const size_t equals = line.find(L'=');
-        if (header || equals == std::wstring::npos || page.empty()) {
-            page += line + L"\r\n";
-            continue;
-        }
-        std::wstring pairs;
-        for (const wchar_t c : line.substr(equals + 1)) {
-            wchar_t digits[3];
-            swprintf(digits, 3, L"%02X", static_cast<unsigned>(c));
-            pairs += digits;
-        }
-        page += line.substr(0, equals + 1) + pairs + L"\r\n";
-    }
-    return page;
-}
-
 std::wstring WithLineFeeds(std::wstring text) {
     for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at))
         text.erase(at, 1);
@@ -86,7 +55,7 @@ TEST(MediumPages, HexPairsPageAsksForThePasswordInEveryLayout) {
         Medium medium;
         ASSERT_TRUE(
             medium.AddUtf16(L"project\\RESOURCE\\START.MENU",
-                            HexPairsPage(fixture::ProjectText(L"Main", L"Locked menu", 300, 200,
+                            fixture::HexPairsPage(fixture::ProjectText(L"Main", L"Locked menu", 300, 200,
                                                               L"(0,0,255)", kAccess))));
         LayOut(medium, layout);
         ExpectPasswordThenTitle(medium, L"Locked menu", layout);
