@@ -269,9 +269,9 @@ TEST(DesignerMedium, HexPairsPageAsksForTheMediumsPasswordInEveryLayout) {
     Medium medium;
     const std::wstring title = L"Locked medium";
     const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
-    ASSERT_TRUE(medium.AddUtf16(L"project\\RESOURCE\\START.MENU",
-                                fixture::HexPairsPage(fixture::ProjectText(
-                                    L"Main", title, 300, 200, L"(0,0,255)"))));
+    ASSERT_TRUE(medium.AddUtf16(
+        L"project\\RESOURCE\\START.MENU",
+        fixture::HexPairsPage(fixture::ProjectText(L"Main", title, 300, 200, L"(0,0,255)"))));
     Designer designer = StartDesigner(startMenu);
     ASSERT_NE(designer.window, nullptr);
     const struct {

@@ -55,8 +55,8 @@ TEST(MediumPages, HexPairsPageAsksForThePasswordInEveryLayout) {
         Medium medium;
         ASSERT_TRUE(
             medium.AddUtf16(L"project\\RESOURCE\\START.MENU",
-                            fixture::HexPairsPage(fixture::ProjectText(L"Main", L"Locked menu", 300, 200,
-                                                              L"(0,0,255)", kAccess))));
+                            fixture::HexPairsPage(fixture::ProjectText(
+                                L"Main", L"Locked menu", 300, 200, L"(0,0,255)", kAccess))));
         LayOut(medium, layout);
         ExpectPasswordThenTitle(medium, L"Locked menu", layout);
         const std::wstring autorun = fixture::FileText(medium.Path(L"disc\\Autorun.inf"));
