@@ -78,12 +78,13 @@ public:
     // The value as written after the "=", with a trailing comment and blanks.
     std::wstring RawValue(const std::wstring& section, const std::wstring& key) const;
 
-    // Changes a key in its place (keeping the blanks around the "=" and a trailing "/* ... */"
-    // comment), else adds it at the end of its section (ahead of the blank lines that close it),
-    // else adds the section at the end of the file. False, and nothing changes, for a name or
-    // value that would break the file's lines (empty name, a line break, "=" in a key, "]" in a
-    // section name, "[" starting a key), and for a value that the disk and the archive readers
-    // read differently (blanks at its ends, matching quotes around it: ValueReadsAlike).
+    // Changes a key in its place, written as both readers read it (the key at the line's start,
+    // no blanks around the "="; a trailing "/* ... */" comment stays), else adds it at the end of
+    // its section (ahead of the blank lines that close it), else adds the section at the end of the
+    // file. False, and nothing changes, for a name or value that would break the file's lines
+    // (empty name, a line break, "=" in a key, "]" in a section name, "[" starting a key), and for
+    // a value that the disk and the archive readers read differently (blanks at its ends, matching
+    // quotes around it: ValueReadsAlike).
     bool Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     // Removes the key's line from the first section of that name; false when there is none.
     bool RemoveKey(const std::wstring& section, const std::wstring& key);
