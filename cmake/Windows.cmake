@@ -140,7 +140,7 @@ foreach(target IN ITEMS single-menu single-menu/DemoMenu.exe)
   string(MAKE_C_IDENTIFIER ${target} name)
   add_test(NAME menucheck_windows_${name} COMMAND menucheck Z:${CMAKE_BINARY_DIR}/${target})
   set_tests_properties(menucheck_windows_${name} PROPERTIES DEPENDS menupack_windows_embed
-                       PASS_REGULAR_EXPRESSION "Functions.MENU \\[BUTTON-000\\]")
+                       PASS_REGULAR_EXPRESSION "FUNCTIONS.MENU \\[BUTTON-000\\]")
 endforeach()
 
 # menupack.exe convert on a copy of a UTF-8 project: menucheck.exe names the encoding before

@@ -1,6 +1,6 @@
 // Feeds one page file to the designer's key-file document: the bytes must come back unchanged, an
-// edit and its undo must give them back again, and the text it plans from must stay readable.
-// Sanitizers catch memory faults; the checks below catch broken invariants.
+// edit and its undo must give them back again (with CR LF line ends), and the text it plans from
+// must stay readable. Sanitizers catch memory faults; the checks below catch broken invariants.
 #include "model/CProfile.h"
 #include "model/KeyFileDocument.h"
 
@@ -42,9 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<KeyFileEdit> edits = document.TakeEdits();
     document.Revert(edits);
     const std::vector<uint8_t> back = document.Serialize();
-    // A file read in another encoding comes back as UTF-16 once it was changed.
-    if (document.GetEncoding() == CKeyFileDocument::Encoding::kUtf16Le)
-        Check(back == bytes);
+    // A file read in another encoding comes back as UTF-16 once it was changed, and a changed
+    // file ends every line with CR LF: taken back, it is the original with such line ends.
+    if (document.GetEncoding() == CKeyFileDocument::Encoding::kUtf16Le) {
+        CKeyFileDocument original;
+        original.Parse(bytes);
+        original.EndLinesWithCrLf();
+        Check(back == (edits.empty() ? bytes : original.Serialize()));
+    }
     document.Reapply(edits);
     Check(document.Serialize() == edited);
     return 0;

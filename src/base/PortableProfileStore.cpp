@@ -21,6 +21,17 @@ void PortableProfileStore::Forget() {
     sections_.clear();
 }
 
+std::wstring DiskProfileValue(const std::wstring& written) {
+    std::wstring value = Trim(written);
+    if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0])
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool ValueReadsAlike(const std::wstring& value) {
+    return DiskProfileValue(value) == value;
+}
+
 bool PortableProfileStore::Load(const std::wstring& path) {
     if (loaded_ && path == path_)
         return true;
@@ -30,17 +41,13 @@ bool PortableProfileStore::Load(const std::wstring& path) {
         return false;
     const std::wstring text = DecodeText(bytes.data(), bytes.size());
 
-    // Lines end with LF, optionally preceded by CR. Lines ahead of the first section belong to
-    // no section and cannot be read.
+    // Lines end with CR LF, LF or a CR alone. Lines ahead of the first section belong to no
+    // section and cannot be read.
     bool inSection = false;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
-        size_t next = end == std::wstring::npos ? text.size() : end + 1;
-        if (end == std::wstring::npos)
-            end = text.size();
-        if (end > start && text[end - 1] == L'\r')
-            --end;
+        size_t next = 0;
+        const size_t end = ProfileLineEnd(text, start, next);
         std::wstring line = Trim(text, start, end);
         start = next;
         if (line.empty())
@@ -100,11 +107,7 @@ std::wstring PortableProfileStore::ReadString(const std::wstring& path, const st
             value.pop_back();
         return CutToBuffer(value);
     }
-    std::wstring value = entry->value;
-    // A value wrapped in matching double or single quotes loses them.
-    if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0])
-        value = value.substr(1, value.size() - 2);
-    return CutToBuffer(value);
+    return CutToBuffer(DiskProfileValue(entry->value));
 }
 
 int PortableProfileStore::ReadInt(const std::wstring& path, const std::wstring& section,

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// A value as the private-profile reader gives it for what its line holds after the "=": blanks
+// around it removed, then a matching pair of double or single quotes around it taken off.
+std::wstring DiskProfileValue(const std::wstring& written);
+// True when the archive text reader, which takes a value exactly as written, reads it as the disk
+// reader does: no blanks at its ends and no matching quotes around it. Only such a value shows
+// the same on a loose and on a packed medium.
+bool ValueReadsAlike(const std::wstring& value);
+
 class PortableProfileStore final : public IProfileStore {
 public:
     // The value buffer of the project reader holds this many characters with the ending NUL.

@@ -161,6 +161,29 @@ std::vector<std::wstring> SplitLines(const std::wstring& text) {
     return SplitAt(text, L'\n');
 }
 
+size_t ProfileLineEnd(const std::wstring& text, size_t start, size_t& next) {
+    const size_t end = text.find_first_of(L"\r\n", start);
+    if (end == std::wstring::npos) {
+        next = text.size();
+        return text.size();
+    }
+    next =
+        text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n' ? end + 2 : end + 1;
+    return end;
+}
+
+std::vector<std::wstring> SplitProfileLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t next = 0;
+        const size_t end = ProfileLineEnd(text, start, next);
+        lines.push_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values) {
     std::wstring result;
     size_t next = 0;

@@ -58,6 +58,13 @@ std::vector<std::wstring> SplitAt(const std::wstring& text, wchar_t separator);
 // SplitAt LF: a CR before the LF stays with its line.
 std::vector<std::wstring> SplitLines(const std::wstring& text);
 
+// Where the line of a profile text that begins at start ends, as the Windows private-profile
+// reader ends it: at CR LF, at LF, or at a CR alone. Gives the end of the line's own text and
+// sets next to where the following line begins (the text's size after the last one).
+size_t ProfileLineEnd(const std::wstring& text, size_t start, size_t& next);
+// The lines of a profile text without their ends; none after a final line end.
+std::vector<std::wstring> SplitProfileLines(const std::wstring& text);
+
 // Replaces each "%s" of a format text in turn by the next value; values are inserted unchanged.
 std::wstring FormatValues(const std::wstring& format, const std::vector<std::wstring>& values);
 

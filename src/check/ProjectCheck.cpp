@@ -14,6 +14,7 @@
 #include "model/CMIRO_LogFont.h"
 #include "model/CMenuDoc.h"
 #include "model/CurrentDirPlaceholder.h"
+#include "model/HexPairs.h"
 #include "model/ObjectKinds.h"
 #include "model/ObjectRecord.h"
 #include "model/PagePlan.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <deque>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -141,6 +143,9 @@ private:
         result_.findings.push_back({at.file, at.section, at.key, message, kind});
     }
     std::wstring Label(const std::wstring& file) const;
+    // A path below the base folder with every name in the letter case it has on disk (a name
+    // that is not found, or a folder that cannot be listed, stays as given).
+    std::wstring NameAsOnDisk(const std::wstring& relative) const;
     std::wstring PageKey(const std::wstring& file) const;
 
     // Names as the menu resolves them. Resolve gives the disk path that a name stands for, or
@@ -201,6 +206,8 @@ private:
                           wchar_t separator, bool isItem);
 
     OpenedProject& source_;
+    // Folder listings by upper-case path, for the names as they are on disk.
+    mutable std::map<std::wstring, std::map<std::wstring, std::wstring>> listings_;
     ProjectCheckResult& result_;
     CMenuDoc document_;
     Rect pageRect_;
@@ -209,10 +216,35 @@ private:
 };
 
 std::wstring Checker::Label(const std::wstring& file) const {
-    if (source_.archive)
-        return GetFileName(file);
+    if (source_.archive) {
+        // The entry's name as it is stored.
+        const int entry = source_.archive->FindEntry(GetFileName(file));
+        return entry >= 0 ? source_.archive->EntryName(entry) : GetFileName(file);
+    }
     const std::wstring base = source_.baseFolder + L"\\";
-    return StartsWithNoCase(file, base) ? file.substr(base.size()) : file;
+    return StartsWithNoCase(file, base) ? NameAsOnDisk(file.substr(base.size())) : file;
+}
+
+std::wstring Checker::NameAsOnDisk(const std::wstring& relative) const {
+    std::wstring shown;
+    std::wstring parent = source_.baseFolder;
+    for (std::wstring name : SplitAt(relative, L'\\')) {
+        auto listed = listings_.find(ToUpper(parent));
+        if (listed == listings_.end()) {
+            std::vector<FolderEntry> entries;
+            std::map<std::wstring, std::wstring> names;
+            if (Files().ListFolder(parent, entries))
+                for (const FolderEntry& entry : entries)
+                    names.emplace(ToUpper(entry.name), entry.name);
+            listed = listings_.emplace(ToUpper(parent), std::move(names)).first;
+        }
+        const auto found = listed->second.find(ToUpper(name));
+        if (found != listed->second.end())
+            name = found->second;
+        parent = JoinPath(parent, name);
+        shown += shown.empty() ? name : L"\\" + name;
+    }
+    return shown;
 }
 
 std::wstring Checker::PageKey(const std::wstring& file) const {
@@ -642,6 +674,9 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
         source_.archive->GetEntryText(GetFileName(pageFile), text);
     else
         text = DecodeText(bytes.data(), bytes.size());
+    const std::wstring lineEnds = LineEndsNote(text, fromText);
+    if (!lineEnds.empty())
+        Report({file, L"", L""}, FindingKind::LineEnds, lineEnds);
     const std::vector<ScannedSection> sections = ScanPageText(text, !fromText);
     const bool holdsPage =
         std::any_of(sections.begin(), sections.end(), [&](const ScannedSection& section) {
@@ -734,7 +769,8 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
         });
     };
     bool positionMisspelt = false;
-    for (const std::wstring& key : section.keys) {
+    for (size_t keyIndex = 0; keyIndex < section.keys.size(); ++keyIndex) {
+        const std::wstring& key = section.keys[keyIndex];
         const Place at{file, section.name, key};
         if (!IsKnownKey(kind, key, anyCase)) {
             if (TakesOtherKeys(kind))
@@ -762,9 +798,17 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
         const auto match = std::find_if(known.begin(), known.end(), [&](const KnownKey& k) {
             return EqualsNoCase(k.name, key);
         });
+        const bool link = match != known.end() && match->syntax == ValueSyntax::Link;
+        const std::wstring apart =
+            ReadsApartNote(section.written[keyIndex], link, profile.IsFromText());
+        if (!apart.empty())
+            Report(at, FindingKind::ReadsApart, apart);
         if (match == known.end())
             continue; // a numbered key ("SUBMENU-000", "Item-00"): checked as a link or page
-        const std::wstring value = profile.ReadString(section.name, key, L"");
+        // The switch of the hexadecimal pairs is the one value the menu reads as written.
+        const std::wstring value = IsHexPairsSwitch(section.name, key)
+                                       ? profile.ReadUndecoded(section.name, key, L"")
+                                       : profile.ReadString(section.name, key, L"");
         const std::wstring note = MalformedValueNote(match->syntax, value);
         if (!note.empty())
             Report(at, FindingKind::MalformedValue, L"\"" + value + L"\" " + note);
@@ -880,6 +924,8 @@ FindingSeverity SeverityOf(FindingKind kind) {
     case FindingKind::Encoding:
     case FindingKind::MissingPosition:
     case FindingKind::OutsidePage:
+    case FindingKind::LineEnds:
+    case FindingKind::ReadsApart:
         return FindingSeverity::Warning;
     default:
         return FindingSeverity::Error;
@@ -910,8 +956,10 @@ const wchar_t* const kFindingKindNames[] = {
     L"no-page",                // NoPage
     L"bad-picture",            // BadPicture
     L"outside-page",           // OutsidePage
+    L"line-ends",              // LineEnds
+    L"reads-apart",            // ReadsApart
 };
-static_assert(std::size(kFindingKindNames) == static_cast<size_t>(FindingKind::OutsidePage) + 1);
+static_assert(std::size(kFindingKindNames) == static_cast<size_t>(FindingKind::ReadsApart) + 1);
 
 const wchar_t* FindingKindName(FindingKind kind) {
     return TextOfValue(kFindingKindNames, kind);

@@ -30,6 +30,8 @@ enum class FindingKind {
     NoPage,               // a sub page file that holds no section the menu reads
     BadPicture,           // a picture file that is cut short or claims more than it holds
     OutsidePage,          // a text viewer reaching past the page: it is not moved, but cut
+    LineEnds,             // lines that end with LF alone or CR alone, not CR LF
+    ReadsApart,           // a value read one way from the page file and another from MENU.DAT
 };
 
 // The kind as a short lower-case name ("missing-file").

@@ -1,5 +1,6 @@
 #include "check/ValueCheck.h"
 
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "model/SectionRecord.h"
 
@@ -100,4 +101,37 @@ std::wstring MalformedValueNote(ValueSyntax syntax, const std::wstring& value) {
     default:
         return std::wstring();
     }
+}
+
+namespace {
+
+std::wstring WithoutComment(std::wstring value) {
+    const size_t comment = value.find(L"/*");
+    if (comment != std::wstring::npos)
+        value = TrimEnd(value.substr(0, comment));
+    return value;
+}
+
+} // namespace
+
+std::wstring ReadsApartNote(const std::wstring& written, bool link, bool inArchive) {
+    std::wstring fromDisk = DiskProfileValue(written);
+    std::wstring fromArchive = written;
+    if (link) {
+        fromDisk = WithoutComment(fromDisk);
+        fromArchive = WithoutComment(fromArchive);
+    }
+    if (fromDisk == fromArchive)
+        return std::wstring();
+    const std::wstring disk = L"\"" + fromDisk + L"\"";
+    const std::wstring archive = L"\"" + fromArchive + L"\"";
+    if (inArchive)
+        return L"the menu reads " + archive +
+               L" from MENU.DAT, blanks and quotes as written, but " + disk +
+               L" from a loose page file. Write the value without blanks at its ends or " +
+               L"quotes around it";
+    return L"the menu reads " + disk + L" from this file but " + archive +
+           L" from MENU.DAT when the page is packed as it lies, since the archive keeps blanks "
+           L"and quotes as written (menupack packs a value that has a form both read alike in "
+           L"that form). Write the value without blanks at its ends or quotes around it";
 }

@@ -366,7 +366,7 @@ LinkWriteResult CLinkEdit::Write() const {
         result.value += kLinkSeparator;
     }
     result.value += trailer_;
-    if (result.value.size() > kMaxValue) {
+    if (result.value.size() * (hexPairs_ ? 2 : 1) > kMaxValue) {
         result.problem = LinkValueProblem::TooLong;
         result.value.clear();
     }

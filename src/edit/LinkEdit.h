@@ -71,6 +71,9 @@ public:
     void SetField(const std::wstring& key, const std::wstring& value);
     bool CopyApp() const { return copyApp_; }
     void SetCopyApp(bool on) { copyApp_ = on; }
+    // The page stores its values as hexadecimal pairs: the value takes two characters of the
+    // file for each of its own, which the length the menu reads must hold.
+    void SetStoredAsHexPairs(bool on) { hexPairs_ = on; }
 
     // The "LINK" value: entries that were not edited, unknown keys and the comment as they were;
     // the fields the function does not use are left out (the link text and tooltip stay).
@@ -97,6 +100,7 @@ private:
     FunctionKind readKind_ = FunctionKind::Undef;
     bool copyApp_ = false;
     bool readCopyApp_ = false;
+    bool hexPairs_ = false;
     // Edited values by key (link keys and the UNPACK parts), stored form.
     std::vector<std::pair<std::wstring, std::wstring>> values_;
     std::vector<std::wstring> changed_;

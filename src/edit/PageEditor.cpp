@@ -108,21 +108,13 @@ int CPageEditor::IndexOf(const std::wstring& section) const {
     return -1;
 }
 
-bool CPageEditor::HexEncoded(const std::wstring& section) const {
-    return !EqualsNoCase(section, kPageHeaderSection) && StoresHexPairs(document_);
-}
-
 std::wstring CPageEditor::ValueOf(const std::wstring& section, const std::wstring& key) const {
-    const std::wstring value = document_.Get(section, key);
-    return HexEncoded(section) ? DecodeHexPairs(value, OddHexDigit::MissingIsZero) : value;
+    return PageValue(document_, section, key);
 }
 
 bool CPageEditor::WriteValue(const std::wstring& section, const std::wstring& key,
                              const std::wstring& value) {
-    if (!HexEncoded(section))
-        return document_.Set(section, key, value);
-    std::wstring encoded;
-    return EncodeHexPairs(value, encoded) && document_.Set(section, key, encoded);
+    return SetPageValue(document_, section, key, value);
 }
 
 std::wstring CPageEditor::Property(int index, const std::wstring& key) const {

@@ -157,7 +157,6 @@ private:
     };
 
     void Replan();
-    bool HexEncoded(const std::wstring& section) const;
     std::wstring ValueOf(const std::wstring& section, const std::wstring& key) const;
     bool WriteValue(const std::wstring& section, const std::wstring& key,
                     const std::wstring& value);

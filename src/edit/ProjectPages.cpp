@@ -3,6 +3,7 @@
 #include "base/FileReplace.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "edit/PageEditor.h"
 #include "model/HexPairs.h"
@@ -39,7 +40,7 @@ bool IsDigit(wchar_t c) {
 std::wstring ReadValue(const CKeyFileDocument& document, const std::wstring& section,
                        const std::wstring& key) {
     if (StoresHexPairs(document))
-        return DecodeHexPairs(document.Get(section, key), OddHexDigit::MissingIsZero);
+        return PageValue(document, section, key);
     const std::wstring raw = Trim(document.RawValue(section, key));
     if (raw.size() >= 2 && (raw[0] == L'"' || raw[0] == L'\'') && raw.back() == raw[0])
         return document.Get(section, key);
@@ -48,10 +49,7 @@ std::wstring ReadValue(const CKeyFileDocument& document, const std::wstring& sec
 
 bool WriteValue(CKeyFileDocument& document, const std::wstring& section, const std::wstring& key,
                 const std::wstring& value) {
-    if (!StoresHexPairs(document))
-        return document.Set(section, key, value);
-    std::wstring encoded;
-    return EncodeHexPairs(value, encoded) && document.Set(section, key, encoded);
+    return SetPageValue(document, section, key, value);
 }
 
 // Where the page name of a SUBMENU link lies in the value (the DOC_FILE entry, found as the
@@ -306,13 +304,13 @@ std::wstring CProjectPages::NewPageText(const std::wstring& name) const {
     CKeyFileDocument main;
     main.Load(mainFile_);
     auto value = [&](const wchar_t* section, const wchar_t* key, const wchar_t* fallback) {
-        std::wstring text = StoresHexPairs(main)
-                                ? DecodeHexPairs(main.Get(section, key), OddHexDigit::MissingIsZero)
-                                : main.Get(section, key);
+        std::wstring text = PageValue(main, section, key);
         return text.empty() ? std::wstring(fallback) : text;
     };
+    // The main page's title, unless its file holds a form that the archive reads otherwise:
+    // the new page's own file must read alike loose and packed.
     std::wstring title = value(PageSections::kWindow, L"TITLE", L"");
-    if (title.empty())
+    if (title.empty() || !ValueReadsAlike(title))
         title = GetBaseName(name);
     std::wstring text = L"ENCODING=UNICODE\n[APPLICATION]\nCREATOR=MIRO-KestraneMenu\n";
     const std::wstring language = value(kPageHeaderSection, L"LANGUAGE", L"");

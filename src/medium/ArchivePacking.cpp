@@ -2,7 +2,9 @@
 
 #include "archive/ArchiveFormat.h"
 #include "archive/CArchiveWriter.h"
+#include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "model/KeyFileDocument.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +49,28 @@ bool ReadInPieces(const std::wstring& path, uint64_t size, std::vector<uint8_t>&
         sink(piece.data(), got);
     }
     return total == size;
+}
+
+// A page file larger than this is no page the menu would read whole; it is packed as it is.
+constexpr uint64_t kLargestPage = 16 * 1024 * 1024;
+
+// The bytes a page file is packed as: with every line ended by CR LF, since the archive's reader
+// ends a value at the next CR, and every key's line as both readers read it, since the archive's
+// reader keeps blanks and quotes that the disk reader takes away. False when the page already is
+// so (it is packed as it lies).
+bool PackedPage(const FolderFile& file, uint64_t size, std::vector<uint8_t>& bytes) {
+    if (!HasExtension(file.name, L"menu") || size > kLargestPage)
+        return false;
+    CKeyFileDocument page;
+    if (!page.Load(file.path))
+        return false;
+    const uint64_t before = page.Revision();
+    page.EndLinesWithCrLf();
+    page.WriteLinesAsBothReadersRead();
+    if (page.Revision() == before)
+        return false;
+    bytes = page.Serialize();
+    return true;
 }
 
 // Progress every 100 files or 8 MB, so only large folders show any.
@@ -147,12 +171,21 @@ PackResult PackFiles(const std::vector<FolderFile>& files, const std::wstring& a
     result.value = 0;
     CArchiveWriter writer;
     std::vector<uint64_t> sizes;
-    for (const auto& file : files) {
+    // Pages packed in another form than they lie, by their place in files.
+    std::vector<std::vector<uint8_t>> pages(files.size());
+    std::vector<bool> rewritten(files.size(), false);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const FolderFile& file = files[i];
         const std::unique_ptr<IReadStream> input = Files().OpenForRead(file.path);
         if (!input)
             return refuse(PackOutcome::kCannotRead, file.path);
-        sizes.push_back(input->Size());
-        if (!writer.AddEntrySize(file.name, input->Size())) {
+        uint64_t size = input->Size();
+        if (PackedPage(file, size, pages[i])) {
+            rewritten[i] = true;
+            size = pages[i].size();
+        }
+        sizes.push_back(size);
+        if (!writer.AddEntrySize(file.name, size)) {
             result.detail = writer.Error();
             return refuse(PackOutcome::kEntryRefused, file.path);
         }
@@ -173,11 +206,15 @@ PackResult PackFiles(const std::vector<FolderFile>& files, const std::wstring& a
         PackProgress packing(progress, files.size());
         for (size_t i = 0; i < files.size() && written; ++i) {
             blocks.Begin();
-            const bool read = ReadInPieces(
-                files[i].path, sizes[i], filePiece, [&](const uint8_t* data, size_t size) {
-                    blocks.Add(data, size, piece);
-                    written = written && out->Write(piece.data(), piece.size());
-                });
+            const auto add = [&](const uint8_t* data, size_t size) {
+                blocks.Add(data, size, piece);
+                written = written && out->Write(piece.data(), piece.size());
+            };
+            bool read = true;
+            if (rewritten[i])
+                add(pages[i].data(), pages[i].size());
+            else
+                read = ReadInPieces(files[i].path, sizes[i], filePiece, add);
             if (!read) {
                 out->Close();
                 return refuse(PackOutcome::kChangedWhileRead, files[i].path);

@@ -46,7 +46,9 @@ struct PackResult {
 
 // Every name is checked, and every file measured, before anything is written; files are read and
 // the archive written in pieces, so memory stays flat however large they are. The archive itself
-// is left out when it lies inside the folder. At most 1000 files.
+// is left out when it lies inside the folder. At most 1000 files. Page files (".MENU") are packed
+// as the archive's reader needs them to read what the disk reader reads: every line ended by
+// CR LF, no blanks around keys and values, no quotes around values. Other files as they are.
 PackResult PackFolder(const std::wstring& folder, const std::wstring& archive,
                       const std::wstring& password, IMediumProgress& progress);
 

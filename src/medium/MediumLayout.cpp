@@ -4,6 +4,7 @@
 #include "base/Platform.h"
 #include "base/Text.h"
 #include "model/CAccessControl.h"
+#include "model/HexPairs.h"
 #include "model/KeyFileDocument.h"
 #include "model/PageSections.h"
 
@@ -96,12 +97,10 @@ bool IsLeftOut(const std::wstring& name) {
 
 // The main page's window title, read as the menu reads it.
 std::wstring ProjectTitle(const std::wstring& startMenu) {
-#ifdef _WIN32
-    return Profiles().ReadString(startMenu, PageSections::kWindow, L"TITLE", L"");
-#else
-    PortableProfileStore profiles;
-    return profiles.ReadString(startMenu, PageSections::kWindow, L"TITLE", L"");
-#endif
+    CKeyFileDocument page;
+    if (!page.Load(startMenu))
+        return std::wstring();
+    return PageValue(page, PageSections::kWindow, L"TITLE");
 }
 
 } // namespace
@@ -128,8 +127,8 @@ bool ProtectMainPage(const std::vector<uint8_t>& page, const std::wstring& passw
                      std::vector<uint8_t>& protectedPage) {
     CKeyFileDocument document;
     document.Parse(page);
-    if (!document.Set(PageSections::kAccess, L"PASSWORD_EN", L"1") ||
-        !document.Set(PageSections::kAccess, L"PASSWORD", MenuPasswordCode(password)))
+    if (!SetPageValue(document, PageSections::kAccess, L"PASSWORD_EN", L"1") ||
+        !SetPageValue(document, PageSections::kAccess, L"PASSWORD", MenuPasswordCode(password)))
         return false;
     protectedPage = document.Serialize();
     return true;

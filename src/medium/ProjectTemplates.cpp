@@ -3,6 +3,7 @@
 #include "archive/CArchiveWriter.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "medium/StagingFolder.h"
 #include "medium/TemplatePictures.h"
@@ -338,7 +339,8 @@ std::wstring CleanTitle(const std::wstring& title) {
     std::wstring clean;
     for (wchar_t c : title.substr(0, kMaxTitle))
         clean += (c < 0x20 || c == 0x7F || c == L'\u00B6' || c == L'\u00A6') ? L' ' : c;
-    return clean;
+    // Blanks at the ends are read away from a page file but kept from MENU.DAT.
+    return Trim(clean);
 }
 
 } // namespace
@@ -355,7 +357,9 @@ const std::vector<ProjectTemplateInfo>& ProjectTemplates() {
 bool TemplateFiles(const std::wstring& templateName, const std::wstring& title,
                    std::vector<TemplateFile>& files) {
     files.clear();
-    const std::wstring clean = CleanTitle(title.empty() ? L"My Menu" : title);
+    std::wstring clean = CleanTitle(title);
+    if (clean.empty())
+        clean = L"My Menu";
     const std::wstring name = ToLower(templateName);
     if (name == L"single")
         SingleTemplate(clean, files);
@@ -404,6 +408,10 @@ CreateProjectResult CreateProjectFromTemplate(const std::wstring& folder,
     std::vector<TemplateFile> files;
     if (!TemplateFiles(templateName, title, files)) {
         result.outcome = TemplateOutcome::kUnknownTemplate;
+        return result;
+    }
+    if (!ValueReadsAlike(CleanTitle(title))) {
+        result.outcome = TemplateOutcome::kTitleInQuotes;
         return result;
     }
     result.outcome = InTheWay(folder, files, result.name);

@@ -20,14 +20,16 @@ struct TemplateFile {
     std::vector<uint8_t> bytes;
 };
 
-// The files of a template with the given window title (control characters become blanks, and
-// the title is cut to 100 characters); false for a name that is no template.
+// The files of a template with the given window title (control characters become blanks, the
+// title is cut to 100 characters and loses the blanks at its ends); false for a name that is no
+// template.
 bool TemplateFiles(const std::wstring& templateName, const std::wstring& title,
                    std::vector<TemplateFile>& files);
 
 enum class TemplateOutcome {
     kCreated,
     kUnknownTemplate, // no template has that name
+    kTitleInQuotes,   // a title in a pair of quotes reads with them from MENU.DAT, without loose
     kHoldsProject,    // name: the project file the folder holds ("RESOURCE\START.MENU", ...)
     kHoldsName,       // name: a file or folder at the top that the template would write
     kStagingFailed,   // staging: why the files could not be put in place

@@ -133,7 +133,7 @@ std::wstring CProfile::ReadString(const std::wstring& section, const std::wstrin
                                   const std::wstring& defaultValue) const {
     std::wstring value = RawValue(section, key, defaultValue);
     if (hexEncoded_)
-        value = DecodeHexPairs(value, OddHexDigit::PairedWithEnd);
+        value = DecodeHexPairs(value);
     // Keys such as DOC_FILE or BGIMAGEFILE name files; a key that starts with FILE does not.
     if (substitute_ && !placeholder_.empty()) {
         size_t word = key.find(kFileWord);

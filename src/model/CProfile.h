@@ -21,6 +21,12 @@ public:
                             const std::wstring& defaultValue) const;
     // A section record: "KEY=value" + U+00B6 for every key of the key list, in list order.
     std::wstring ReadSection(const std::wstring& section, const std::wstring& keyList) const;
+    // The value as stored, without the hexadecimal pairs decoded: what the menu reads for the
+    // switch of the pairs itself.
+    std::wstring ReadUndecoded(const std::wstring& section, const std::wstring& key,
+                               const std::wstring& defaultValue) const {
+        return RawValue(section, key, defaultValue);
+    }
     // The LINK value of a section without its "/*" comment and the blanks before it.
     std::wstring ReadLink(const std::wstring& section) const;
 

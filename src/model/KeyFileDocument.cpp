@@ -10,6 +10,9 @@
 
 namespace {
 
+// What every line that our tools write ends with, as the menu's readers expect.
+const wchar_t kLineEnd[] = L"\r\n";
+
 // Only a line whose first character past the blanks is "[" can be a section header.
 bool MayBeHeader(const KeyFileLine& line) {
     const size_t first = SkipSpacesAndTabs(line.text, 0, line.text.size());
@@ -30,9 +33,6 @@ LineInfo Analyse(const KeyFileLine& line) {
     LineInfo info;
     const std::wstring& text = line.text;
     size_t end = text.size();
-    // A CR that ends the file's last line is no part of it.
-    if (line.end.empty() && end > 0 && text[end - 1] == L'\r')
-        --end;
     const size_t start = SkipSpacesAndTabs(text, 0, end);
     end = BackOverSpacesAndTabs(text, start, end);
     if (start == end)
@@ -59,9 +59,8 @@ LineInfo Analyse(const KeyFileLine& line) {
 
 // The value as the private-profile reader hands it out.
 std::wstring ReadValue(const KeyFileLine& line, const LineInfo& info) {
-    std::wstring value = line.text.substr(info.valueStart, info.valueEnd - info.valueStart);
-    if (value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0])
-        value = value.substr(1, value.size() - 2);
+    std::wstring value =
+        DiskProfileValue(line.text.substr(info.valueStart, info.valueEnd - info.valueStart));
     if (value.size() > PortableProfileStore::kBufferSize - 1)
         value.resize(PortableProfileStore::kBufferSize - 1);
     return value;
@@ -80,17 +79,6 @@ bool ValidKeyName(const std::wstring& name) {
     const std::wstring trimmed = Trim(name);
     return !trimmed.empty() && !HasLineBreak(name) && name.find(L'=') == std::wstring::npos &&
            trimmed[0] != L'[';
-}
-
-// A value that the reader would change (blanks at its ends, or quotes around it) is written in
-// quotes, which the reader takes off again.
-std::wstring WrittenValue(const std::wstring& value) {
-    if (value.empty())
-        return value;
-    const bool blanks = IsSpaceOrTab(value.front()) || IsSpaceOrTab(value.back());
-    const bool quoted =
-        value.size() >= 2 && (value[0] == L'"' || value[0] == L'\'') && value.back() == value[0];
-    return blanks || quoted ? L"\"" + value + L"\"" : value;
 }
 
 // The key name as the readers ask for it: upper case, the popup items as "Item-00".
@@ -191,24 +179,10 @@ void CKeyFileDocument::Parse(const std::vector<uint8_t>& bytes) {
     }
     size_t start = 0;
     while (start < text.size()) {
-        const size_t feed = text.find(L'\n', start);
-        KeyFileLine line;
-        if (feed == std::wstring::npos) {
-            line.text = text.substr(start);
-            if (!line.text.empty() && line.text.back() == L'\r') {
-                line.text.pop_back();
-                line.end = L"\r";
-            }
-            start = text.size();
-        } else {
-            size_t end = feed;
-            if (end > start && text[end - 1] == L'\r')
-                --end;
-            line.text = text.substr(start, end - start);
-            line.end = text.substr(end, feed + 1 - end);
-            start = feed + 1;
-        }
-        lines_.push_back(std::move(line));
+        size_t next = 0;
+        const size_t end = ProfileLineEnd(text, start, next);
+        lines_.push_back({text.substr(start, end - start), text.substr(end, next - end)});
+        start = next;
     }
     IndexHeaders();
 }
@@ -227,11 +201,47 @@ std::vector<uint8_t> CKeyFileDocument::Serialize() const {
     std::vector<uint8_t> bytes{0xFF, 0xFE};
     for (const KeyFileLine& line : lines_) {
         AppendUtf16Le(bytes, line.text);
-        AppendUtf16Le(bytes, line.end);
+        // A changed page ends every line with CR LF: the archive reader ends a value at the
+        // first CR only, so a packed page with other ends would run values on.
+        AppendUtf16Le(bytes, changed_ && !line.end.empty() ? kLineEnd : line.end);
     }
     if (encoding_ == Encoding::kUtf16Le && oddByte_)
         bytes.push_back(lastByte_);
     return bytes;
+}
+
+void CKeyFileDocument::EndLinesWithCrLf() {
+    const bool other = std::any_of(lines_.begin(), lines_.end(), [](const KeyFileLine& line) {
+        return !line.end.empty() && line.end != kLineEnd;
+    });
+    if (!other)
+        return;
+    for (KeyFileLine& line : lines_)
+        if (!line.end.empty())
+            line.end = kLineEnd;
+    changed_ = true;
+    ++revision_;
+}
+
+void CKeyFileDocument::WriteLinesAsBothReadersRead() {
+    bool rewritten = false;
+    for (KeyFileLine& line : lines_) {
+        const LineInfo info = Analyse(line);
+        if (info.kind != LineInfo::Kind::kEntry || !info.hasValue || info.name.empty() ||
+            info.name[0] == L'[')
+            continue;
+        const std::wstring value = DiskProfileValue(line.text.substr(info.equals + 1));
+        const std::wstring written = info.name + L"=" + value;
+        if (written == line.text || !ValueReadsAlike(value))
+            continue;
+        line.text = written;
+        rewritten = true;
+    }
+    if (!rewritten)
+        return;
+    IndexHeaders();
+    changed_ = true;
+    ++revision_;
 }
 
 FileReplaceResult CKeyFileDocument::Save(const std::wstring& path) const {
@@ -294,27 +304,19 @@ std::wstring CKeyFileDocument::RawValue(const std::wstring& section,
     return lines_[at].text.substr(info.equals + 1);
 }
 
-std::wstring CKeyFileDocument::LineEnd() const {
-    // The file's own style: the end of its first line that has one.
-    for (const KeyFileLine& line : lines_)
-        if (!line.end.empty())
-            return line.end == L"\r" ? L"\r\n" : line.end;
-    return L"\r\n";
-}
-
 bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
                            const std::wstring& value) {
-    if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value))
+    if (!ValidSectionName(section) || !ValidKeyName(key) || HasLineBreak(value) ||
+        !ValueReadsAlike(value))
         return false;
-    const std::wstring written = WrittenValue(value);
     size_t header = 0, end = 0;
     if (!FindSection(section, header, end)) {
-        std::vector<KeyFileLine> added{{L"[" + Trim(section) + L"]", LineEnd()},
-                                       {Trim(key) + L"=" + written, LineEnd()}};
+        std::vector<KeyFileLine> added{{L"[" + Trim(section) + L"]", kLineEnd},
+                                       {Trim(key) + L"=" + value, kLineEnd}};
         if (!lines_.empty() && lines_.back().end.empty()) {
             // The last line gets an end before the new section; the file keeps ending without.
             KeyFileLine last = lines_.back();
-            last.end = LineEnd();
+            last.end = kLineEnd;
             added.back().end.clear();
             added.insert(added.begin(), std::move(last));
             Replace(lines_.size() - 1, 1, std::move(added), true);
@@ -327,31 +329,25 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
     LineInfo info;
     const size_t at = FindKey(lines_, header, end, key, info);
     if (at != std::wstring::npos) {
-        // A value that already reads so stays as it is written (quotes, comment and all).
-        if (info.hasValue && ReadValue(lines_[at], info) == value)
-            return true;
         KeyFileLine line = lines_[at];
         const std::wstring& text = line.text;
-        if (!info.hasValue) {
-            line.text = TrimEnd(text) + L"=" + written;
-        } else {
-            // Keep what surrounds the value: the blanks after "=", a trailing comment and the
-            // blanks at the end, unless the new value brings a comment of its own.
-            size_t keepFrom = info.valueEnd;
-            const size_t comment = text.find(L"/*", info.valueStart);
-            if (comment != std::wstring::npos && comment < info.valueEnd &&
-                value.find(L"/*") == std::wstring::npos)
-                keepFrom = BackOverSpacesAndTabs(text, info.valueStart, comment);
-            const std::wstring lead =
-                text.substr(info.equals + 1, info.valueStart - info.equals - 1);
-            std::wstring tail = text.substr(keepFrom);
-            const bool commentKept = tail.find(L"/*") != std::wstring::npos;
-            // Before a comment the value does not end the line, so quotes would stay in it.
-            std::wstring newValue = commentKept ? value : written;
-            if (commentKept && keepFrom == info.valueStart && !newValue.empty())
-                newValue += L' ';
-            line.text = text.substr(0, info.equals + 1) + lead + newValue + tail;
+        // A value already written so stays as it is (a trailing comment and all).
+        if (info.hasValue && text.substr(info.equals + 1) == value &&
+            text.compare(0, info.equals, info.name) == 0)
+            return true;
+        // The line is written as both readers read it: the key at its start, no blanks around
+        // the "=" or at the end of the value. A trailing comment stays, unless the new value
+        // brings one of its own.
+        std::wstring tail;
+        const size_t comment =
+            info.hasValue ? text.find(L"/*", info.valueStart) : std::wstring::npos;
+        if (comment != std::wstring::npos && value.find(L"/*") == std::wstring::npos) {
+            const size_t keepFrom = BackOverSpacesAndTabs(text, info.valueStart, comment);
+            tail = TrimEnd(text.substr(keepFrom));
+            if (keepFrom == info.valueStart && !value.empty())
+                tail.insert(tail.begin(), L' ');
         }
+        line.text = info.name + L"=" + value + tail;
         if (line == lines_[at])
             return true;
         Replace(at, 1, {std::move(line)}, true);
@@ -363,11 +359,11 @@ bool CKeyFileDocument::Set(const std::wstring& section, const std::wstring& key,
     for (size_t i = header + 1; i < end; ++i)
         if (Analyse(lines_[i]).kind != LineInfo::Kind::kBlank)
             insertAt = i + 1;
-    KeyFileLine added{Trim(key) + L"=" + written, LineEnd()};
+    KeyFileLine added{Trim(key) + L"=" + value, kLineEnd};
     KeyFileLine& before = lines_[insertAt - 1];
     if (before.end.empty()) {
         KeyFileLine ended = before;
-        ended.end = LineEnd();
+        ended.end = kLineEnd;
         added.end.clear();
         Replace(insertAt - 1, 1, {std::move(ended), std::move(added)}, true);
     } else {
@@ -414,10 +410,10 @@ bool CKeyFileDocument::RemoveSection(const std::wstring& section) {
 bool CKeyFileDocument::AddSection(const std::wstring& section) {
     if (!ValidSectionName(section) || HasSection(section))
         return false;
-    KeyFileLine added{L"[" + Trim(section) + L"]", LineEnd()};
+    KeyFileLine added{L"[" + Trim(section) + L"]", kLineEnd};
     if (!lines_.empty() && lines_.back().end.empty()) {
         KeyFileLine last = lines_.back();
-        last.end = LineEnd();
+        last.end = kLineEnd;
         added.end.clear();
         Replace(lines_.size() - 1, 1, {std::move(last), std::move(added)}, true);
     } else {

@@ -1,9 +1,11 @@
 #pragma once
 // One key file (a menu page) kept line for line, so that an editor can change a few keys and write
-// the file back without disturbing anything else: sections, unknown keys, comments, blank lines and
-// line endings stay exactly as they were. Names match as the private-profile reads match them
-// (without regard to case, blanks around them ignored, the first section and key of a name count),
-// so what the document answers is what the menu reads from the same file.
+// the file back without disturbing anything else: sections, unknown keys, comments and blank lines
+// stay as they were. A line ends at CR LF, LF or a CR alone, as the private-profile reader ends
+// it; an unchanged file is given back byte for byte, a changed one ends every line with CR LF.
+// Names match as the private-profile reads match them (without regard to case, blanks around them
+// ignored, the first section and key of a name count), so what the document answers is what the
+// menu reads from the same file.
 #include "base/FileReplace.h"
 
 #include <cstddef>
@@ -12,7 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-// One line of the file with the end it had ("\r\n", "\n", or "" for a last line without one).
+// One line of the file with the end it had ("\r\n", "\n", "\r", or "" for a last line without
+// one).
 struct KeyFileLine {
     std::wstring text;
     std::wstring end;
@@ -46,6 +49,15 @@ public:
     bool Load(const std::wstring& path);
     // The file's bytes: the same bytes that were parsed while nothing changed.
     std::vector<uint8_t> Serialize() const;
+    // Has every line that ends end with CR LF from now on (also when nothing else changes); an
+    // edit that can be taken back is not recorded. Nothing happens to a page whose lines all
+    // end so already: it is still given back byte for byte.
+    void EndLinesWithCrLf();
+    // Rewrites every key's line that the archive reader reads otherwise than the disk reader
+    // (blanks before the key or around the "=" and the value, quotes around the value) as Set
+    // writes it, with the value the disk reader reads; a line whose value has no such form (it
+    // reads apart even so) stays. Not recorded as an edit, like EndLinesWithCrLf.
+    void WriteLinesAsBothReadersRead();
     // Writes Serialize() to path atomically: a temporary file in the same folder, then renamed
     // over the old one. On failure the old file is left as it was and the temporary file removed.
     FileReplaceResult Save(const std::wstring& path) const;
@@ -66,11 +78,13 @@ public:
     // The value as written after the "=", with a trailing comment and blanks.
     std::wstring RawValue(const std::wstring& section, const std::wstring& key) const;
 
-    // Changes a key in its place (keeping the blanks around the "=" and a trailing "/* ... */"
-    // comment), else adds it at the end of its section (ahead of the blank lines that close it),
-    // else adds the section at the end of the file. False, and nothing changes, for a name or
-    // value that would break the file's lines (empty name, a line break, "=" in a key, "]" in a
-    // section name, "[" starting a key).
+    // Changes a key in its place, written as both readers read it (the key at the line's start,
+    // no blanks around the "="; a trailing "/* ... */" comment stays), else adds it at the end of
+    // its section (ahead of the blank lines that close it), else adds the section at the end of the
+    // file. False, and nothing changes, for a name or value that would break the file's lines
+    // (empty name, a line break, "=" in a key, "]" in a section name, "[" starting a key), and for
+    // a value that the disk and the archive readers read differently (blanks at its ends, matching
+    // quotes around it: ValueReadsAlike).
     bool Set(const std::wstring& section, const std::wstring& key, const std::wstring& value);
     // Removes the key's line from the first section of that name; false when there is none.
     bool RemoveKey(const std::wstring& section, const std::wstring& key);
@@ -101,7 +115,6 @@ private:
     void Replace(size_t at, size_t count, std::vector<KeyFileLine> lines, bool record);
     void IndexHeaders();
     bool FindSection(const std::wstring& section, size_t& header, size_t& end) const;
-    std::wstring LineEnd() const;
 
     std::vector<KeyFileLine> lines_;
     // The section headers' lines in order, and for each name (upper case) its first one.

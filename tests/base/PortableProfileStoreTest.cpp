@@ -84,9 +84,11 @@ TEST_F(PortableProfileStoreTest, EncodingByByteOrderMark) {
 }
 
 TEST_F(PortableProfileStoreTest, LineEndsAndEmptyFiles) {
-    fs.AddTextFile(kPath, "[A]\nK=lf\n[B]\r\nK=crlf");
+    fs.AddTextFile(kPath, "[A]\nK=lf\n[B]\r\nK=crlf\r[C]\rK=cr\rL=last");
     EXPECT_EQ(Read(L"A", L"K"), L"lf");
     EXPECT_EQ(Read(L"B", L"K"), L"crlf");
+    EXPECT_EQ(Read(L"C", L"K"), L"cr") << "a CR alone ends a line";
+    EXPECT_EQ(Read(L"C", L"L"), L"last");
 
     fs.AddTextFile(L"D:\\empty.menu", "");
     EXPECT_EQ(store.ReadString(L"D:\\empty.menu", L"A", L"K", L"d"), L"d");

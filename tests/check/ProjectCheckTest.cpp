@@ -219,11 +219,12 @@ std::vector<Row> Rows(const ProjectCheckResult& result) {
     return rows;
 }
 
-// What the fixture must give, in the order the checker walks the pages.
+// What the fixture must give, in the order the checker walks the pages. A page is named as its
+// file is on disk ("SUB.MENU"), not as the link that leads to it writes it ("Sub.menu").
 std::vector<Row> Expected(const std::wstring& folder) {
-    const std::wstring start = folder + L"START.MENU", sub = folder + L"Sub.MENU",
-                       crowd = folder + L"Crowd.MENU", utf8 = folder + L"Utf8.MENU",
-                       broken = folder + L"Broken.MENU", notes = folder + L"Notes.MENU";
+    const std::wstring start = folder + L"START.MENU", sub = folder + L"SUB.MENU",
+                       crowd = folder + L"CROWD.MENU", utf8 = folder + L"UTF8.MENU",
+                       broken = folder + L"BROKEN.MENU", notes = folder + L"NOTES.MENU";
     return {
         {start, L"WINDOW", L"BGSOUNDFILE", L"missing-file"},
         {start, L"WINDOW", L"ICONFILE", L"missing-file"},
@@ -341,6 +342,68 @@ TEST_F(ProjectCheckTest, AnUnknownKeyEndsItsSentenceWithOrWithoutANearName) {
         EXPECT_NE(message.find(L". The menu ignores it"), std::wstring::npos) << ToUtf8(message);
 }
 
+// What the two readers of a page read apart, loose and packed: the switch of the hexadecimal
+// pairs is a whole number as written, lines that do not end with CR LF, a value in quotes or
+// with blanks at its ends.
+TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
+    const std::wstring main = L"[APPLICATION]\r\nPW=1\r\n[MENU]\r\nNAME=4D61696E\r\n"
+                              L"PAGETYPE=4D41494E50414745\r\n[WINDOW]\r\nWIDTH=343030\r\n"
+                              L"[SUBMENUS]\r\nSUBMENU-000=4C462E6D656E75\r\n"
+                              L"SUBMENU-001=51756F7465642E6D656E75\r\n"
+                              L"SUBMENU-002=43522E6D656E75\r\n";
+    // A CR alone ends a line: the page has its sections, and a misspelt key in them is found.
+    const std::wstring cr = L"[MENU]\rNAME=CR\r[TEXT-000]\rTEXTCOLOR=(0,0,0)\rPOSITON=(1,1,9,9)\r";
+    const std::wstring lf = L"[MENU]\nNAME=LF\n[WINDOW]\nTITLE=Plain\n";
+    const std::wstring quoted =
+        L"[MENU]\r\nNAME=Quoted\r\n[WINDOW]\r\nTITLE=\"My Menu\"\r\n"
+        L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(1,1,50,20)\r\nTEXT= padded \r\n";
+    const std::vector<Row> loose = {
+        {L"lf.MENU", L"", L"", L"line-ends"},
+        {L"Quoted.menu", L"WINDOW", L"TITLE", L"reads-apart"},
+        {L"Quoted.menu", L"TEXT-000", L"TEXT", L"reads-apart"},
+        {L"CR.MENU", L"", L"", L"line-ends"},
+        {L"CR.MENU", L"TEXT-000", L"POSITON", L"unknown-key"},
+    };
+    files.AddUtf16File(L"C:\\Apart\\CR.MENU", cr);
+    files.AddUtf16File(L"C:\\Apart\\START.MENU", main);
+    files.AddUtf16File(L"C:\\Apart\\lf.MENU", lf);
+    files.AddUtf16File(L"C:\\Apart\\Quoted.menu", quoted);
+    const ProjectCheckResult result = CheckProject(L"C:\\Apart");
+    ASSERT_TRUE(result.readable) << result.error;
+    EXPECT_EQ(Rows(result), loose);
+    for (const Finding& f : result.findings)
+        if (f.kind != FindingKind::UnknownKey)
+            EXPECT_EQ(SeverityOf(f.kind), FindingSeverity::Warning) << ToUtf8(f.message);
+    EXPECT_NE(result.findings[0].message.find(L"4 lines end with LF alone"), std::wstring::npos)
+        << ToUtf8(result.findings[0].message);
+    EXPECT_NE(
+        result.findings[1].message.find(
+            L"reads \"My Menu\" from this file but \"\"My Menu\"\" from MENU.DAT when the page is "
+            L"packed as it lies"),
+        std::wstring::npos)
+        << ToUtf8(result.findings[1].message);
+
+    // Packed as they lie (not by menupack), the archive's reader shows the quotes and the blanks.
+    CArchiveWriter writer;
+    ASSERT_TRUE(writer.AddEntry(L"START.MENU", EncodeUtf16LeWithBom(main)));
+    ASSERT_TRUE(writer.AddEntry(L"LF.MENU", EncodeUtf16LeWithBom(lf)));
+    ASSERT_TRUE(writer.AddEntry(L"Quoted.MENU", EncodeUtf16LeWithBom(quoted)));
+    ASSERT_TRUE(writer.AddEntry(L"CR.MENU", EncodeUtf16LeWithBom(cr)));
+    files.AddFile(L"C:\\ApartPacked\\MENU.DAT", writer.Write());
+    const ProjectCheckResult packed = CheckProject(L"C:\\ApartPacked");
+    ASSERT_TRUE(packed.readable) << packed.error;
+    EXPECT_EQ(Rows(packed), (std::vector<Row>{
+                                {L"LF.MENU", L"", L"", L"line-ends"},
+                                {L"Quoted.MENU", L"WINDOW", L"TITLE", L"reads-apart"},
+                                {L"Quoted.MENU", L"TEXT-000", L"TEXT", L"reads-apart"},
+                                // The archive's reader finds a key only after an LF.
+                                {L"CR.MENU", L"", L"", L"line-ends"},
+                            }));
+    EXPECT_NE(packed.findings[1].message.find(L"reads \"\"My Menu\"\" from MENU.DAT"),
+              std::wstring::npos)
+        << ToUtf8(packed.findings[1].message);
+}
+
 TEST_F(ProjectCheckTest, ReadsAPackedProjectLikeTheMenu) {
     CArchiveWriter writer;
     for (const wchar_t* name :
@@ -445,7 +508,7 @@ TEST_F(ProjectCheckTest, BrokenProjectsEndWithAFindingOrAReason) {
                        page + L"[SUBMENUS]\r\nSUBMENU-000=Blank.menu\r\n");
     files.AddFile(L"C:\\Empty\\RESOURCE\\BLANK.MENU", {});
     EXPECT_EQ(Rows(CheckProject(L"C:\\Empty")),
-              (std::vector<Row>{{L"RESOURCE\\Blank.MENU", L"", L"", L"no-page"}}));
+              (std::vector<Row>{{L"RESOURCE\\BLANK.MENU", L"", L"", L"no-page"}}));
 }
 
 } // namespace

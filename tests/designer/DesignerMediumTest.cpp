@@ -410,6 +410,50 @@ TEST(DesignerMedium, PasswordIsAskedByTheBuiltMenuAndTheProjectStaysAsItWas) {
     EXPECT_TRUE(menu.WaitForExit(10000));
 }
 
+// A page of hexadecimal pairs: the password chosen for the medium is written in pairs too, so the
+// built menu asks for it in every layout, and Autorun.inf names the title the menu shows.
+TEST(DesignerMedium, HexPairsPageAsksForTheMediumsPasswordInEveryLayout) {
+    Medium medium;
+    const std::wstring title = L"Locked medium";
+    const std::wstring startMenu = medium.Path(L"project\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(
+        L"project\\RESOURCE\\START.MENU",
+        fixture::HexPairsPage(fixture::ProjectText(L"Main", title, 300, 200, L"(0,0,255)"))));
+    Designer designer = StartDesigner(startMenu);
+    ASSERT_NE(designer.window, nullptr);
+    const struct {
+        int layout;
+        const wchar_t* folder;
+    } layouts[] = {{kLoose, L"loose"}, {kPacked, L"packed"}, {kSingle, L"single"}};
+    for (const auto& layout : layouts) {
+        const std::wstring disc = medium.Path(layout.folder);
+        HWND dialog = OpenBuildMediumDialog(designer);
+        ASSERT_NE(dialog, nullptr) << layout.folder;
+        ChooseMediumOptions(dialog, {layout.layout, disc, L"abcde", L"abcde", true});
+        const BuildOutcome outcome = BuildInDialog(designer, dialog);
+        ASSERT_TRUE(outcome.finished) << layout.folder << ": " << outcome.status;
+        ClickItem(dialog, IDCANCEL);
+        ASSERT_TRUE(WaitUntilGone(dialog));
+        const std::wstring autorun = fixture::FileText(disc + L"\\Autorun.inf");
+        EXPECT_NE(autorun.find(L"\r\nlabel=" + title + L"\r\n"), std::wstring::npos)
+            << layout.folder;
+
+        Process menu;
+        ASSERT_TRUE(menu.Start(disc + L"\\Menu\\Menu.exe")) << layout.folder;
+        HWND password = driver::WaitForWindow(menu.Id(), L"Password");
+        ASSERT_NE(password, nullptr) << layout.folder << ": the menu asks for no password";
+        driver::BringToFront(password);
+        driver::SendClick(GetDlgItem(password, kMenuPasswordEdit), 10, 5);
+        Sleep(150);
+        Type(L"abcde");
+        Chord(0, VK_RETURN);
+        HWND window = driver::WaitForWindow(menu.Id(), title);
+        ASSERT_NE(window, nullptr) << layout.folder << ": the password opens the menu";
+        steps::CloseMenuWindow(window);
+        EXPECT_TRUE(menu.WaitForExit(10000)) << layout.folder;
+    }
+}
+
 // Cancel while the worker copies a large project: the dialog answers meanwhile, shows the copy's
 // progress, closes once the worker stopped, and neither the medium nor its staging folder is left.
 TEST(DesignerMedium, CancelStopsTheLayoutAndLeavesNothing) {

@@ -295,6 +295,33 @@ TEST(DesignerSettings, BackgroundPictureFromBrowseSizesTheCanvas) {
 }
 
 // Every other field of the dialog reaches its own key, in the form the menu reads.
+// A title in quotes or with blanks at its ends would read one way from the loose page and
+// another from MENU.DAT: it is refused with the reason, and the page stays as it was.
+TEST(DesignerSettings, TitleThatReadsApartIsRefusedWithTheReason) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));
+    const std::wstring file = medium.Path(kStartPage);
+    const std::wstring before = FileText(file);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+    for (const wchar_t* title : {L"\"Quoted\"", L"Padded "}) {
+        HWND dialog = OpenPageDialog(designer, false);
+        ASSERT_NE(dialog, nullptr);
+        TypeInto(dialog, kTitle, title);
+        ClickControl(dialog, IDOK);
+        EXPECT_EQ(AnswerMessageBox(designer.process.Id()),
+                  L"TITLE cannot be written with blanks at its ends or in quotes: the menu would "
+                  L"read them away from a loose page but show them from MENU.DAT. Nothing was "
+                  L"changed.");
+        if (IsWindow(dialog)) {
+            ClickControl(dialog, IDCANCEL);
+            ASSERT_TRUE(WaitUntilGone(dialog));
+        }
+    }
+    Save(designer);
+    EXPECT_EQ(FileText(file), before);
+}
+
 TEST(DesignerSettings, EachPagePropertyWritesItsKey) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, SettingsPage()));

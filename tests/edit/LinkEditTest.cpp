@@ -117,6 +117,18 @@ TEST(LinkEdit, ValuesAreWrittenSoThatTheMenuReadsThemAsTyped) {
     longOne.SetKind(FunctionKind::MessageBox);
     longOne.SetField(L"PARAM_FILE", std::wstring(4090, L'x'));
     EXPECT_EQ(longOne.Write().problem, LinkValueProblem::TooLong);
+
+    // A page of hexadecimal pairs stores two characters for each: half as long a value fits.
+    CLinkEdit half(L"", L"");
+    half.SetKind(FunctionKind::MessageBox);
+    half.SetField(L"PARAM_FILE", std::wstring(2000, L'x'));
+    EXPECT_EQ(half.Write().problem, LinkValueProblem::None);
+    half.SetStoredAsHexPairs(true);
+    EXPECT_EQ(half.Write().problem, LinkValueProblem::None);
+    half.SetField(L"PARAM_FILE", std::wstring(2040, L'x'));
+    EXPECT_EQ(half.Write().problem, LinkValueProblem::TooLong);
+    half.SetStoredAsHexPairs(false);
+    EXPECT_EQ(half.Write().problem, LinkValueProblem::None);
 }
 
 // The button's own OPTION goes with the function: it makes the popup menu and the list box, and

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -421,6 +422,25 @@ TEST(PageEditor, HexadecimalPagesAreReadAndWrittenInTheirForm) {
     EXPECT_EQ(editor.Property(0, L"POSITION"), L"(15,15,55,35)");
     EXPECT_EQ(editor.Document().Get(L"BUTTON-000", L"POSITION"), L"2831352C31352C35352C333529");
     EXPECT_FALSE(editor.SetProperty(0, L"TEXT", std::wstring(1, wchar_t(0x20AC))));
+}
+
+// Lines ended by a CR alone, as the menu reads them: the page's objects are there, a new one
+// takes the next free number, and the saved page ends every line with CR LF.
+TEST(PageEditor, PagesWithCrOnlyLineEndsKeepTheirObjects) {
+    std::wstring text = Button(0, {10, 10, 50, 30}) + Text(0, {60, 10, 120, 30});
+    for (size_t at = text.find(L"\r\n"); at != std::wstring::npos; at = text.find(L"\r\n", at))
+        text.erase(at + 1, 1);
+    CPageEditor editor = Editor(text);
+    EXPECT_EQ(SectionsOf(editor), (std::vector<std::wstring>{L"TEXT-000", L"BUTTON-000"}));
+    const int added = editor.AddObject(ObjectKind::Button, {200, 200, 260, 230});
+    ASSERT_GE(added, 0);
+    EXPECT_EQ(editor.Objects()[static_cast<size_t>(added)].section, L"BUTTON-001");
+    const std::vector<uint8_t> bytes = editor.Document().Serialize();
+    const std::wstring saved = DecodeText(bytes.data(), bytes.size());
+    EXPECT_EQ(saved.find(L"[BUTTON-000]"), saved.rfind(L"[BUTTON-000]"));
+    EXPECT_EQ(saved.find(L'\r'), saved.find(L"\r\n"));
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), L'\r'),
+              std::count(saved.begin(), saved.end(), L'\n'));
 }
 
 } // namespace

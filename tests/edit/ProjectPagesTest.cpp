@@ -185,6 +185,30 @@ TEST_F(ProjectPagesTest, AddWritesAPageLikeTheMainPageAndListsIt) {
     EXPECT_TRUE(fs.Exists(In(L"gone.MENU")));
 }
 
+// The new page's title is the main page's as the menu shows it loose, in a form that the
+// archive's reader reads alike; a title that has no such form gives way to the page's name.
+TEST_F(ProjectPagesTest, AddWritesATitleBothReadersReadAlike) {
+    const struct {
+        const wchar_t* header;
+        const wchar_t* title; // as the main page writes it
+        const wchar_t* written;
+    } cases[] = {
+        {L"", L"\"My medium\"", L"TITLE=My medium\r\n"},
+        {L"", L"  My medium  ", L"TITLE=My medium\r\n"},
+        {L"", L"\"\"twice\"\"", L"TITLE=Prices\r\n"},
+        {L"PW=1\r\n", L"4D79206D656469756D", L"TITLE=My medium\r\n"},
+    };
+    for (const auto& c : cases) {
+        fs = MemoryFileSystem();
+        Page(L"START.MENU", std::wstring(L"[APPLICATION]\r\n") + c.header +
+                                L"[MENU]\r\nNAME=Main\r\n[WINDOW]\r\nTITLE=" + c.title + L"\r\n");
+        CProjectPages pages = Scanned();
+        ASSERT_TRUE(pages.Add(L"Prices").Ok()) << ToUtf8(c.title);
+        EXPECT_NE(Text(L"Prices.MENU").find(c.written), std::wstring::npos)
+            << ToUtf8(c.title) << ": " << ToUtf8(Text(L"Prices.MENU"));
+    }
+}
+
 TEST_F(ProjectPagesTest, AddNeverWritesOverAFile) {
     Page(L"START.MENU", kMainText);
     Page(L"taken.MENU", L"mine");

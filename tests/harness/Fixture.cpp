@@ -218,6 +218,35 @@ std::wstring SubPageText(const std::wstring& name, const std::wstring& title, in
     return text;
 }
 
+std::wstring HexPairsPage(const std::wstring& text) {
+    std::wstring page;
+    bool header = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L"\r\n", start);
+        std::wstring line = text.substr(start, end - start);
+        start = end == std::wstring::npos ? text.size() : end + 2;
+        if (!line.empty() && line[0] == L'[') {
+            header = line == L"[APPLICATION]";
+            page += line + L"\r\n" + (header ? L"PW=1\r\n" : L"");
+            continue;
+        }
+        const size_t equals = line.find(L'=');
+        if (header || equals == std::wstring::npos || page.empty()) {
+            page += line + L"\r\n";
+            continue;
+        }
+        std::wstring pairs;
+        for (const wchar_t c : line.substr(equals + 1)) {
+            wchar_t digits[3];
+            swprintf(digits, 3, L"%02X", static_cast<unsigned>(c));
+            pairs += digits;
+        }
+        page += line.substr(0, equals + 1) + pairs + L"\r\n";
+    }
+    return page;
+}
+
 std::wstring ButtonSection(int number, int left, int top, int right, int bottom,
                            const std::wstring& background, const std::wstring& lines) {
     wchar_t section[16];

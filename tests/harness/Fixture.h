@@ -59,6 +59,9 @@ std::wstring ProjectText(const std::wstring& name, const std::wstring& title, in
 // The same for a sub page (PAGETYPE=SUBPAGE).
 std::wstring SubPageText(const std::wstring& name, const std::wstring& title, int width, int height,
                          const std::wstring& color, const std::wstring& extra = L"");
+// The page text with every value written as hexadecimal pairs and the header's switch "PW=1"
+// added; the header's own keys (the creator mark that a built-in project needs) stay as written.
+std::wstring HexPairsPage(const std::wstring& text);
 // A [BUTTON-nnn] section of a coloured button at (left, top, right, bottom), its background
 // colour ("(200,200,200)"; none when empty) and further lines as given (LINK=..., OPTION=...).
 std::wstring ButtonSection(int number, int left, int top, int right, int bottom,

@@ -8,6 +8,7 @@
 #include "archive/CFileArchive.h"
 #include "archive/PeResources.h"
 #include "medium/SingleFileMenu.h"
+#include "model/CProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -169,4 +170,57 @@ TEST_F(ArchivePackingTest, SingleFileMenuRefusesWhatTheMenuWouldIgnore) {
     ASSERT_TRUE(
         FindResourceData(*files.FileBytes(L"C:\\d\\One.exe"), L"PROJECTFILE", L"FILE_1", resource));
     EXPECT_EQ(resource, *files.FileBytes(L"C:\\d\\MENU.DAT"));
+}
+
+// The archive's reader ends a value at the next CR and keeps blanks and quotes: pages are packed
+// with CR LF line ends and their lines as both readers read them, so every value reads as it
+// does from the loose file. A page that already is so, and every other file, is packed byte for
+// byte.
+TEST_F(ArchivePackingTest, PagesArePackedWithCrLfLineEnds) {
+    const struct {
+        const wchar_t* name;
+        Bytes bytes;
+        bool asItLies;
+    } cases[] = {
+        {L"LF.MENU",
+         EncodeUtf16LeWithBom(L"[WINDOW]\nTITLE=T\n[ACCESS]\nPASSWORD_EN=1\nPASSWORD=c\n"), false},
+        {L"cr.menu", Text("[WINDOW]\rTITLE=T\r[ACCESS]\rPASSWORD_EN=1\rPASSWORD=c\r"), false},
+        {L"Quoted.MENU",
+         EncodeUtf16LeWithBom(
+             L"[WINDOW]\r\nTITLE=\"T\"\r\n[ACCESS]\r\n PASSWORD_EN = 1\r\nPASSWORD='c'  \r\n"),
+         false},
+        {L"CRLF.MENU",
+         EncodeUtf16LeWithBom(L"[WINDOW]\r\nTITLE=T\r\n[ACCESS]\r\nPASSWORD_EN=1\r\nPASSWORD=c"),
+         true},
+        {L"notes.txt", Text("one\ntwo\n"), true},
+    };
+    for (const auto& c : cases)
+        files.AddFile(std::wstring(L"C:\\in\\") + c.name, c.bytes);
+    const PackResult result = PackFolder(L"C:\\in", L"C:\\out\\MENU.DAT", L"", progress);
+    ASSERT_TRUE(result.Packed()) << static_cast<int>(result.outcome);
+    CFileArchive archive;
+    ASSERT_TRUE(archive.OpenFile(L"C:\\out\\MENU.DAT", L""));
+    for (const auto& c : cases) {
+        int32_t size = 0;
+        const uint8_t* data = archive.GetEntryData(c.name, size);
+        ASSERT_NE(data, nullptr) << ToUtf8(c.name);
+        const Bytes packed(data, data + size);
+        if (c.asItLies) {
+            EXPECT_EQ(packed, c.bytes) << ToUtf8(c.name);
+            continue;
+        }
+        std::wstring text;
+        ASSERT_TRUE(archive.GetEntryText(c.name, text));
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == L'\r')
+                EXPECT_EQ(text.substr(i, 2), L"\r\n") << ToUtf8(c.name) << " at " << i;
+            if (text[i] == L'\n')
+                EXPECT_TRUE(i > 0 && text[i - 1] == L'\r') << ToUtf8(c.name) << " at " << i;
+        }
+        CProfile page;
+        ASSERT_TRUE(page.OpenText(text));
+        EXPECT_EQ(page.ReadString(L"WINDOW", L"TITLE", L""), L"T") << ToUtf8(c.name);
+        EXPECT_EQ(page.ReadString(L"ACCESS", L"PASSWORD_EN", L""), L"1") << ToUtf8(c.name);
+        EXPECT_EQ(page.ReadString(L"ACCESS", L"PASSWORD", L""), L"c") << ToUtf8(c.name);
+    }
 }

@@ -9,6 +9,7 @@
 #include "base/PortableProfileStore.h"
 #include "medium/StagingFolder.h"
 #include "model/CAccessControl.h"
+#include "model/CProfile.h"
 #include "model/KeyFileDocument.h"
 
 #include <gtest/gtest.h>
@@ -321,4 +322,42 @@ TEST_F(MediumLayoutTest, RefusalsKeepWhatTheirStepsFound) {
     EXPECT_FALSE(result.pack.has_value());
     EXPECT_FALSE(result.embed.has_value());
     EXPECT_EQ(result.title, L"Protected");
+}
+
+// A page of hexadecimal pairs: the medium's password is written in pairs, so the built menu asks
+// for it in every layout, and Autorun.inf names the title as the menu reads it. The switch
+// itself is no finding of the check that the layout runs.
+TEST_F(MediumLayoutTest, HexPairsPageAsksForThePasswordAndNamesItsTitle) {
+    files.AddUtf16File(
+        kMainPage,
+        L"[APPLICATION]\r\nCREATOR=MIRO-KestraneMenu\r\nPW=1\r\n[MENU]\r\nNAME=4D61696E\r\n"
+        L"PAGETYPE=4D41494E50414745\r\n[WINDOW]\r\nTITLE=4C6F636B6564\r\n"
+        L"WIDTH=333030\r\nHEIGHT=323030\r\n");
+    for (const auto layout :
+         {MediumLayoutKind::Loose, MediumLayoutKind::Packed, MediumLayoutKind::Single}) {
+        const std::string name = std::to_string(static_cast<int>(layout));
+        const MediumResult report = LayOutMedium(Options(layout, L"abc"), output);
+        ASSERT_TRUE(report.LaidOut()) << name << ": " << static_cast<int>(report.outcome);
+        for (const auto& finding : report.errors)
+            EXPECT_NE(finding.key, L"PW") << ToUtf8(finding.message);
+
+        // Read by the menu's own reader: from the disk file, or from the archive's text.
+        const CKeyFileDocument page = MediumMainPage(files, layout);
+        CProfile menu;
+        if (layout == MediumLayoutKind::Loose)
+            ASSERT_TRUE(menu.OpenFile(L"C:\\w\\disc\\Menu\\RESOURCE\\START.MENU")) << name;
+        else
+            ASSERT_TRUE(
+                menu.OpenText(DecodeText(page.Serialize().data(), page.Serialize().size())));
+        EXPECT_TRUE(menu.IsHexEncoded()) << name;
+        EXPECT_EQ(menu.ReadString(L"WINDOW", L"TITLE", L""), L"Locked") << name;
+        EXPECT_EQ(menu.ReadString(L"ACCESS", L"PASSWORD_EN", L""), L"1") << name;
+        EXPECT_EQ(menu.ReadString(L"ACCESS", L"PASSWORD", L""), MenuPasswordCode(L"abc")) << name;
+
+        const auto* autorun = files.FileBytes(L"C:\\w\\disc\\Autorun.inf");
+        ASSERT_NE(autorun, nullptr) << name;
+        const std::wstring inf = DecodeText(autorun->data(), autorun->size());
+        EXPECT_NE(inf.find(L"\r\nlabel=Locked\r\n"), std::wstring::npos) << ToUtf8(inf);
+        ASSERT_TRUE(RemoveTree(kOut));
+    }
 }

@@ -2,6 +2,9 @@
 // folder's reason (and then the folder is as it was); made, it lists every file written.
 #include "medium/ProjectTemplates.h"
 #include "MemoryFileSystem.h"
+#include "base/Text.h"
+#include "model/CProfile.h"
+#include "model/KeyFileDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +98,41 @@ TEST_F(ProjectTemplatesTest, CreatedProjectListsEveryFileWritten) {
     for (const auto& path : result.written)
         EXPECT_NE(files.FileBytes(path), nullptr) << ToUtf8(path);
     EXPECT_EQ(Names(L"C:\\w"), std::vector<std::wstring>{L"p"}) << "no staging folder is left";
+}
+
+// The title goes into the pages as both of the menu's readers read it alike: blanks at its ends
+// are dropped (the loose page reads them away), a title in quotes is refused (the loose page
+// reads them away, MENU.DAT shows them).
+TEST_F(ProjectTemplatesTest, TitleIsWrittenAsBothReadersReadIt) {
+    const struct {
+        const wchar_t* title;
+        TemplateOutcome outcome;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"  My Menu ", TemplateOutcome::kCreated, L"My Menu"},
+        {L"My \"big\" Menu", TemplateOutcome::kCreated, L"My \"big\" Menu"},
+        {L"   ", TemplateOutcome::kCreated, L"My Menu"},
+        {L"\"My Menu\"", TemplateOutcome::kTitleInQuotes, nullptr},
+        {L" 'My Menu'", TemplateOutcome::kTitleInQuotes, nullptr},
+    };
+    for (const auto& c : cases) {
+        files = MemoryFileSystem();
+        files.AddFolder(L"C:\\w");
+        for (const wchar_t* name : {L"single", L"subpages"}) {
+            const std::wstring folder = std::wstring(L"C:\\w\\") + name;
+            const CreateProjectResult result = CreateProjectFromTemplate(folder, name, c.title);
+            ASSERT_EQ(result.outcome, c.outcome) << ToUtf8(c.title);
+            if (!c.shown) {
+                EXPECT_FALSE(files.Exists(folder)) << ToUtf8(c.title);
+                continue;
+            }
+            CKeyFileDocument page;
+            ASSERT_TRUE(page.Load(folder + L"\\RESOURCE\\START.MENU"));
+            CProfile archive;
+            ASSERT_TRUE(
+                archive.OpenText(DecodeText(page.Serialize().data(), page.Serialize().size())));
+            EXPECT_EQ(page.Get(L"WINDOW", L"TITLE"), c.shown) << ToUtf8(c.title);
+            EXPECT_EQ(archive.ReadString(L"WINDOW", L"TITLE", L""), c.shown) << ToUtf8(c.title);
+        }
+    }
 }

@@ -2,9 +2,9 @@
 // names match as the menu's reader matches them, and a failed save leaves the old file whole.
 #include "model/KeyFileDocument.h"
 #include "MemoryFileSystem.h"
-#include "model/CProfile.h"
 #include "base/PortableProfileStore.h"
 #include "base/Text.h"
+#include "model/CProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST(KeyFileDocument, OtherEncodingsAndOddLineEndsRoundTrip) {
     ansi.Parse(cases[6]);
     EXPECT_EQ(ansi.Get(L"A", L"K"), std::wstring(1, wchar_t(0xE4)));
     ASSERT_TRUE(ansi.Set(L"A", L"K", L"x"));
-    EXPECT_EQ(ansi.Serialize(), Utf16(L"[A]\r\nK=x\n"));
+    EXPECT_EQ(ansi.Serialize(), Utf16(L"[A]\r\nK=x\r\n"));
 }
 
 TEST(KeyFileDocument, NamesMatchAsTheMenuReadsThem) {
@@ -150,7 +150,9 @@ TEST(KeyFileDocument, NamesMatchAsTheMenuReadsThem) {
                 << section << L" " << key;
 }
 
-TEST(KeyFileDocument, SetKeepsTheLineAroundTheValue) {
+// A changed line is written as the disk and the archive readers both read it: the key at the
+// start, no blanks around "=" or after the value; a trailing comment stays.
+TEST(KeyFileDocument, SetWritesTheLineAsBothReadersReadIt) {
     struct Case {
         const wchar_t* line;
         const wchar_t* value;
@@ -159,12 +161,12 @@ TEST(KeyFileDocument, SetKeepsTheLineAroundTheValue) {
     const Case cases[] = {
         {L"POSITION=(1,2,3,4)", L"(5,6,7,8)", L"POSITION=(5,6,7,8)"},
         {L"Position = (1,2,3,4)   /* keep me */", L"(5,6,7,8)",
-         L"Position = (5,6,7,8)   /* keep me */"},
-        {L"LINK= /* only a comment */", L"x", L"LINK= x /* only a comment */"},
+         L"Position=(5,6,7,8)   /* keep me */"},
+        {L"LINK= /* only a comment */", L"x", L"LINK=x /* only a comment */"},
         {L"LINK=a /* old */", L"b /* new */", L"LINK=b /* new */"},
-        {L"TEXT=a  ", L"b", L"TEXT=b  "},
+        {L"TEXT=a  ", L"b", L"TEXT=b"},
+        {L"TEXT=\"My Menu\"", L"My Menu", L"TEXT=My Menu"},
         {L"TEXT", L"b", L"TEXT=b"},
-        {L"TEXT=a", L" padded ", L"TEXT=\" padded \""},
         {L"TEXT=a", L"", L"TEXT="},
     };
     for (const Case& c : cases) {
@@ -176,6 +178,27 @@ TEST(KeyFileDocument, SetKeepsTheLineAroundTheValue) {
             << c.line;
         EXPECT_EQ(document.Get(L"S", key).substr(0, std::wstring(c.value).size()), c.value)
             << c.line;
+    }
+}
+
+// The disk reader takes blanks and a pair of quotes off a value, the archive reader keeps them:
+// no form of such a value reads alike in both, so it is refused.
+TEST(KeyFileDocument, RefusesValuesTheTwoReadersReadDifferently) {
+    const wchar_t* const refused[] = {L" padded", L"padded\t", L"\"My Menu\"", L"'x'", L"\"\""};
+    const wchar_t* const taken[] = {L"My \"quoted\" Menu", L"\"open", L"'mixed\"", L"\"", L"a b"};
+    for (const wchar_t* value : refused) {
+        CKeyFileDocument document = Parsed(L"[S]\r\nTEXT=a\r\n");
+        EXPECT_FALSE(ValueReadsAlike(value)) << value;
+        EXPECT_FALSE(document.Set(L"S", L"TEXT", value)) << value;
+        EXPECT_FALSE(document.Set(L"S", L"NEW", value)) << value;
+        EXPECT_EQ(TextOf(document), L"[S]\r\nTEXT=a\r\n") << value;
+    }
+    for (const wchar_t* value : taken) {
+        CKeyFileDocument document = Parsed(L"[S]\r\nTEXT=a\r\n");
+        EXPECT_TRUE(document.Set(L"S", L"TEXT", value)) << value;
+        CProfile archive;
+        ASSERT_TRUE(archive.OpenText(TextOf(document)));
+        EXPECT_EQ(archive.ReadString(L"S", L"TEXT", L""), document.Get(L"S", L"TEXT")) << value;
     }
 }
 
@@ -211,15 +234,41 @@ TEST(KeyFileDocument, NewKeysSectionsAndRemovals) {
                                 L"[button-001]\r\n"
                                 L"TYPE=WINDOWS\r\n");
 
-    // The file's own line ends, also for a last line without one.
+    // A changed page ends every line with CR LF, whatever ends it had; a last line without an
+    // end stays without.
     CKeyFileDocument unix = Parsed(L"[A]\nK=1");
     ASSERT_TRUE(unix.Set(L"A", L"L", L"2"));
     ASSERT_TRUE(unix.AddSection(L"B"));
     EXPECT_FALSE(unix.AddSection(L"b"));
-    EXPECT_EQ(TextOf(unix), L"[A]\nK=1\nL=2\n[B]");
+    EXPECT_EQ(TextOf(unix), L"[A]\r\nK=1\r\nL=2\r\n[B]");
     ASSERT_TRUE(unix.RemoveSection(L"B"));
     ASSERT_TRUE(unix.RemoveKey(L"A", L"L"));
-    EXPECT_EQ(TextOf(unix), L"[A]\nK=1");
+    EXPECT_EQ(TextOf(unix), L"[A]\r\nK=1");
+}
+
+// A CR alone ends a line, as the private-profile reader ends it: such a page has its sections,
+// is given back byte for byte while unchanged, and written with CR LF once changed.
+TEST(KeyFileDocument, LineEndsOfEveryKind) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* changed; // after a key of [B] is set and a known section added again
+    } cases[] = {
+        {L"[A]\rK=1\r[B]\rK=2\r", L"[A]\r\nK=1\r\n[B]\r\nK=3\r\n"},
+        {L"[A]\nK=1\n[B]\nK=2\n", L"[A]\r\nK=1\r\n[B]\r\nK=3\r\n"},
+        {L"[A]\r\nK=1\n[B]\rK=2", L"[A]\r\nK=1\r\n[B]\r\nK=3"},
+        {L"[A]\r\nK=1\r\n[B]\r\nK=2\r\n", L"[A]\r\nK=1\r\n[B]\r\nK=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = Utf16(c.text);
+        CKeyFileDocument document;
+        document.Parse(bytes);
+        EXPECT_EQ(document.Serialize(), bytes);
+        EXPECT_EQ(document.Sections(), (std::vector<std::wstring>{L"A", L"B"}));
+        EXPECT_EQ(document.Get(L"B", L"K"), L"2");
+        EXPECT_FALSE(document.AddSection(L"B"));
+        ASSERT_TRUE(document.Set(L"B", L"K", L"3"));
+        EXPECT_EQ(TextOf(document), c.changed);
+    }
 }
 
 TEST(KeyFileDocument, RefusesWhatWouldBreakTheLines) {
@@ -306,3 +355,15 @@ TEST(KeyFileDocument, SaveReplacesTheFileOrLeavesItWhole) {
 }
 
 } // namespace
+
+// For packing: each key's line as both readers read it, where the value has such a form.
+TEST(KeyFileDocument, LinesAreWrittenAsBothReadersReadThem) {
+    CKeyFileDocument document = Parsed(L"[S]\r\n  Title = \"My Menu\"  \r\nTEXT= a /* c */\r\n"
+                                       L"TWICE=\"\"x\"\"\r\nPLAIN=p\r\nBARE\r\n");
+    document.WriteLinesAsBothReadersRead();
+    EXPECT_EQ(TextOf(document), L"[S]\r\nTitle=My Menu\r\nTEXT=a /* c */\r\n"
+                                L"TWICE=\"\"x\"\"\r\nPLAIN=p\r\nBARE\r\n");
+    const uint64_t revision = document.Revision();
+    document.WriteLinesAsBothReadersRead();
+    EXPECT_EQ(document.Revision(), revision) << "nothing left to rewrite";
+}

@@ -122,6 +122,8 @@ protected:
 TEST_F(ProfileParityTest, Utf16WithByteOrderMark) {
     CheckFile(folder.Write(L"crlf.menu", Utf16File(ProjectLines(L"\r\n"))));
     CheckFile(folder.Write(L"lf.menu", Utf16File(ProjectLines(L"\n"))));
+    // A CR alone ends a line too.
+    CheckFile(folder.Write(L"cr.menu", Utf16File(ProjectLines(L"\r"))));
 }
 
 // The other two marks the platform reads: UTF-16 big endian and UTF-8.
@@ -137,11 +139,13 @@ TEST_F(ProfileParityTest, BigEndianAndUtf8WithByteOrderMark) {
 }
 
 TEST_F(ProfileParityTest, AnsiCodePage) {
-    std::string crlf, lf;
-    if (!AnsiFile(ProjectLines(L"\r\n"), crlf) || !AnsiFile(ProjectLines(L"\n"), lf))
+    std::string crlf, lf, cr;
+    if (!AnsiFile(ProjectLines(L"\r\n"), crlf) || !AnsiFile(ProjectLines(L"\n"), lf) ||
+        !AnsiFile(ProjectLines(L"\r"), cr))
         GTEST_SKIP() << "the ANSI code page has no e acute";
     CheckFile(folder.Write(L"crlf.menu", crlf));
     CheckFile(folder.Write(L"lf.menu", lf));
+    CheckFile(folder.Write(L"cr.menu", cr));
 }
 
 TEST_F(ProfileParityTest, EmptyAndMissingFilesGiveTheDefaults) {

@@ -1,6 +1,7 @@
 #include "programs/designer/CMainWindow.h"
 
 #include "edit/LinkEdit.h"
+#include "model/HexPairs.h"
 #include "programs/designer/CLinkDialog.h"
 #include "programs/designer/ItemsDialog.h"
 
@@ -30,6 +31,7 @@ void CMainWindow::EditLink() {
         return;
     }
     CLinkEdit link(editor_->Property(object, kLinkKey), editor_->Property(object, kOptionKey));
+    link.SetStoredAsHexPairs(StoresHexPairs(editor_->Document()));
 
     if (pages_)
         pages_->Scan(); // pages made or linked since the last change are offered too

@@ -1,9 +1,11 @@
 #include "programs/designer/CMainWindow.h"
 
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "edit/PageProperties.h"
 #include "model/CAccessControl.h"
 #include "model/CProfile.h"
+#include "model/HexPairs.h"
 #include "model/PageSections.h"
 #include "programs/designer/CAccessDlg.h"
 #include "programs/designer/CPagePropertiesDlg.h"
@@ -68,7 +70,10 @@ void TakeBackMissed(HWND owner, CPageEditor& editor, bool wrote,
         return;
     if (wrote)
         editor.Undo();
-    ShowMessage(owner, Format(IDS_SETTINGS_NOT_WRITTEN, missed.front().key), MB_OK | MB_ICONERROR);
+    const PageKeyChange& first = missed.front();
+    const bool apart = !StoresHexPairs(editor.Document()) && !ValueReadsAlike(first.value);
+    ShowMessage(owner, Format(apart ? IDS_VALUE_READS_APART : IDS_SETTINGS_NOT_WRITTEN, first.key),
+                MB_OK | MB_ICONERROR);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "programs/designer/CPropertyList.h"
 
 #include "base/CEnumValue.h"
+#include "base/PortableProfileStore.h"
 #include "base/Text.h"
 #include "check/KnownKeys.h"
 #include "model/CMIRO_LogFont.h"
+#include "model/HexPairs.h"
 #include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/ProjectFileChooser.h"
@@ -150,7 +152,7 @@ void CPropertyList::Show(const CPageEditor& editor, int index) {
                 continue; // a key some kinds list twice
             const int row = static_cast<int>(rows_.size());
             const bool present = document.HasKey(object.section, key.name);
-            Row entry{key.name, present ? document.Get(object.section, key.name) : L"",
+            Row entry{key.name, present ? PageValue(document, object.section, key.name) : L"",
                       key.defaultValue, EditorOf(object.section, key.name)};
             list_.InsertItem(row, entry.key);
             list_.SetItemText(row, 1, entry.value);
@@ -399,5 +401,10 @@ bool CPropertyList::Commit(CPageEditor& editor) {
                     MB_OK | MB_ICONWARNING);
         return false;
     }
-    return editor.SetProperty(object_, row.key, value);
+    if (!editor.SetProperty(object_, row.key, value)) {
+        if (!StoresHexPairs(editor.Document()) && !ValueReadsAlike(value))
+            ShowMessage(owner_, Format(IDS_VALUE_READS_APART, row.key), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }

@@ -125,6 +125,8 @@ std::wstring TemplateFailureText(const CreateProjectResult& result) {
         break;
     case TemplateOutcome::kUnknownTemplate:
         return Format(IDS_NEW_UNKNOWN_TEMPLATE, result.templateName);
+    case TemplateOutcome::kTitleInQuotes:
+        return LoadResourceString(IDS_NEW_TITLE_IN_QUOTES);
     case TemplateOutcome::kHoldsProject:
         return Format(IDS_NEW_HOLDS_PROJECT, result.folder, result.name);
     case TemplateOutcome::kHoldsName:

@@ -14,6 +14,8 @@
 #define IDS_FILTER_ICONS 459
 #define IDS_FILTER_SOUNDS 460
 #define IDS_FILTER_TEXTS 461
+// A value with blanks at its ends or in quotes: the two readers of a page read it apart.
+#define IDS_VALUE_READS_APART 462
 
 #define IDD_PAGE_PROPERTIES 1400
 #define IDD_ACCESS 1401

@@ -68,6 +68,9 @@ std::wstring TemplateFailureText(const CreateProjectResult& result, const PathSt
     case TemplateOutcome::kUnknownTemplate:
         return L"There is no template " + Quoted(result.templateName) +
                L"; the templates are single, subpages and installer.";
+    case TemplateOutcome::kTitleInQuotes:
+        return L"The title is in quotes: the menu would show them from MENU.DAT but not from a "
+               L"loose page. Give the title without the quotes around it.";
     case TemplateOutcome::kHoldsProject:
         return folder + L" already holds a project (" + paths.Shown(result.name) +
                L"); choose a new or empty folder.";
