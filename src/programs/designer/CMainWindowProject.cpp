@@ -4,6 +4,7 @@
 #include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
+#include "check/FindingPlace.h"
 #include "check/ProjectCheck.h"
 #include "edit/FormatReference.h"
 #include "edit/RecentProjects.h"
@@ -68,12 +69,8 @@ std::wstring RecentItemText(size_t index, const std::wstring& path) {
 }
 
 std::wstring FindingLine(const Finding& finding) {
-    std::wstring place = finding.file;
-    if (!finding.section.empty())
-        place += L" [" + finding.section + L"]";
-    if (!finding.key.empty())
-        place += L" " + finding.key;
-    return Format(IDS_RUN_FINDING, place, finding.message);
+    return Format(IDS_RUN_FINDING, PlaceText(finding.file, finding.section, finding.key),
+                  finding.message);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "programs/designer/MediumText.h"
 
 #include "base/PathUtil.h"
+#include "check/FindingPlace.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/Resources.h"
@@ -107,16 +108,6 @@ std::wstring EmbedFailureText(const EmbedResult& result) {
     return std::wstring();
 }
 
-// Where a file is named: the page, its section and key.
-std::wstring ReferencePlace(const FileReference& at) {
-    std::wstring place = at.file;
-    if (!at.section.empty())
-        place += L" [" + at.section + L"]";
-    if (!at.key.empty())
-        place += L" " + at.key;
-    return place;
-}
-
 } // namespace
 
 std::wstring TemplateFailureText(const CreateProjectResult& result) {
@@ -208,10 +199,11 @@ std::wstring MediumFailureText(const MediumResult& result) {
     case MediumOutcome::kProjectHoldsName:
         return Format(IDS_MEDIUM_PROJECT_HOLDS, result.project, result.name);
     case MediumOutcome::kContentsRefused:
-        return Format(result.contents == ContentsOutcome::kServedByOther
-                          ? IDS_MEDIUM_SERVED_BY_OTHER
-                          : IDS_MEDIUM_PROJECT_ON_DISK,
-                      ReferencePlace(result.reference), result.reference.name, result.name);
+        return Format(
+            result.contents == ContentsOutcome::kServedByOther ? IDS_MEDIUM_SERVED_BY_OTHER
+                                                               : IDS_MEDIUM_PROJECT_ON_DISK,
+            PlaceText(result.reference.file, result.reference.section, result.reference.key),
+            result.reference.name, result.name);
     case MediumOutcome::kMediumErrors:
         if (result.mediumErrors.empty())
             return Format(IDS_MEDIUM_MEDIUM_UNREADABLE, result.detail, result.out);

@@ -1,6 +1,7 @@
 #include "programs/menucheck/Menucheck.h"
 
 #include "base/Text.h"
+#include "check/FindingPlace.h"
 #include "check/ProjectCheck.h"
 
 namespace {
@@ -50,13 +51,8 @@ void WriteText(const std::wstring& project, const std::wstring& checked,
         return;
     }
     for (const Finding& f : result.findings) {
-        std::wstring place = paths.Shown(f.file);
-        if (!f.section.empty())
-            place += L" [" + f.section + L"]";
-        if (!f.key.empty())
-            place += L" " + f.key;
-        output.Out(place + L": " + paths.Message(f.message, checked) + L" (" +
-                   FindingKindName(f.kind) + L")");
+        output.Out(PlaceText(paths.Shown(f.file), f.section, f.key) + L": " +
+                   paths.Message(f.message, checked) + L" (" + FindingKindName(f.kind) + L")");
     }
     if (result.findings.empty())
         output.Out(project + L": no findings");

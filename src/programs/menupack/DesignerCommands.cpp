@@ -2,6 +2,7 @@
 
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "check/FindingPlace.h"
 #include "medium/FolderFiles.h"
 #include "medium/MediumLayout.h"
 #include "medium/ProjectTemplates.h"
@@ -18,12 +19,8 @@ std::wstring Relative(const std::wstring& path, const std::wstring& folder) {
 
 void ShowFinding(const Finding& f, const wchar_t* severity, const std::wstring& project,
                  const PathStyle& paths, ICommandOutput& output) {
-    std::wstring place = paths.Shown(f.file);
-    if (!f.section.empty())
-        place += L" [" + f.section + L"]";
-    if (!f.key.empty())
-        place += L" " + f.key;
-    output.Err(L"menupack: " + std::wstring(severity) + L": " + place + L": " +
+    output.Err(L"menupack: " + std::wstring(severity) + L": " +
+               PlaceText(paths.Shown(f.file), f.section, f.key) + L": " +
                paths.Message(f.message, project));
 }
 

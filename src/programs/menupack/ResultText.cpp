@@ -2,6 +2,7 @@
 
 #include "base/PathUtil.h"
 #include "base/Text.h"
+#include "check/FindingPlace.h"
 
 namespace {
 
@@ -158,12 +159,8 @@ namespace {
 // Why a file named by the project cannot be carried by the medium's archive nor its disk.
 std::wstring ContentsText(const MediumResult& result, const PathStyle& paths) {
     const FileReference& at = result.reference;
-    std::wstring place = paths.Shown(at.file);
-    if (!at.section.empty())
-        place += L" [" + at.section + L"]";
-    if (!at.key.empty())
-        place += L" " + at.key;
-    const std::wstring named = place + L" names " + Quoted(at.name) + L": ";
+    const std::wstring named =
+        PlaceText(paths.Shown(at.file), at.section, at.key) + L" names " + Quoted(at.name) + L": ";
     switch (result.contents) {
     case ContentsOutcome::kPlanned:
         break;
