@@ -65,15 +65,22 @@ LauncherKeyCheck CheckText(const std::wstring& key, const std::wstring& text) {
         if (IsLineBreak(c))
             return Problem(LauncherKeyProblem::kLineBreak, key);
     }
-    for (const wchar_t* other : kLauncherKeys) {
-        const std::wstring pattern = std::wstring(other) + L"=";
-        if (text.find(pattern) != std::wstring::npos)
-            return Problem(LauncherKeyProblem::kHoldsKey, key, pattern);
-    }
+    const std::wstring inside = LauncherKeyInside(text);
+    if (!inside.empty())
+        return Problem(LauncherKeyProblem::kHoldsKey, key, inside);
     return {};
 }
 
 } // namespace
+
+std::wstring LauncherKeyInside(const std::wstring& text) {
+    for (const wchar_t* key : kLauncherKeys) {
+        const std::wstring pattern = std::wstring(key) + L"=";
+        if (text.find(pattern) != std::wstring::npos)
+            return pattern;
+    }
+    return {};
+}
 
 LauncherKeyCheck CheckLauncherKeys(const LauncherKeys& keys) {
     const std::pair<const wchar_t*, const std::wstring*> texts[] = {

@@ -36,6 +36,10 @@ struct LauncherKeyCheck {
     bool Ok() const { return problem == LauncherKeyProblem::kNone; }
 };
 
+// The launcher's key and "=" ("MIRO-EXE=" and so on) that text holds, which the launcher would
+// read as that key wherever it stands in Autorun.inf; empty when it holds none.
+std::wstring LauncherKeyInside(const std::wstring& text);
+
 // Whether the launcher would read every key as it was set.
 LauncherKeyCheck CheckLauncherKeys(const LauncherKeys& keys);
 

@@ -219,6 +219,9 @@ private:
         if (!result_.errors.empty() && !options_.force)
             return Refuse(MediumOutcome::kCheckerErrors);
         result_.title = ProjectTitle(startMenu_);
+        result_.detail = LauncherKeyInside(result_.title);
+        if (!result_.detail.empty())
+            return Refuse(MediumOutcome::kTitleHoldsKey);
         result_.label = MediumLabel(result_.title);
         result_.labelShortened = result_.title.size() > kMaxMediumLabel;
         return true;

@@ -57,6 +57,7 @@ enum class MediumOutcome {
                          // name is folder.name
     kOutHoldsMedium,     // out holds a medium our layout built, and replace was not given
     kLauncherKeyRefused, // launcher: a key for the launcher that it would not read as set
+    kTitleHoldsKey,      // detail: a launcher's key and "=" in the title, which label= hands on
     kCannotReadMainPage, // path: the main page that was to get the password
     kCancelled,          // stopped through MediumOptions::cancel
     kStagingFailed,      // staging: why the medium could not be put in place

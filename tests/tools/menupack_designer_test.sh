@@ -236,6 +236,10 @@ has err.txt "There is no picture \"start.jpeg\"."
 printf x >start.jpeg
 run 2 medium p-long m-bad --programs progs --launcher-picture start.jpeg
 has err.txt "The launcher shows only gif, jpg, bmp and png pictures, not \"start.jpeg\"."
+# A title that label= would hand to the launcher as one of its keys: refused, nothing written.
+run 0 new p-key --title "Setup MIRO-EXE=evil.exe"
+run 1 medium p-key m-bad --programs progs
+has err.txt "The project's title holds \"MIRO-EXE=\", which the launcher would read from Autorun.inf as its key; change the title."
 run 2 create p-long x.dat --replace
 has err.txt "only medium takes --replace and the --launcher- options."
 [ ! -e m-bad ] && [ ! -e x.dat ] || fail "a refused medium wrote something"

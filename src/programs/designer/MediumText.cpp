@@ -188,6 +188,8 @@ std::wstring MediumFailureText(const MediumResult& result) {
         return Format(IDS_MEDIUM_OUT_HOLDS_MEDIUM, result.out);
     case MediumOutcome::kLauncherKeyRefused:
         return LauncherKeyText(result.launcher);
+    case MediumOutcome::kTitleHoldsKey:
+        return Format(IDS_MEDIUM_TITLE_HOLDS_KEY, result.detail);
     case MediumOutcome::kCannotReadMainPage:
         return Format(IDS_MEDIUM_CANNOT_READ, result.path);
     case MediumOutcome::kCancelled:

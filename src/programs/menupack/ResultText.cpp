@@ -248,6 +248,9 @@ std::wstring MediumFailureText(const MediumResult& result, const PathStyle& path
         return out + L" already holds a medium laid out before; give --replace to replace it.";
     case MediumOutcome::kLauncherKeyRefused:
         return LauncherKeyText(result.launcher, paths);
+    case MediumOutcome::kTitleHoldsKey:
+        return L"The project's title holds \"" + result.detail +
+               L"\", which the launcher would read from Autorun.inf as its key; change the title.";
     case MediumOutcome::kCannotReadMainPage:
         return L"Cannot read " + paths.Quoted(result.path) + L".";
     case MediumOutcome::kCancelled:
