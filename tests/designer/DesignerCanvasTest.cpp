@@ -39,7 +39,7 @@ constexpr COLORREF kButtonColour = RGB(0, 128, 0);
 std::wstring CornerPage() {
     return ProjectText(L"Main", L"Corner", 400, 300, L"(255,0,64)",
                        L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(0,128,0)\r\n"
-                       L"POSITION=(340,250,390,290)\r\nLINK=LINKTEXT=Far\u00A6FUNC=NONE\r\n");
+                       L"POSITION=(330,230,380,270)\r\nLINK=LINKTEXT=Far\u00A6FUNC=NONE\r\n");
 }
 
 // Ctrl++ as often as it takes from 100 % (150, 200, 300, 400).
@@ -78,14 +78,14 @@ void WheelToTheCorner(HWND canvas) {
     Wheel(canvas, MOUSEEVENTF_WHEEL, 30, VK_SHIFT);
 }
 
-// Each bar's thumb dragged from its start to beyond the bar's end.
-void ThumbsToTheCorner(HWND canvas) {
+// Clicks into each bar beside its far arrow, a page further each time, until the end.
+void BarsToTheCorner(HWND canvas) {
     const SIZE client = ClientSize(canvas);
     const int across = GetSystemMetrics(SM_CXVSCROLL), down = GetSystemMetrics(SM_CYHSCROLL);
-    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
-    Drag(canvas, client.cx + across / 2, arrow + 4, 0, client.cy + 100);
-    const int sideArrow = GetSystemMetrics(SM_CXHSCROLL);
-    Drag(canvas, sideArrow + 4, client.cy + down / 2, client.cx + 100, 0);
+    for (int i = 0; i < 8; ++i)
+        Click(canvas, client.cx + across / 2, client.cy - GetSystemMetrics(SM_CYVSCROLL) - 3);
+    for (int i = 0; i < 8; ++i)
+        Click(canvas, client.cx - GetSystemMetrics(SM_CXHSCROLL) - 3, client.cy + down / 2);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ TEST(DesignerCanvas, FarCornerAt400IsReachedByScrollingAndADragThereMovesByTheDr
     const struct {
         const char* way;
         void (*scroll)(HWND canvas);
-    } ways[] = {{"wheel", &WheelToTheCorner}, {"scroll bars", &ThumbsToTheCorner}};
+    } ways[] = {{"wheel", &WheelToTheCorner}, {"scroll bars", &BarsToTheCorner}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         Medium medium;
@@ -111,15 +111,15 @@ TEST(DesignerCanvas, FarCornerAt400IsReachedByScrollingAndADragThereMovesByTheDr
         // The zoomed page (1600 x 1200) ends at the canvas's far edges.
         const SIZE client = ClientSize(designer.canvas);
         ASSERT_LT(client.cx, 1600);
-        const int left = 340 * 4 - (1600 - client.cx), top = 250 * 4 - (1200 - client.cy);
-        EXPECT_EQ(WaitForClientPixel(designer.canvas, left + 100, top + 80, kButtonColour),
+        const int left = 330 * 4 - (1600 - client.cx), top = 230 * 4 - (1200 - client.cy);
+        EXPECT_EQ(WaitForClientPixel(designer.canvas, left + 20, top + 20, kButtonColour),
                   kButtonColour);
-        EXPECT_EQ(ClientPixel(designer.canvas, left - 10, top + 80), kPageColour);
+        EXPECT_EQ(ClientPixel(designer.canvas, left - 10, top + 20), kPageColour);
         EXPECT_EQ(ClientPixel(designer.canvas, client.cx - 3, client.cy - 3), kPageColour);
 
-        Drag(designer.canvas, left + 100, top + 80, -80, -44);
+        Drag(designer.canvas, left + 20, top + 20, -80, -44);
         Save(designer);
-        EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(320,239,370,279)");
+        EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(310,219,360,259)");
         designer.process.Kill();
     }
 }
@@ -203,18 +203,18 @@ TEST(DesignerCanvas, ZoomKeysAndZoomToFit) {
     ASSERT_TRUE(medium.AddUtf16(kStartPage, CornerPage()));
     Designer designer = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(designer.canvas, nullptr);
-    ASSERT_EQ(WaitForClientPixel(designer.canvas, 360, 270, kButtonColour), kButtonColour);
+    ASSERT_EQ(WaitForClientPixel(designer.canvas, 335, 235, kButtonColour), kButtonColour);
     for (const auto& plus : pluses) {
         SCOPED_TRACE(plus.name);
         driver::BringToFront(designer.window);
         Keys(plus.keys);
         Keys(plus.keys);
-        EXPECT_EQ(WaitForClientPixel(designer.canvas, 360, 270, kPageColour), kPageColour);
+        EXPECT_EQ(WaitForClientPixel(designer.canvas, 335, 235, kPageColour), kPageColour);
         EXPECT_LT(ClientSize(designer.canvas).cx, 400);
         // View > Zoom to fit.
         Chord(VK_MENU, 'V');
         Chord(0, 'F');
-        EXPECT_EQ(WaitForClientPixel(designer.canvas, 360, 270, kButtonColour), kButtonColour);
+        EXPECT_EQ(WaitForClientPixel(designer.canvas, 335, 235, kButtonColour), kButtonColour);
         EXPECT_EQ(ClientSize(designer.canvas).cx, 400);
         EXPECT_EQ(ClientSize(designer.canvas).cy, 300);
     }

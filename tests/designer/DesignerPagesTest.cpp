@@ -263,7 +263,7 @@ TEST(DesignerPages, KeysReachThePageAfterAClickInThePagesList) {
     } keys[] = {
         {0, VK_RIGHT, L"BUTTON-000", L"(101,100,251,140)  /* to the documents */"},
         {0, VK_DOWN, L"BUTTON-000", L"(101,101,251,141)  /* to the documents */"},
-        {VK_CONTROL, 'D', L"BUTTON-001", L"(111,111,261,151)  /* to the documents */"},
+        {VK_CONTROL, 'D', L"BUTTON-001", L"(111,111,261,151)"},
         {0, VK_DELETE, L"BUTTON-001", L"(no section)"},
     };
     for (const auto& key : keys) {

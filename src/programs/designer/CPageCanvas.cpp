@@ -316,9 +316,18 @@ void CPageCanvas::PaintPage(HDC dc) {
     if (zoom_ == 100) {
         BitBlt(dc, 0, 0, width, height, page.Get(), 0, 0, SRCCOPY);
     } else {
+        // Only the page pixels in view, whole: a stretch clipped by the device rounds its source
+        // edge and shifts the picture by up to a zoomed pixel.
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        const int left = std::clamp(ToPage(scroll_.x), 0, width);
+        const int top = std::clamp(ToPage(scroll_.y), 0, height);
+        const int right = std::clamp(ToPage(scroll_.x + client.right) + 1, left, width);
+        const int bottom = std::clamp(ToPage(scroll_.y + client.bottom) + 1, top, height);
         const int saved = SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, 0, 0, ToClient(width), ToClient(height), page.Get(), 0, 0, width, height,
-                   SRCCOPY);
+        StretchBlt(dc, ToClient(left), ToClient(top), ToClient(right) - ToClient(left),
+                   ToClient(bottom) - ToClient(top), page.Get(), left, top, right - left,
+                   bottom - top, SRCCOPY);
         SetStretchBltMode(dc, saved);
     }
 }
