@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -49,20 +50,20 @@ void ZoomInSteps(const Designer& designer, int steps) {
         Chord(VK_CONTROL, VK_ADD);
 }
 
-void Wheel(HWND window, DWORD flag, int notches, UINT modifier) {
-    const SIZE size = ClientSize(window);
-    PointerTo(OnScreen(window, size.cx / 2, size.cy / 2));
+// The wheel turned by notches at a client point, away from the user for a positive count.
+void Wheel(HWND window, POINT at, DWORD flag, int notches, UINT modifier) {
+    PointerTo(OnScreen(window, at.x, at.y));
     Sleep(100);
     INPUT key{};
     key.type = INPUT_KEYBOARD;
     key.ki.wVk = static_cast<WORD>(modifier);
     if (modifier)
         SendInput(1, &key, sizeof key);
-    for (int i = 0; i < notches; ++i) {
+    for (int i = 0; i < std::abs(notches); ++i) {
         INPUT turn{};
         turn.type = INPUT_MOUSE;
         turn.mi.dwFlags = flag;
-        turn.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+        turn.mi.mouseData = static_cast<DWORD>(notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA);
         SendInput(1, &turn, sizeof turn);
         Sleep(20);
     }
@@ -74,8 +75,10 @@ void Wheel(HWND window, DWORD flag, int notches, UINT modifier) {
 
 // The wheel down to the end, Shift+wheel across to it.
 void WheelToTheCorner(HWND canvas) {
-    Wheel(canvas, MOUSEEVENTF_WHEEL, 30, 0);
-    Wheel(canvas, MOUSEEVENTF_WHEEL, 30, VK_SHIFT);
+    const SIZE size = ClientSize(canvas);
+    const POINT middle{size.cx / 2, size.cy / 2};
+    Wheel(canvas, middle, MOUSEEVENTF_WHEEL, -30, 0);
+    Wheel(canvas, middle, MOUSEEVENTF_WHEEL, -30, VK_SHIFT);
 }
 
 // Clicks into each bar beside its far arrow, a page further each time, until the end.
@@ -218,4 +221,21 @@ TEST(DesignerCanvas, ZoomKeysAndZoomToFit) {
         EXPECT_EQ(ClientSize(designer.canvas).cx, 400);
         EXPECT_EQ(ClientSize(designer.canvas).cy, 300);
     }
+}
+
+// Ctrl+wheel zooms about the pointer: the page point under it stays there, the page grows
+// around it (the button's right part comes under the point right of it).
+TEST(DesignerCanvas, CtrlWheelZoomsAtThePointer) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, CornerPage()));
+    Designer designer = StartDesigner(medium.Path(kStartPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 10, 10);
+    ASSERT_EQ(WaitForClientPixel(designer.canvas, 335, 235, kButtonColour), kButtonColour);
+    ASSERT_EQ(ClientPixel(designer.canvas, 395, 235), kPageColour);
+    Wheel(designer.canvas, {335, 235}, MOUSEEVENTF_WHEEL, 2, VK_CONTROL); // 150, 200 %
+    EXPECT_EQ(WaitForClientPixel(designer.canvas, 375, 235, kButtonColour), kButtonColour);
+    EXPECT_EQ(ClientPixel(designer.canvas, 335, 235), kButtonColour);
+    EXPECT_EQ(ClientPixel(designer.canvas, 315, 235), kPageColour);
+    EXPECT_LT(ClientSize(designer.canvas).cx, 400) << "scroll bars at 200 %";
 }
