@@ -244,6 +244,39 @@ TEST(DesignerPages, ListClickAndSubmenuDoubleClickSwitchTheCanvas) {
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
 }
 
+// A page picked in the pages list takes the keys meant for the page: an arrow moves the selected
+// button, Ctrl+D duplicates it, Delete removes the copy, with no click on the canvas between.
+TEST(DesignerPages, KeysReachThePageAfterAClickInThePagesList) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, MainPage()));
+    ASSERT_TRUE(medium.AddUtf16(kDocs, DocsPage()));
+    const std::wstring file = medium.Path(kStartPage);
+    PagesDesigner designer = StartPagesDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.pages, nullptr);
+    steps::Click(designer.canvas, 120, 110); // selects the grey button
+
+    const struct {
+        UINT modifier;
+        UINT key;
+        const wchar_t* section;
+        const wchar_t* position;
+    } keys[] = {
+        {0, VK_RIGHT, L"BUTTON-000", L"(101,100,251,140)  /* to the documents */"},
+        {0, VK_DOWN, L"BUTTON-000", L"(101,101,251,141)  /* to the documents */"},
+        {VK_CONTROL, 'D', L"BUTTON-001", L"(111,111,261,151)"},
+        {0, VK_DELETE, L"BUTTON-001", L"(no section)"},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.key);
+        ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
+        ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU - Designer"));
+        Chord(key.modifier, key.key);
+        Chord(VK_CONTROL, 'S');
+        ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));
+        EXPECT_EQ(steps::WrittenValue(file, key.section, L"POSITION"), key.position);
+    }
+}
+
 // Each page keeps its unsaved change while another is shown; Ctrl+S saves both.
 TEST(DesignerPages, ChangesSurviveSwitchingAndCtrlSSavesEveryPage) {
     Medium medium;

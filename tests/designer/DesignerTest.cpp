@@ -140,7 +140,8 @@ TEST(Designer, GripResizesAndUndoRedoAndDeleteReachTheFile) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(20,200,80,230)");
 }
 
-// At 200 % the canvas is twice the page and a drag moves by half as many page pixels.
+// At 200 % the page is twice its size, seen through the canvas's pane (the window was fitted to
+// the page at 100 %) with scroll bars, and a drag moves by half as many page pixels.
 TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, EditPage()));
@@ -149,8 +150,11 @@ TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     ASSERT_NE(designer.canvas, nullptr);
     Chord(VK_CONTROL, VK_ADD); // 150 %
     Chord(VK_CONTROL, VK_ADD); // 200 %
-    EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 800);
-    EXPECT_EQ(driver::ClientSize(designer.canvas).cy, 600);
+    const RECT pane = driver::WindowRect(designer.canvas);
+    EXPECT_EQ(pane.right - pane.left, 400);
+    EXPECT_EQ(pane.bottom - pane.top, 300);
+    EXPECT_LT(driver::ClientSize(designer.canvas).cx, 400) << "a scroll bar beside the page";
+    EXPECT_LT(driver::ClientSize(designer.canvas).cy, 300) << "a scroll bar below the page";
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 350, 260, RGB(200, 200, 200)),
               RGB(200, 200, 200));
     Drag(designer.canvas, 300, 240, 74, 46);

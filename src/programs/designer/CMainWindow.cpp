@@ -26,13 +26,21 @@ constexpr int kPropertiesWidth = 330;
 constexpr int kFindingsHeight = 110;
 constexpr int kPagesHeight = 110;
 constexpr UINT kCommitProperty = WM_APP + 10;
-constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
+constexpr UINT kFocusCanvas = WM_APP + 40;
 
 UINT SaveErrorText(FileReplaceResult error) {
     static constexpr std::pair<FileReplaceResult, UINT> kTexts[] = {
         {FileReplaceResult::kCannotCreate, IDS_SAVE_CANNOT_CREATE},
         {FileReplaceResult::kCannotReplace, IDS_SAVE_CANNOT_REPLACE}};
     return TextIdOf(kTexts, error, IDS_SAVE_CANNOT_WRITE);
+}
+
+// A key that moves through a list box is held down (the list's selection changed by the keys).
+bool ListKeyDown() {
+    for (const int key : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_PRIOR, VK_NEXT})
+        if (GetKeyState(key) < 0)
+            return true;
+    return false;
 }
 
 // The Add menu's commands and the kinds of object they add.
@@ -91,7 +99,7 @@ bool CMainWindow::OnCreate() {
     SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
                       GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
     properties_.SetCommitTarget(hwnd_, kCommitProperty);
-    status_.SetParts({180, -1});
+    status_.SetParts({180, 280, -1});
     return true;
 }
 
@@ -176,8 +184,13 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (LOWORD(wParam) == IDC_PAGES) {
-            if (HIWORD(wParam) == LBN_SELCHANGE)
+            if (HIWORD(wParam) == LBN_SELCHANGE) {
                 OnPagesListChanged();
+                // A page picked with the mouse is for editing: the keys go to it. Posted, so
+                // that the list ends its click first; picked with the keys, the list keeps them.
+                if (!ListKeyDown())
+                    PostMessageW(hwnd_, kFocusCanvas, 0, 0);
+            }
             return 0;
         }
         if (LOWORD(wParam) == IDC_PROPERTY_EDIT) {
@@ -210,6 +223,9 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                         MB_OK | MB_ICONWARNING);
         return 0;
     }
+    case kFocusCanvas:
+        SetFocus(canvas_.Hwnd());
+        return 0;
     case DesignerMessages::kCanvasChanged:
         Refresh();
         return 0;
@@ -321,23 +337,14 @@ void CMainWindow::OnCommand(int id) {
         EditAccess();
         break;
     case IDM_VIEW_ZOOM_IN:
-    case IDM_VIEW_ZOOM_OUT: {
-        const int zoom = canvas_.Zoom();
-        int next = zoom;
-        if (id == IDM_VIEW_ZOOM_IN) {
-            for (const int step : kZoomSteps)
-                if (step > zoom) {
-                    next = step;
-                    break;
-                }
-        } else {
-            for (const int step : kZoomSteps)
-                if (step < zoom)
-                    next = step;
-        }
-        SetZoom(next);
+        canvas_.StepZoom(1);
         break;
-    }
+    case IDM_VIEW_ZOOM_OUT:
+        canvas_.StepZoom(-1);
+        break;
+    case IDM_VIEW_ZOOM_FIT:
+        canvas_.ZoomToFit();
+        break;
     case IDM_VIEW_ZOOM_100:
         SetZoom(100);
         break;
@@ -367,7 +374,6 @@ void CMainWindow::AddObject(ObjectKind kind) {
 
 void CMainWindow::SetZoom(int percent) {
     canvas_.SetZoom(percent);
-    Layout();
 }
 
 void CMainWindow::Refresh() {
@@ -413,6 +419,7 @@ void CMainWindow::UpdateStatus() {
     if (pointer_.x >= 0 && pointer_.y >= 0)
         pointer = FormatNumbers(IDS_STATUS_POINTER, {pointer_.x, pointer_.y});
     status_.SetPartText(0, pointer);
+    status_.SetPartText(1, FormatNumbers(IDS_STATUS_ZOOM, {canvas_.Zoom()}));
     std::wstring selection;
     if (editor_) {
         bool any = false;
@@ -430,7 +437,7 @@ void CMainWindow::UpdateStatus() {
             selection = FormatNumbers(IDS_STATUS_SELECTION,
                                       {bounds.left, bounds.top, bounds.right, bounds.bottom});
     }
-    status_.SetPartText(1, selection);
+    status_.SetPartText(2, selection);
 }
 
 std::wstring CMainWindow::ShowFindings() {
@@ -539,11 +546,10 @@ void CMainWindow::Layout() {
     GetClientRect(hwnd_, &client);
     const RECT status = status_.ScreenRect();
     const int bottom = client.bottom - (status.bottom - status.top);
-    const SIZE page = canvas_.Size();
-    MoveWindow(canvas_.Hwnd(), kMargin, kMargin, std::max(1L, page.cx), std::max(1L, page.cy),
-               TRUE);
     const int findingsTop = bottom - kMargin - kFindingsHeight;
     const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
+    canvas_.Place({kMargin, kMargin, std::max(kMargin + 1, propertiesLeft - kMargin),
+                   std::max(kMargin + 1, findingsTop - kMargin)});
     pagesList_.Move({propertiesLeft, kMargin, client.right - kMargin, kMargin + kPagesHeight});
     properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
                       findingsTop - kMargin});

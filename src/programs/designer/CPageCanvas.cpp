@@ -3,6 +3,7 @@
 #include "programs/designer/CPageRenderer.h"
 #include "programs/designer/CSelectFrame.h"
 #include "programs/designer/DesignerMessages.h"
+#include "win/ScrollBar.h"
 #include "win/StartupTrace.h"
 
 #include <windowsx.h>
@@ -14,6 +15,23 @@
 namespace {
 
 const wchar_t kCanvasClass[] = L"DesignerCanvas";
+constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
+constexpr int kScrollLine = 20;
+
+// The zoom step after zoom, up (direction > 0) or down; zoom itself at the end of the steps.
+int NextZoom(int zoom, int direction) {
+    int next = zoom;
+    if (direction > 0) {
+        for (const int step : kZoomSteps)
+            if (step > zoom)
+                return step;
+    } else {
+        for (const int step : kZoomSteps)
+            if (step < zoom)
+                next = step;
+    }
+    return next;
+}
 
 bool KeyDown(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -30,8 +48,9 @@ bool CPageCanvas::Create(HWND parent, int id) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kCanvasClass;
     RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, kCanvasClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 10, 10,
-                           parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    return CreateWindowExW(0, kCanvasClass, L"",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 0, 0, 10,
+                           10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), this) != nullptr;
 }
 
@@ -43,12 +62,114 @@ void CPageCanvas::SetPage(CPageEditor* editor, CPageRenderer* renderer) {
     mode_ = Mode::None;
     if (dragging && GetCapture() == hwnd_)
         ReleaseCapture();
+    Place(pane_);
     Redraw();
 }
 
 void CPageCanvas::SetZoom(int percent) {
-    zoom_ = std::clamp(percent, kMinZoom, kMaxZoom);
+    ZoomAt(percent, {0, 0});
+}
+
+void CPageCanvas::StepZoom(int direction) {
+    SetZoom(NextZoom(zoom_, direction));
+}
+
+void CPageCanvas::ZoomToFit() {
+    if (!renderer_ || renderer_->Width() <= 0 || renderer_->Height() <= 0)
+        return;
+    const int width = pane_.right - pane_.left, height = pane_.bottom - pane_.top;
+    SetZoom(std::min(width * 100 / renderer_->Width(), height * 100 / renderer_->Height()));
+}
+
+void CPageCanvas::ZoomAt(int percent, POINT anchor) {
+    const int zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    const POINT content = ToContent(anchor);
+    const POINT page{ToPage(content.x), ToPage(content.y)};
+    zoom_ = zoom;
+    scroll_ = {ToClient(page.x) - anchor.x, ToClient(page.y) - anchor.y};
+    Place(pane_);
     Redraw();
+}
+
+void CPageCanvas::Place(const RECT& pane) {
+    pane_ = pane;
+    if (!hwnd_)
+        return;
+    const SIZE page = Size();
+    const ScrollBar across(hwnd_, SB_HORZ), down(hwnd_, SB_VERT);
+    const int paneWidth = std::max<int>(1, pane.right - pane.left);
+    const int paneHeight = std::max<int>(1, pane.bottom - pane.top);
+    // A bar takes room from the other direction, which may then need its bar too.
+    bool acrossBar = page.cx > paneWidth, downBar = page.cy > paneHeight;
+    downBar = page.cy > paneHeight - (acrossBar ? across.Thickness() : 0);
+    acrossBar = page.cx > paneWidth - (downBar ? down.Thickness() : 0);
+    const int viewWidth = paneWidth - (downBar ? down.Thickness() : 0);
+    const int viewHeight = paneHeight - (acrossBar ? across.Thickness() : 0);
+    const int width =
+        std::min<int>(paneWidth, std::max(1L, page.cx) + (downBar ? down.Thickness() : 0));
+    const int height =
+        std::min<int>(paneHeight, std::max(1L, page.cy) + (acrossBar ? across.Thickness() : 0));
+    scroll_.x = across.Set(page.cx, acrossBar ? viewWidth : page.cx, scroll_.x);
+    scroll_.y = down.Set(page.cy, downBar ? viewHeight : page.cy, scroll_.y);
+    MoveWindow(hwnd_, pane.left, pane.top, width, height, TRUE);
+}
+
+void CPageCanvas::ScrollTo(int x, int y) {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const SIZE page = Size();
+    x = ScrollBar(hwnd_, SB_HORZ).Set(page.cx, std::min<int>(client.right, page.cx), x);
+    y = ScrollBar(hwnd_, SB_VERT).Set(page.cy, std::min<int>(client.bottom, page.cy), y);
+    if (x == scroll_.x && y == scroll_.y)
+        return;
+    scroll_ = {x, y};
+    // A drag goes on under the pointer, which now stands over another part of the page.
+    if (mode_ != Mode::None) {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        ScreenToClient(hwnd_, &pointer);
+        OnMouseMove(ToContent(pointer));
+    }
+    Redraw();
+}
+
+void CPageCanvas::OnScroll(int bar, int code) {
+    const ScrollBar scrollBar(hwnd_, bar);
+    if (bar == SB_HORZ)
+        ScrollTo(scrollBar.Target(code, scroll_.x, kScrollLine), scroll_.y);
+    else
+        ScrollTo(scroll_.x, scrollBar.Target(code, scroll_.y, kScrollLine));
+}
+
+void CPageCanvas::OnWheel(int delta, WPARAM keys, POINT screen, bool sideways) {
+    if ((keys & MK_CONTROL) != 0 && !sideways) {
+        wheelRest_ += delta;
+        const int steps = wheelRest_ / WHEEL_DELTA;
+        wheelRest_ -= steps * WHEEL_DELTA;
+        POINT anchor = screen;
+        ScreenToClient(hwnd_, &anchor);
+        for (int i = 0; i < std::abs(steps); ++i)
+            ZoomAt(NextZoom(zoom_, steps), anchor);
+        if (steps != 0)
+            Notify(false);
+        return;
+    }
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    if (lines == WHEEL_PAGESCROLL)
+        lines = 10;
+    const int distance = delta * static_cast<int>(lines) * kScrollLine / WHEEL_DELTA;
+    // The wheel turned away from the user scrolls down; the tilt to the right scrolls right.
+    if (sideways)
+        ScrollTo(scroll_.x + distance, scroll_.y);
+    else if ((keys & MK_SHIFT) != 0)
+        ScrollTo(scroll_.x - distance, scroll_.y);
+    else
+        ScrollTo(scroll_.x, scroll_.y - distance);
+}
+
+POINT CPageCanvas::ToContent(POINT client) const {
+    return {client.x + scroll_.x, client.y + scroll_.y};
 }
 
 SIZE CPageCanvas::Size() const {
@@ -96,21 +217,33 @@ LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnPaint();
         return 0;
     case WM_LBUTTONDOWN:
-        OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnLButtonDown(wParam, ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
-    case WM_LBUTTONDBLCLK:
-        OnLButtonDown(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_LBUTTONDBLCLK: {
+        const POINT point = ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnLButtonDown(wParam, point);
         if (editor_)
             PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasDoubleClick,
-                         static_cast<WPARAM>(editor_->HitTest(ToPage(GET_X_LPARAM(lParam)),
-                                                              ToPage(GET_Y_LPARAM(lParam)))),
+                         static_cast<WPARAM>(editor_->HitTest(ToPage(point.x), ToPage(point.y))),
                          0);
         return 0;
+    }
     case WM_MOUSEMOVE:
-        OnMouseMove({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnMouseMove(ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_LBUTTONUP:
-        OnLButtonUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        OnLButtonUp(ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        return 0;
+    case WM_HSCROLL:
+        OnScroll(SB_HORZ, LOWORD(wParam));
+        return 0;
+    case WM_VSCROLL:
+        OnScroll(SB_VERT, LOWORD(wParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), GET_KEYSTATE_WPARAM(wParam),
+                {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, message == WM_MOUSEHWHEEL);
         return 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd_)
@@ -143,6 +276,8 @@ void CPageCanvas::OnPaint() {
     if (client.right > 0 && client.bottom > 0) {
         OffscreenBuffer buffer(dc, client.right, client.bottom);
         FillRect(buffer.Dc(), &client, GetSysColorBrush(COLOR_APPWORKSPACE));
+        // Everything below is drawn in zoomed page pixels, shifted by the scrolling.
+        SetViewportOrgEx(buffer.Dc(), -scroll_.x, -scroll_.y, nullptr);
         StartupMark("designer: canvas paint begins");
         PaintPage(buffer.Dc());
         StartupMark("designer: canvas painted");
@@ -156,6 +291,7 @@ void CPageCanvas::OnPaint() {
                             std::max(start_.x, current_.x), std::max(start_.y, current_.y)};
             DrawFocusRect(buffer.Dc(), &band);
         }
+        SetViewportOrgEx(buffer.Dc(), 0, 0, nullptr);
         buffer.Present();
     }
     EndPaint(hwnd_, &paint);
@@ -180,9 +316,18 @@ void CPageCanvas::PaintPage(HDC dc) {
     if (zoom_ == 100) {
         BitBlt(dc, 0, 0, width, height, page.Get(), 0, 0, SRCCOPY);
     } else {
+        // Only the page pixels in view, whole: a stretch clipped by the device rounds its source
+        // edge and shifts the picture by up to a zoomed pixel.
+        RECT client{};
+        GetClientRect(hwnd_, &client);
+        const int left = std::clamp(ToPage(scroll_.x), 0, width);
+        const int top = std::clamp(ToPage(scroll_.y), 0, height);
+        const int right = std::clamp(ToPage(scroll_.x + client.right) + 1, left, width);
+        const int bottom = std::clamp(ToPage(scroll_.y + client.bottom) + 1, top, height);
         const int saved = SetStretchBltMode(dc, COLORONCOLOR);
-        StretchBlt(dc, 0, 0, ToClient(width), ToClient(height), page.Get(), 0, 0, width, height,
-                   SRCCOPY);
+        StretchBlt(dc, ToClient(left), ToClient(top), ToClient(right) - ToClient(left),
+                   ToClient(bottom) - ToClient(top), page.Get(), left, top, right - left,
+                   bottom - top, SRCCOPY);
         SetStretchBltMode(dc, saved);
     }
 }
@@ -254,6 +399,7 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
     Notify(false);
 }
 
+// point in zoomed page pixels, as for the other mouse handlers.
 void CPageCanvas::OnMouseMove(POINT point) {
     PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasPointer,
                  static_cast<WPARAM>(ToPage(point.x)), static_cast<LPARAM>(ToPage(point.y)));
@@ -345,6 +491,7 @@ bool CPageCanvas::OnSetCursor() {
     POINT point{};
     GetCursorPos(&point);
     ScreenToClient(hwnd_, &point);
+    point = ToContent(point);
     int index = -1;
     Grip grip = Grip::kTopLeft;
     if (mode_ == Mode::None && GripUnder(point, index, grip)) {

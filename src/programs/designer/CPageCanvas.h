@@ -1,7 +1,9 @@
 #pragma once
-// The page being edited, drawn by the menu's own painter: at 100 % its client area is exactly the
-// page, page pixel (x, y) at client (x, y). It turns the mouse and the keys into the editor's
-// operations (select, move, resize, rubber band, delete, next) and draws the selection frames.
+// The page being edited, drawn by the menu's own painter: at 100 % and not scrolled, page pixel
+// (x, y) is at client (x, y). The canvas takes the size of the zoomed page but stays inside its
+// pane, with scroll bars and the wheel (Shift sideways, Ctrl zooms at the pointer) for a page
+// larger than the pane. It turns the mouse and the keys into the editor's operations (select,
+// move, resize, rubber band, delete, next) and draws the selection frames.
 #include "edit/PageEditor.h"
 #include "win/CWindowBase.h"
 #include "win/GdiHandles.h"
@@ -21,9 +23,17 @@ public:
     void SetPage(CPageEditor* editor, CPageRenderer* renderer);
 
     int Zoom() const { return zoom_; }
-    // Clamped to 50-400 %; the parent resizes the canvas to Size() afterwards.
+    // Clamped to 50-400 %; the page point at the top left of the view stays there.
     void SetZoom(int percent);
+    // The next zoom step up (direction > 0) or down.
+    void StepZoom(int direction);
+    // The largest zoom at which the whole page shows in the pane.
+    void ZoomToFit();
+    // The zoomed page's size.
     SIZE Size() const;
+    // The area (parent client pixels) the canvas may take; it takes no more than the page needs.
+    void Place(const RECT& pane);
+    POINT ScrollPosition() const { return scroll_; }
     bool GridShown() const { return gridShown_; }
     void ShowGrid(bool on);
 
@@ -37,6 +47,13 @@ private:
     enum class Mode { None, Move, Resize, Rubber };
 
     void OnPaint();
+    // Keeps the page point under anchor (client pixels) where it is.
+    void ZoomAt(int percent, POINT anchor);
+    void ScrollTo(int x, int y);
+    void OnScroll(int bar, int code);
+    void OnWheel(int delta, WPARAM keys, POINT screen, bool sideways);
+    // A client point as a point of the zoomed page.
+    POINT ToContent(POINT client) const;
     void PaintPage(HDC dc);
     void PaintGrid(HDC dc);
     void OnLButtonDown(WPARAM flags, POINT point);
@@ -58,10 +75,13 @@ private:
     CPageEditor* editor_ = nullptr;
     CPageRenderer* renderer_ = nullptr;
     int zoom_ = 100;
+    RECT pane_{};
+    POINT scroll_{};
+    int wheelRest_ = 0; // a part of a zoom step turned on a fine wheel
     bool gridShown_ = false;
     Mode mode_ = Mode::None;
-    POINT start_{};
-    POINT current_{};
+    POINT start_{};   // of the drag, in zoomed page pixels
+    POINT current_{}; // the same
     bool rubberAdds_ = false;
     UniqueBitmap pageBitmap_; // the page at 100 %, drawn anew at every paint
     SIZE pageBitmapSize_{};
