@@ -26,6 +26,7 @@ using fixture::ProjectText;
 using project_steps::StartedMenu;
 using steps::Click;
 using steps::ListLines;
+using steps::ScopedAppData;
 using steps::WaitForDialog;
 
 namespace {
@@ -108,22 +109,6 @@ std::vector<std::wstring> RecentLines(const std::wstring& file) {
     }
     return lines;
 }
-
-// The designer's recent list goes to %APPDATA%: the test's own for the scope.
-class ScopedAppData {
-public:
-    explicit ScopedAppData(const std::wstring& folder) {
-        wchar_t old[MAX_PATH] = L"";
-        had_ = GetEnvironmentVariableW(L"APPDATA", old, MAX_PATH) > 0;
-        old_ = old;
-        SetEnvironmentVariableW(L"APPDATA", folder.c_str());
-    }
-    ~ScopedAppData() { SetEnvironmentVariableW(L"APPDATA", had_ ? old_.c_str() : nullptr); }
-
-private:
-    bool had_ = false;
-    std::wstring old_;
-};
 
 } // namespace
 
