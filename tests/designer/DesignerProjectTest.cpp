@@ -340,9 +340,10 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         const wchar_t* shown;
         const wchar_t* notShown;
     } cases[] = {
-        {5, L"### BUTTON-nnn: TYPE", L"#### TYPE=BITMAP", L"### BUTTON-nnn: TEXTCOLOR"},
-        {13, L"### BUTTON-nnn: LINK", L"### FUNC=MESSAGEBOX", L"### FUNC=OPENDOC"},
-        {-1, L"# The menu file format", L"How to find an entry", L"## Files and where"},
+        {5, L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---", L"BUTTON-nnn: TEXTCOLOR\r\n"},
+        {13, L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
+        {-1, L"The menu file format: a reference for menu designers\r\n===",
+         L"How to find an entry. Every key", L"\nFiles and where they go\r\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.row);
@@ -385,8 +386,11 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
             const SIZE size = driver::ClientSize(whole);
             Click(whole, size.cx / 2, size.cy / 2);
             EXPECT_TRUE(WaitFor([&] {
-                return driver::ControlText(text).find(L"## Packing rules") != std::wstring::npos;
+                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n=") !=
+                       std::wstring::npos;
             }));
+            EXPECT_EQ(driver::ControlText(text).find(L"## Packing"), std::wstring::npos)
+                << "the headings lose their marks";
         }
         Chord(0, VK_ESCAPE);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Escape closes it";

@@ -1,7 +1,7 @@
 #pragma once
-// The format reference's entry in a window of its own: read-only text that can be selected and
-// copied, a frame that resizes, Escape or Close to end it, and a button that shows the whole
-// reference instead.
+// The format reference's entry in a window of its own: read-only text laid out for reading (no
+// Markdown marks) that can be selected and copied, a frame that resizes, Escape or Close to end it,
+// and a button that shows the whole reference instead.
 #include "win/CDialog.h"
 
 #include <string>
