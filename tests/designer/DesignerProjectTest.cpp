@@ -397,6 +397,37 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
     }
 }
 
+// The help window stays open beside the designer: the page is still edited with the mouse while
+// it shows, and F1 again brings the same window back rather than a second one.
+TEST(DesignerProject, HelpStaysOpenBesideTheDesigner) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
+    Designer designer;
+    StartDesigner(designer, page);
+    ASSERT_NE(designer.canvas, nullptr);
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(0, VK_F1);
+    HWND help = WaitForDialog(designer.process.Id());
+    ASSERT_NE(help, nullptr) << "the help window shows";
+    EXPECT_TRUE(IsWindowEnabled(designer.window));
+
+    driver::BringToFront(designer.window);
+    Drag(designer.canvas, 150, 120, 5, 5);
+    EXPECT_TRUE(driver::WaitForTitle(designer.window, L"START.MENU* - Designer"))
+        << "the page takes the drag";
+    EXPECT_TRUE(IsWindowVisible(help)) << "the help window is still there";
+
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(0, VK_F1);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == help; }));
+    EXPECT_EQ(WaitForDialog(designer.process.Id(), help, 1000), nullptr) << "no second window";
+    SendMessageW(help, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Close ends it";
+}
+
 // Under a German user interface the new project's dialog and the templates' lines are German.
 TEST(DesignerProject, GermanNewProjectDialog) {
     Medium medium;

@@ -166,5 +166,13 @@ void CMainWindow::ShowHelp() {
     } else {
         text = reference.Start();
     }
-    CHelpDlg(text, reference.Text()).DoModal(hwnd_);
+    // One window, kept beside the designer: F1 again shows the new entry in it.
+    if (help_ && help_->Hwnd()) {
+        help_->ShowEntry(text);
+        SetForegroundWindow(help_->Hwnd());
+        return;
+    }
+    help_ = std::make_unique<CHelpDlg>(text, reference.Text());
+    if (!help_->CreateModeless(hwnd_))
+        help_.reset();
 }
