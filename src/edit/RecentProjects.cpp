@@ -1,25 +1,10 @@
 #include "edit/RecentProjects.h"
 
-#include "base/FileReplace.h"
-#include "base/PathUtil.h"
 #include "base/Platform.h"
 #include "base/Text.h"
+#include "edit/SettingsFile.h"
 
 #include <algorithm>
-
-namespace {
-
-// Folders from the top down, so that a new settings folder can be made in one go.
-bool MakeFolders(IFileSystem& files, const std::wstring& folder) {
-    if (folder.empty() || files.IsFolder(folder))
-        return true;
-    std::wstring parent;
-    if (GetFolder(folder, parent) && parent != folder && !MakeFolders(files, parent))
-        return false;
-    return files.CreateFolder(folder) || files.IsFolder(folder);
-}
-
-} // namespace
 
 std::vector<std::wstring> WithoutRecent(std::vector<std::wstring> list, const std::wstring& path) {
     list.erase(std::remove_if(list.begin(), list.end(),
@@ -59,12 +44,8 @@ std::vector<std::wstring> ReadRecentProjects(IFileSystem& files, const std::wstr
 
 bool WriteRecentProjects(IFileSystem& files, const std::wstring& file,
                          const std::vector<std::wstring>& list) {
-    std::wstring folder;
-    if (GetFolder(file, folder) && !MakeFolders(files, folder))
-        return false;
     std::wstring text;
     for (const std::wstring& path : list)
         text += path + L"\r\n";
-    return ReplaceFileContents(files, file, EncodeUtf16LeWithBom(text), L".new") ==
-           FileReplaceResult::kReplaced;
+    return WriteSettingsFile(files, file, text);
 }

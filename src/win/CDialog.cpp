@@ -81,9 +81,31 @@ INT_PTR CDialog::DoModal(HWND parent) {
     return result_;
 }
 
+bool CDialog::CreateModeless(HWND owner) {
+    modeless_ = true;
+    ended_ = false;
+    HWND created = CreateFromTemplate(owner);
+    if (!created)
+        return false;
+    if (!IsWindowVisible(created))
+        ShowWindow(created, SW_SHOW);
+    return true;
+}
+
+bool CDialog::IsModelessMessage(MSG& msg) {
+    if (!modeless_ || !hwnd_ || (msg.hwnd != hwnd_ && !IsChild(hwnd_, msg.hwnd)))
+        return false;
+    return PreTranslateMessage(msg) || IsDialogMessageW(hwnd_, &msg);
+}
+
 void CDialog::EndDialog(INT_PTR result) {
     result_ = result;
     ended_ = true;
+    if (modeless_) {
+        if (hwnd_)
+            DestroyWindow(hwnd_);
+        return;
+    }
     // Wake the modal loop in case the call came from outside a message.
     if (hwnd_)
         PostMessageW(hwnd_, WM_NULL, 0, 0);

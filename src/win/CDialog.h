@@ -18,6 +18,12 @@ public:
     // (-1 when the window could not be created).
     INT_PTR DoModal(HWND parent = nullptr);
     void EndDialog(INT_PTR result);
+    // Creates the dialog beside its owner, which stays usable, and shows it: EndDialog then
+    // destroys it. The owner's message loop hands it its messages with IsModelessMessage. False
+    // when the window could not be created.
+    bool CreateModeless(HWND owner);
+    // True when msg was the open modeless dialog's (keyboard navigation), already handled.
+    bool IsModelessMessage(MSG& msg);
     // Window styles added to the template's when the dialog is created: set before DoModal, they
     // spare the visible window a frame change after it exists.
     void AddTemplateStyle(DWORD style) { extraStyle_ |= style; }
@@ -46,5 +52,6 @@ private:
     DialogTexts texts_;
     DWORD extraStyle_ = 0;
     bool ended_ = false;
+    bool modeless_ = false;
     INT_PTR result_ = -1;
 };

@@ -341,3 +341,43 @@ TEST(DesignerItems, BrowseWritesProjectFilesRelative) {
               std::wstring::npos)
         << SectionLines(file, L"BUTTON-000");
 }
+
+// The open dialog says in words what it asks for and filters by it, and opens where the last file
+// of that kind was picked: the second time a bare name is found in the folder chosen the first
+// time, not in the project's.
+TEST(DesignerItems, FileDialogsAreTitledAndRememberTheFolder) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ItemsPage()));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\guide.pdf", "not read here"));
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\more.txt", "not read here"));
+    const steps::ScopedAppData settings(medium.Path(L"AppData"));
+    Designer designer = items::StartDesigner(medium.Path(kStartPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND dialog = items::OpenItemsDialog(designer, {100, 35});
+    ASSERT_NE(dialog, nullptr);
+    items::AddItem(dialog, L"Guide", 'O', L"");
+
+    const struct {
+        std::wstring typed;
+        std::wstring written;
+    } picks[] = {{medium.Path(L"Menu\\Docs\\guide.pdf"), L"%CURRENTDIR%\\Docs\\guide.pdf"},
+                 {L"more.txt", L"%CURRENTDIR%\\Docs\\more.txt"}};
+    for (const auto& pick : picks) {
+        items::ClickControl(dialog, IDC_ITEMS_DOC_BROWSE);
+        HWND open = WaitForDialog(designer.process.Id(), dialog);
+        ASSERT_NE(open, nullptr) << "the open dialog shows";
+        EXPECT_EQ(driver::WindowText(open), L"Choose a document");
+        // The file type list (its first entry chosen) of the system's open dialog.
+        EXPECT_EQ(driver::ControlText(open, 0x470),
+                  L"Documents (*.txt, *.rtf, *.pdf, *.htm, *.html)");
+        // Typed once the dialog has the keyboard.
+        for (int wait = 0; wait < 100 && GetForegroundWindow() != open; ++wait)
+            Sleep(50);
+        Type(pick.typed);
+        Chord(0, VK_RETURN);
+        ASSERT_TRUE(WaitUntilGone(open)) << pick.typed << " is found";
+        EXPECT_EQ(driver::ControlText(dialog, IDC_ITEMS_DOC), pick.written);
+    }
+    items::ClickControl(dialog, IDCANCEL);
+    WaitUntilGone(dialog);
+}

@@ -26,6 +26,7 @@ using fixture::ProjectText;
 using project_steps::StartedMenu;
 using steps::Click;
 using steps::ListLines;
+using steps::ScopedAppData;
 using steps::WaitForDialog;
 
 namespace {
@@ -108,22 +109,6 @@ std::vector<std::wstring> RecentLines(const std::wstring& file) {
     }
     return lines;
 }
-
-// The designer's recent list goes to %APPDATA%: the test's own for the scope.
-class ScopedAppData {
-public:
-    explicit ScopedAppData(const std::wstring& folder) {
-        wchar_t old[MAX_PATH] = L"";
-        had_ = GetEnvironmentVariableW(L"APPDATA", old, MAX_PATH) > 0;
-        old_ = old;
-        SetEnvironmentVariableW(L"APPDATA", folder.c_str());
-    }
-    ~ScopedAppData() { SetEnvironmentVariableW(L"APPDATA", had_ ? old_.c_str() : nullptr); }
-
-private:
-    bool had_ = false;
-    std::wstring old_;
-};
 
 } // namespace
 
@@ -355,9 +340,10 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         const wchar_t* shown;
         const wchar_t* notShown;
     } cases[] = {
-        {5, L"### BUTTON-nnn: TYPE", L"#### TYPE=BITMAP", L"### BUTTON-nnn: TEXTCOLOR"},
-        {13, L"### BUTTON-nnn: LINK", L"### FUNC=MESSAGEBOX", L"### FUNC=OPENDOC"},
-        {-1, L"# The menu file format", L"How to find an entry", L"## Files and where"},
+        {5, L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---", L"BUTTON-nnn: TEXTCOLOR\r\n"},
+        {13, L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
+        {-1, L"The menu file format: a reference for menu designers\r\n===",
+         L"How to find an entry. Every key", L"\nFiles and where they go\r\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.row);
@@ -400,12 +386,46 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
             const SIZE size = driver::ClientSize(whole);
             Click(whole, size.cx / 2, size.cy / 2);
             EXPECT_TRUE(WaitFor([&] {
-                return driver::ControlText(text).find(L"## Packing rules") != std::wstring::npos;
+                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n=") !=
+                       std::wstring::npos;
             }));
+            EXPECT_EQ(driver::ControlText(text).find(L"## Packing"), std::wstring::npos)
+                << "the headings lose their marks";
         }
         Chord(0, VK_ESCAPE);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Escape closes it";
     }
+}
+
+// The help window stays open beside the designer: the page is still edited with the mouse while
+// it shows, and F1 again brings the same window back rather than a second one.
+TEST(DesignerProject, HelpStaysOpenBesideTheDesigner) {
+    Medium medium;
+    const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
+    Designer designer;
+    StartDesigner(designer, page);
+    ASSERT_NE(designer.canvas, nullptr);
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(0, VK_F1);
+    HWND help = WaitForDialog(designer.process.Id());
+    ASSERT_NE(help, nullptr) << "the help window shows";
+    EXPECT_TRUE(IsWindowEnabled(designer.window));
+
+    driver::BringToFront(designer.window);
+    Drag(designer.canvas, 150, 120, 5, 5);
+    EXPECT_TRUE(driver::WaitForTitle(designer.window, L"START.MENU* - Designer"))
+        << "the page takes the drag";
+    EXPECT_TRUE(IsWindowVisible(help)) << "the help window is still there";
+
+    driver::BringToFront(designer.window);
+    Click(designer.canvas, 390, 290);
+    Chord(0, VK_F1);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == help; }));
+    EXPECT_EQ(WaitForDialog(designer.process.Id(), help, 1000), nullptr) << "no second window";
+    SendMessageW(help, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Close ends it";
 }
 
 // Under a German user interface the new project's dialog and the templates' lines are German.

@@ -50,4 +50,21 @@ void TypeInto(HWND dialog, int id, const std::wstring& text);
 // The lines of a list box of another process.
 std::vector<std::wstring> ListLines(HWND list);
 
+// The designer's settings (recent projects, last folders) go to %APPDATA%: the test's own for the
+// scope, for the designers started in it.
+class ScopedAppData {
+public:
+    explicit ScopedAppData(const std::wstring& folder) {
+        wchar_t old[MAX_PATH] = L"";
+        had_ = GetEnvironmentVariableW(L"APPDATA", old, MAX_PATH) > 0;
+        old_ = old;
+        SetEnvironmentVariableW(L"APPDATA", folder.c_str());
+    }
+    ~ScopedAppData() { SetEnvironmentVariableW(L"APPDATA", had_ ? old_.c_str() : nullptr); }
+
+private:
+    bool had_ = false;
+    std::wstring old_;
+};
+
 } // namespace steps

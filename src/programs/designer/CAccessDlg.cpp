@@ -10,14 +10,6 @@
 
 namespace {
 
-std::wstring LabelText(const CWindow& label) {
-    std::wstring text;
-    for (const wchar_t c : label.Text())
-        if (c != L'&')
-            text += c;
-    return text;
-}
-
 const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_ACCESS_CAPTION},
                                      {IDC_ACCESS_AGREEMENT_GROUP, IDS_ACCESS_AGREEMENT_GROUP},
                                      {IDC_ACCESS_AGREEMENT, IDS_ACCESS_AGREEMENT},
@@ -63,11 +55,11 @@ bool CAccessDlg::OnCommand(UINT id, UINT code, HWND control) {
         return true;
     }
     if (code == BN_CLICKED && id == IDC_ACCESS_AGREEMENT_BROWSE) {
-        Browse(IDC_ACCESS_AGREEMENT_FILE, IDC_ACCESS_AGREEMENT);
+        Browse(IDC_ACCESS_AGREEMENT_FILE);
         return true;
     }
     if (code == BN_CLICKED && id == IDC_ACCESS_NOTE_BROWSE) {
-        Browse(IDC_ACCESS_NOTE_FILE, IDC_ACCESS_NOTE);
+        Browse(IDC_ACCESS_NOTE_FILE);
         return true;
     }
     return CDialog::OnCommand(id, code, control);
@@ -111,9 +103,8 @@ void CAccessDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void CAccessDlg::Browse(int editId, int checkId) {
+void CAccessDlg::Browse(int editId) {
     std::wstring file;
-    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Item(checkId)),
-                          LoadResourceString(IDS_FILTER_TEXTS), file))
+    if (ChooseProjectFile(Hwnd(), projectFolder_, FileKind::Document, file))
         Item<CEdit>(editId).SetText(file);
 }

@@ -34,7 +34,7 @@ protected:
 private:
     // The switches and files between the controls and settings (the password fields are not).
     static void Exchange(const CDataExchange& dx, AccessSettings& settings);
-    void Browse(int editId, int checkId);
+    void Browse(int editId);
     void ShowLengthNote();
 
     AccessSettings current_;

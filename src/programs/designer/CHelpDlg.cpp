@@ -1,6 +1,7 @@
 #include "programs/designer/CHelpDlg.h"
 
 #include "base/Text.h"
+#include "edit/MarkdownText.h"
 #include "programs/designer/resource.h"
 #include "win/CEdit.h"
 
@@ -8,18 +9,6 @@
 #include <utility>
 
 namespace {
-
-// An edit control breaks lines only at CR LF.
-std::wstring WithCrLf(const std::wstring& text) {
-    std::wstring out;
-    out.reserve(text.size() + text.size() / 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r'))
-            out += L'\r';
-        out += text[i];
-    }
-    return out;
-}
 
 const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_HELP_CAPTION},
                                      {IDC_HELP_WHOLE, IDS_HELP_WHOLE},
@@ -58,7 +47,7 @@ BOOL CHelpDlg::OnInitDialog() {
 
 void CHelpDlg::ShowText(const std::wstring& text) {
     const auto box = Item<CEdit>(IDC_HELP_TEXT);
-    box.SetText(WithCrLf(text));
+    box.SetText(ReadableMarkdown(text));
     box.SetSelection(0, 0);
     box.ScrollCaret();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The format reference's entry in a window of its own: read-only text that can be selected and
-// copied, a frame that resizes, Escape or Close to end it, and a button that shows the whole
-// reference instead.
+// The format reference's entry in a window of its own: read-only text laid out for reading (no
+// Markdown marks) that can be selected and copied, a frame that resizes, Escape or Close to end it,
+// a button that shows the whole reference instead; it stays open beside the designer.
 #include "win/CDialog.h"
 
 #include <string>
@@ -10,6 +10,8 @@ class CHelpDlg final : public CDialog {
 public:
     // text: what to show first; whole: the whole reference.
     CHelpDlg(std::wstring text, std::wstring whole);
+    // Shows another entry in the open window.
+    void ShowEntry(const std::wstring& text) { ShowText(text); }
 
 protected:
     BOOL OnInitDialog() override;

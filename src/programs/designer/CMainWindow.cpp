@@ -151,6 +151,8 @@ void CMainWindow::AskAndOpen() {
 }
 
 bool CMainWindow::PreTranslate(MSG& message) {
+    if (help_ && help_->IsModelessMessage(message))
+        return true;
     if (properties_.PreTranslate(message))
         return true;
     // Keys typed into the value editors are their own (Ctrl+C, Ctrl+Z, Delete).

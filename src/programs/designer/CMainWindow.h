@@ -6,6 +6,7 @@
 #include "edit/ProjectPages.h"
 #include "model/CMenuDoc.h"
 #include "model/ProjectOpen.h"
+#include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CPageCanvas.h"
 #include "programs/designer/CPageRenderer.h"
 #include "programs/designer/CPropertyList.h"
@@ -127,6 +128,8 @@ private:
     HACCEL accelerators_ = nullptr;
     CPageCanvas canvas_;
     CPropertyList properties_;
+    // The format reference, open beside the designer once F1 showed it.
+    std::unique_ptr<CHelpDlg> help_;
 
     // The project; the document is the process's (objects find their files through it).
     OpenedProject project_; // before the document, which reads its files

@@ -12,6 +12,7 @@
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
+#include "programs/designer/DesignerSettings.h"
 #include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
@@ -23,10 +24,7 @@ namespace {
 // The recent projects live per user: %APPDATA%\Kestrane\Designer\recent.txt. Without APPDATA the
 // designer keeps no list.
 std::wstring RecentFile() {
-    std::wstring folder;
-    if (!Files().GetEnvironment(L"APPDATA", folder) || folder.empty())
-        return std::wstring();
-    return JoinPath(folder, L"Kestrane\\Designer\\recent.txt");
+    return DesignerSettingsFile(L"recent.txt");
 }
 
 std::vector<std::wstring> StoredRecent() {
@@ -168,5 +166,13 @@ void CMainWindow::ShowHelp() {
     } else {
         text = reference.Start();
     }
-    CHelpDlg(text, reference.Text()).DoModal(hwnd_);
+    // One window, kept beside the designer: F1 again shows the new entry in it.
+    if (help_ && help_->Hwnd()) {
+        help_->ShowEntry(text);
+        SetForegroundWindow(help_->Hwnd());
+        return;
+    }
+    help_ = std::make_unique<CHelpDlg>(text, reference.Text());
+    if (!help_->CreateModeless(hwnd_))
+        help_.reset();
 }

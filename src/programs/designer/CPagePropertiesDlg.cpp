@@ -40,15 +40,6 @@ const std::pair<int, bool PageProperties::*> kChecks[] = {
     {IDC_PAGE_SPLASH, &PageProperties::splashOn},
     {IDC_PAGE_SPLASH_AUTOCLOSE, &PageProperties::splashAutoClose}};
 
-// A label without its access key and colon: the open dialog's title.
-std::wstring LabelText(const CWindow& label) {
-    std::wstring text;
-    for (const wchar_t c : label.Text())
-        if (c != L'&' && c != L':')
-            text += c;
-    return text;
-}
-
 const DialogTexts::Entry kTexts[] = {
     {DialogTexts::kCaption, IDS_PAGE_PROPERTIES_CAPTION},
     {IDC_PAGE_WINDOW_GROUP, IDS_PAGE_WINDOW_GROUP},
@@ -83,15 +74,14 @@ const DialogTexts::Entry kTexts[] = {
 struct BrowseButton {
     int button;
     int edit;
-    int label;
-    UINT filter;
+    FileKind kind;
 };
 
 constexpr BrowseButton kBrowseButtons[] = {
-    {IDC_PAGE_BGIMAGE_BROWSE, IDC_PAGE_BGIMAGEFILE, IDC_PAGE_BGIMAGE, IDS_FILTER_PICTURES},
-    {IDC_PAGE_ICON_BROWSE, IDC_PAGE_ICONFILE, IDC_PAGE_ICON_LABEL, IDS_FILTER_ICONS},
-    {IDC_PAGE_BGSOUND_BROWSE, IDC_PAGE_BGSOUNDFILE, IDC_PAGE_BGSOUND, IDS_FILTER_SOUNDS},
-    {IDC_PAGE_SPLASH_BROWSE, IDC_PAGE_SPLASHFILE, IDC_PAGE_SPLASH, IDS_FILTER_PICTURES}};
+    {IDC_PAGE_BGIMAGE_BROWSE, IDC_PAGE_BGIMAGEFILE, FileKind::Picture},
+    {IDC_PAGE_ICON_BROWSE, IDC_PAGE_ICONFILE, FileKind::Icon},
+    {IDC_PAGE_BGSOUND_BROWSE, IDC_PAGE_BGSOUNDFILE, FileKind::Sound},
+    {IDC_PAGE_SPLASH_BROWSE, IDC_PAGE_SPLASHFILE, FileKind::Picture}};
 
 } // namespace
 
@@ -154,7 +144,7 @@ bool CPagePropertiesDlg::OnCommand(UINT id, UINT code, HWND control) {
         return CDialog::OnCommand(id, code, control);
     for (const BrowseButton& browse : kBrowseButtons)
         if (static_cast<int>(id) == browse.button) {
-            Browse(browse.edit, browse.label, browse.filter);
+            Browse(browse.edit, browse.kind);
             return true;
         }
     switch (id) {
@@ -207,9 +197,8 @@ void CPagePropertiesDlg::ChooseColourFor(Color& colour, int editId, int swatchId
     ShowColour(editId, swatchId, colour, brush);
 }
 
-void CPagePropertiesDlg::Browse(int editId, int labelId, UINT filterId) {
+void CPagePropertiesDlg::Browse(int editId, FileKind kind) {
     std::wstring file;
-    if (ChooseProjectFile(Hwnd(), projectFolder_, LabelText(Item(labelId)),
-                          LoadResourceString(filterId), file))
+    if (ChooseProjectFile(Hwnd(), projectFolder_, kind, file))
         Item<CEdit>(editId).SetText(file);
 }

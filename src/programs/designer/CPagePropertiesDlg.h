@@ -2,6 +2,7 @@
 // Page > Page properties: the page's own keys (size, title, colour, background picture, frame,
 // icon, background sound, desktop cover, splash screen) as the menu reads them. OK checks the
 // numbers and gives the settings; the caller writes the keys that changed.
+#include "edit/FileKind.h"
 #include "edit/PageProperties.h"
 #include "win/CDialog.h"
 #include "win/GdiHandles.h"
@@ -30,7 +31,7 @@ protected:
 private:
     void ShowColour(int editId, int swatchId, Color colour, UniqueBrush& brush);
     void ChooseColourFor(Color& colour, int editId, int swatchId, UniqueBrush& brush);
-    void Browse(int editId, int labelId, UINT filterId);
+    void Browse(int editId, FileKind kind);
     // Every setting between the controls and p; false (having said why) when a number is refused.
     bool Exchange(const CDataExchange& dx, PageProperties& p);
     // Says why a value cannot be taken and goes back to its field: false.

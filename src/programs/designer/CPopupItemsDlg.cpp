@@ -221,8 +221,8 @@ void CPopupItemsDlg::Move(int by) {
 
 void CPopupItemsDlg::BrowseFile(UINT field) {
     std::wstring file;
-    if (ChooseProjectFile(Hwnd(), editor_.BaseFolder(), std::wstring(),
-                          LoadResourceString(IDS_ITEMS_OPEN_FILTER), file))
+    const FileKind kind = field == IDC_ITEMS_EXE ? FileKind::Program : FileKind::Document;
+    if (ChooseProjectFile(Hwnd(), editor_.BaseFolder(), kind, file))
         Item<CEdit>(static_cast<int>(field)).SetText(file);
 }
 

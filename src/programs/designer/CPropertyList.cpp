@@ -261,7 +261,7 @@ void CPropertyList::Activate(int row) {
     }
     case Editor::File: {
         std::wstring file;
-        if (ChooseProjectFile(owner, projectFolder_, entry.key, std::wstring(), file))
+        if (ChooseProjectFile(owner, projectFolder_, FileKindOfKey(entry.key), file))
             Choose(row, file);
         return;
     }

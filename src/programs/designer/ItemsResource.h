@@ -60,7 +60,6 @@
 #define IDS_ITEMS_BAD_POSITION 410
 #define IDS_ITEMS_ITEM 411
 #define IDS_ITEMS_BROWSE_FOLDER 412
-#define IDS_ITEMS_OPEN_FILTER 413
 #define IDS_ITEMS_NEW_ITEM 414
 
 // The dialogs' texts.

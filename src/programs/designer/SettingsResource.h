@@ -10,10 +10,6 @@
 #define IDS_ACCESS_NO_PASSWORD 455
 #define IDS_ACCESS_STORED 456
 #define IDS_ACCESS_NOT_STORED 457
-#define IDS_FILTER_PICTURES 458
-#define IDS_FILTER_ICONS 459
-#define IDS_FILTER_SOUNDS 460
-#define IDS_FILTER_TEXTS 461
 // A value with blanks at its ends or in quotes: the two readers of a page read it apart.
 #define IDS_VALUE_READS_APART 462
 
