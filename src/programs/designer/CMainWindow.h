@@ -105,6 +105,8 @@ private:
     int SelectedButton() const;
     // The selected button's popup menu or list box items (CMainWindowItems.cpp).
     void EditItems();
+    // The Arrange menu's commands; false for any other command.
+    bool Arrange(int command);
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
     void EditPageProperties();
     void EditAccess();

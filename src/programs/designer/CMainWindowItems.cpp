@@ -5,6 +5,37 @@
 #include "programs/designer/resource.h"
 #include "win/Resources.h"
 
+#include <utility>
+
+namespace {
+
+constexpr std::pair<int, Arrangement> kArrangeCommands[] = {
+    {IDM_ARRANGE_ALIGN_LEFTS, Arrangement::kAlignLefts},
+    {IDM_ARRANGE_ALIGN_CENTRES, Arrangement::kAlignCentres},
+    {IDM_ARRANGE_ALIGN_RIGHTS, Arrangement::kAlignRights},
+    {IDM_ARRANGE_ALIGN_TOPS, Arrangement::kAlignTops},
+    {IDM_ARRANGE_ALIGN_MIDDLES, Arrangement::kAlignMiddles},
+    {IDM_ARRANGE_ALIGN_BOTTOMS, Arrangement::kAlignBottoms},
+    {IDM_ARRANGE_SAME_WIDTH, Arrangement::kSameWidth},
+    {IDM_ARRANGE_SAME_HEIGHT, Arrangement::kSameHeight},
+    {IDM_ARRANGE_SAME_SIZE, Arrangement::kSameSize},
+    {IDM_ARRANGE_ACROSS, Arrangement::kDistributeAcross},
+    {IDM_ARRANGE_DOWN, Arrangement::kDistributeDown},
+    {IDM_ARRANGE_CENTRE_PAGE, Arrangement::kCentreOnPage},
+};
+
+} // namespace
+
+bool CMainWindow::Arrange(int command) {
+    for (const auto& [id, arrangement] : kArrangeCommands)
+        if (id == command) {
+            if (editor_ && !editor_->Arrange(arrangement) && !editor_->CanArrange(arrangement))
+                MessageBeep(MB_OK);
+            return true;
+        }
+    return false;
+}
+
 void CMainWindow::EditItems() {
     if (!editor_)
         return;
