@@ -109,6 +109,11 @@ public:
     // locked objects stay where they are. False when there are too few or nothing moved.
     bool CanArrange(Arrangement arrangement) const;
     bool Arrange(Arrangement arrangement);
+    // The menu draws the objects of a kind in their sections' order: bringing to the front
+    // gives the selected ones the last sections of their kind, sending to the back the first,
+    // each one's keys going with it. One undo step; false when the order stays.
+    bool BringToFront() { return Restack(true); }
+    bool SendToBack() { return Restack(false); }
 
     // Removes the selected objects with their sections.
     bool DeleteSelection();
@@ -195,6 +200,7 @@ private:
     // Whether a copy of the clipboard shifted by (offset, offset) would lie on an object of the
     // same kind already at that place.
     bool ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offset) const;
+    bool Restack(bool toFront);
     int FreeReachableNumber(ObjectKind kind) const;
     std::wstring NewSection(ObjectKind kind);
     // Writes a new object's section and keeps it only when the menu makes the object.

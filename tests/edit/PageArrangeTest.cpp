@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const Rect kPage{0, 0, 640, 465};
@@ -140,4 +142,35 @@ TEST(PageArrange, APasteOnAnotherPageLandsAtTheSamePlace) {
     EXPECT_EQ(WrittenOf(other, L"BUTTON-000"), (Rect{40, 60, 140, 90}));
     ASSERT_TRUE(other.Paste(copied));
     EXPECT_EQ(WrittenOf(other, L"BUTTON-001"), (Rect{50, 70, 150, 100})) << "a step off the copy";
+}
+
+TEST(PageArrange, FrontAndBackTakeTheKindsLastOrFirstSectionsWithTheirKeys) {
+    CPageEditor editor = Editor(Button(0, kA, L"TEXT=a\r\n") + Button(1, kB, L"TEXT=b\r\n") +
+                                Button(2, kC, L"TEXT=c\r\nPOSLOCK=1\r\n") +
+                                L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(0,0,9,9)\r\n");
+    const std::vector<uint8_t> before = editor.Document().Serialize();
+    auto texts = [&] {
+        std::wstring all;
+        for (const wchar_t* section : {L"BUTTON-000", L"BUTTON-001", L"BUTTON-002"})
+            all += editor.Document().Get(section, L"TEXT") +
+                   editor.Document().Get(section, L"POSLOCK");
+        return all;
+    };
+    editor.Select(editor.IndexOf(L"BUTTON-000"));
+    editor.ToggleSelected(editor.IndexOf(L"TEXT-000"));
+    ASSERT_TRUE(editor.BringToFront());
+    EXPECT_EQ(texts(), L"bc1a");
+    EXPECT_EQ(WrittenOf(editor, L"BUTTON-002"), kA);
+    EXPECT_EQ(WrittenOf(editor, L"BUTTON-000"), kB);
+    std::vector<int> selection{editor.IndexOf(L"BUTTON-002"), editor.IndexOf(L"TEXT-000")};
+    std::sort(selection.begin(), selection.end());
+    EXPECT_EQ(editor.Selection(), selection);
+    EXPECT_FALSE(editor.BringToFront()) << "already in front";
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Document().Serialize(), before);
+
+    editor.Select(editor.IndexOf(L"BUTTON-002"));
+    ASSERT_TRUE(editor.SendToBack());
+    EXPECT_EQ(texts(), L"c1ab");
+    EXPECT_EQ(editor.KeyObject(), editor.IndexOf(L"BUTTON-000"));
 }

@@ -27,6 +27,13 @@ constexpr std::pair<int, Arrangement> kArrangeCommands[] = {
 } // namespace
 
 bool CMainWindow::Arrange(int command) {
+    if (command == IDM_ARRANGE_FRONT || command == IDM_ARRANGE_BACK) {
+        if (editor_ && command == IDM_ARRANGE_FRONT)
+            editor_->BringToFront();
+        else if (editor_)
+            editor_->SendToBack();
+        return true;
+    }
     for (const auto& [id, arrangement] : kArrangeCommands)
         if (id == command) {
             if (editor_ && !editor_->Arrange(arrangement) && !editor_->CanArrange(arrangement))

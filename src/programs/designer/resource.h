@@ -76,6 +76,8 @@
 #define IDM_ARRANGE_ACROSS 40111
 #define IDM_ARRANGE_DOWN 40112
 #define IDM_ARRANGE_CENTRE_PAGE 40113
+#define IDM_ARRANGE_FRONT 40114
+#define IDM_ARRANGE_BACK 40115
 
 // Child windows of the main window.
 #define IDC_CANVAS 1001
