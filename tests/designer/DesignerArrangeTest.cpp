@@ -36,14 +36,19 @@ std::wstring ThreeButtons() {
                        L"POSITION=(252,205,302,265)\r\n");
 }
 
+// A click with Ctrl held, sent as one run of input at the pointer.
 void CtrlClick(HWND window, int x, int y) {
-    INPUT control{};
-    control.type = INPUT_KEYBOARD;
-    control.ki.wVk = VK_CONTROL;
-    SendInput(1, &control, sizeof control);
-    Click(window, x, y);
-    control.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &control, sizeof control);
+    driver::PointerTo(driver::OnScreen(window, x, y));
+    Sleep(100);
+    INPUT inputs[4] = {};
+    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[1].type = inputs[2].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, inputs, sizeof(INPUT));
+    Sleep(300);
 }
 
 // Opens a menu of the menu bar by its Alt key and picks an entry by its letter.
@@ -63,8 +68,9 @@ bool WaitForMenuCheck(HWND window, UINT command) {
 
 } // namespace
 
-// The first button clicked is the key object: with snapping on, that plain click leaves it at
-// its odd place, the others line up on its left edge and take its size.
+// The first button clicked (not the first on the page) is the key object: with snapping on,
+// that plain click leaves it at its odd place, the others line up on its left edge and take its
+// size.
 TEST(DesignerArrange, AlignAndSameSizeFollowTheFirstSelectedAndReachTheFile) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, ThreeButtons()));
@@ -74,22 +80,22 @@ TEST(DesignerArrange, AlignAndSameSizeFollowTheFirstSelectedAndReachTheFile) {
 
     MenuKeys('V', 'S'); // View, Snap to grid
     ASSERT_TRUE(WaitForMenuCheck(designer.window, IDM_VIEW_SNAP));
-    Click(designer.canvas, 150, 50);
-    CtrlClick(designer.canvas, 50, 130);
+    Click(designer.canvas, 50, 130);
+    CtrlClick(designer.canvas, 150, 50);
     CtrlClick(designer.canvas, 270, 230);
     MenuKeys('A', 'L'); // Arrange, Align lefts
     ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
     MenuKeys('A', 'S'); // Arrange, Same size
     Save(designer);
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(123,43,223,73)");
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(123,121,223,151)");
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(123,205,223,235)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(31,43,91,63)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(31,121,91,141)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(31,205,91,225)");
 
     // One step each: the first undo takes back the size only.
     Chord(VK_CONTROL, 'Z');
     Save(designer);
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(123,121,183,141)");
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(123,205,173,265)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(31,43,131,73)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(31,205,81,265)");
 }
 
 // Select all and Cut empty the page; Paste brings the buttons back where they were.
