@@ -328,16 +328,18 @@ void CPageEditor::DragTo(int32_t dx, int32_t dy) {
         return;
     // Each frame changes the lines in place and the objects' rectangles, without a new plan:
     // the drag becomes one undo step at its end.
+    // No distance is no change, with snapping on too: the page goes back to its lines as they
+    // were, so a click that does not drag writes nothing.
+    const bool still = dx == 0 && dy == 0;
+    if (still)
+        document_.Revert(document_.TakeEdits());
     for (const auto& [section, start] : drag_.start) {
-        // No distance is no change: snapping must not move an object that was only clicked.
-        const Rect target = dx == 0 && dy == 0
-                                ? start
-                                : KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
-                                                            : Snapped(Shifted(start, dx, dy)));
-        WriteRect(section, target);
+        if (!still)
+            WriteRect(section, KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
+                                                         : Snapped(Shifted(start, dx, dy))));
         RefreshRect(section);
     }
-    drag_.moved = true;
+    drag_.moved = !still;
     ++revision_;
 }
 

@@ -113,15 +113,21 @@ TEST(PageArrange, TooFewObjectsOrLockedOnesAreLeftAlone) {
 }
 
 TEST(PageArrange, AClickWithSnappingOnLeavesTheObjectWhereItWas) {
-    CPageEditor editor = Editor(Button(0, {13, 17, 63, 37}));
+    // The second button is written past the page's right edge: the menu shows it inside.
+    CPageEditor editor = Editor(Button(0, {13, 17, 63, 37}) + Button(1, {600, 10, 700, 30}));
     editor.SetSnap(true);
     const std::vector<uint8_t> before = editor.Document().Serialize();
     editor.Select(0);
     editor.BeginMove();
     editor.DragTo(0, 0);
     EXPECT_FALSE(editor.EndDrag());
+    editor.Select(1);
+    editor.BeginMove();
+    editor.DragTo(0, 0);
+    EXPECT_FALSE(editor.EndDrag());
     EXPECT_EQ(editor.Document().Serialize(), before);
     EXPECT_FALSE(editor.CanUndo());
+    editor.Select(0);
 
     // A real drag snaps; dragging back to the start puts it back where it was.
     editor.BeginMove();
