@@ -54,3 +54,15 @@ void CMainWindow::EditItems() {
     if (EditButtonItems(hwnd_, *editor_, button))
         Refresh();
 }
+
+void CMainWindow::GreyArrangeItems(HMENU popup) {
+    if (GetMenuState(popup, IDM_ARRANGE_ALIGN_LEFTS, MF_BYCOMMAND) == static_cast<UINT>(-1))
+        return;
+    for (const auto& [id, arrangement] : kArrangeCommands)
+        EnableMenuItem(popup, static_cast<UINT>(id),
+                       MF_BYCOMMAND |
+                           (editor_ && editor_->CanArrange(arrangement) ? MF_ENABLED : MF_GRAYED));
+    const bool any = editor_ && !editor_->Selection().empty();
+    for (const int id : {IDM_ARRANGE_FRONT, IDM_ARRANGE_BACK})
+        EnableMenuItem(popup, static_cast<UINT>(id), MF_BYCOMMAND | (any ? MF_ENABLED : MF_GRAYED));
+}
