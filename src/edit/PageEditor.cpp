@@ -74,6 +74,8 @@ void ReplaceRecordValue(std::wstring& record, const std::wstring& key, const std
     record.replace(start, end - start, value);
 }
 
+constexpr int32_t kPasteSearchLimit = 100000;
+
 } // namespace
 
 CPageEditor::CPageEditor(CKeyFileDocument document, const Rect& pageRect, std::wstring baseFolder)
@@ -326,13 +328,18 @@ void CPageEditor::DragTo(int32_t dx, int32_t dy) {
         return;
     // Each frame changes the lines in place and the objects' rectangles, without a new plan:
     // the drag becomes one undo step at its end.
+    // No distance is no change, with snapping on too: the page goes back to its lines as they
+    // were, so a click that does not drag writes nothing.
+    const bool still = dx == 0 && dy == 0;
+    if (still)
+        document_.Revert(document_.TakeEdits());
     for (const auto& [section, start] : drag_.start) {
-        const Rect target = KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
-                                                      : Snapped(Shifted(start, dx, dy)));
-        WriteRect(section, target);
+        if (!still)
+            WriteRect(section, KeptReadable(drag_.resize ? ResizedRect(start, drag_.grip, dx, dy)
+                                                         : Snapped(Shifted(start, dx, dy))));
         RefreshRect(section);
     }
-    drag_.moved = true;
+    drag_.moved = !still;
     ++revision_;
 }
 
@@ -389,7 +396,6 @@ ObjectClipboard CPageEditor::CopySelection() const {
                 SetKey(item.keys, key, ValueOf(object.section, key));
         clipboard.items.push_back(std::move(item));
     }
-    pasteCount_ = 0;
     return clipboard;
 }
 
@@ -441,11 +447,29 @@ bool CPageEditor::AddSectionChecked(ObjectKind kind, const KeyValues& keys, std:
     return true;
 }
 
+bool CPageEditor::ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offset) const {
+    for (const ObjectClipboard::Item& item : clipboard.items)
+        for (const auto& [key, value] : item.keys)
+            if (EqualsNoCase(key, kPositionKey)) {
+                std::wstring record;
+                AppendEntry(record, kPositionKey, value);
+                const Rect rect = KeptReadable(
+                    Shifted(GetRect(record, kPositionKey, Rect{0, 0, 100, 20}), offset, offset));
+                for (const EditorObject& object : objects_)
+                    if (object.kind == item.kind && object.written == rect)
+                        return true;
+            }
+    return false;
+}
+
 bool CPageEditor::Paste(const ObjectClipboard& clipboard) {
     if (drag_.active)
         EndDrag();
-    ++pasteCount_;
-    const int32_t offset = grid_.step * pasteCount_;
+    // The copies land where the originals were (on another page too), a grid step further for
+    // every copy already lying there.
+    int32_t offset = 0;
+    while (offset < kPasteSearchLimit && ClipboardLiesAt(clipboard, offset))
+        offset += std::max(1, grid_.step);
     std::vector<KeyFileEdit> kept;
     std::vector<std::wstring> added;
     for (const ObjectClipboard::Item& item : clipboard.items) {

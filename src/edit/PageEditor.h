@@ -4,6 +4,7 @@
 // keys, each change one undo step. Every change goes straight into the page's key file document,
 // so the page plan, the painter and a save always see the page as edited.
 #include "base/Geometry.h"
+#include "edit/Arrangement.h"
 #include "model/CGrid.h"
 #include "model/KeyFileDocument.h"
 #include "model/Kinds.h"
@@ -78,7 +79,11 @@ public:
     // Tab: the object after the (first) selected one, the first after the last; returns it.
     int SelectNext();
     void ClearSelection();
+    void SelectAll();
     std::vector<int> Selection() const;
+    // The selected object the others are arranged against: the first one selected; -1 when
+    // nothing is selected.
+    int KeyObject() const;
 
     // One-step changes; each returns false, and records nothing, when nothing changed.
     // Moves the selected objects that are not locked by (dx, dy); with snapping on, each one's
@@ -100,13 +105,23 @@ public:
     void CancelDrag();
     bool IsDragging() const { return drag_.active; }
 
+    // Arranges the selected objects against the key object (see ArrangedRects), one undo step;
+    // locked objects stay where they are. False when there are too few or nothing moved.
+    bool CanArrange(Arrangement arrangement) const;
+    bool Arrange(Arrangement arrangement);
+    // The menu draws the objects of a kind in their sections' order: bringing to the front
+    // gives the selected ones the last sections of their kind, sending to the back the first,
+    // each one's keys going with it. One undo step; false when the order stays.
+    bool BringToFront() { return Restack(true); }
+    bool SendToBack() { return Restack(false); }
+
     // Removes the selected objects with their sections.
     bool DeleteSelection();
     ObjectClipboard CopySelection() const;
-    // Adds the copies at the first free section numbers that the menu's scan still reaches,
-    // offset by one grid step per paste, and selects them. Objects the menu would not make (no
-    // reachable number left, a full id pool, a second tooltip object) are not written; false
-    // when none could be added.
+    // Adds the copies at the first free section numbers that the menu's scan still reaches, at
+    // their own place, a grid step further while copies lie there already, and selects them.
+    // Objects the menu would not make (no reachable number left, a full id pool, a second tooltip
+    // object) are not written; false when none could be added.
     bool Paste(const ObjectClipboard& clipboard);
     bool DuplicateSelection();
     // A new object of a kind at the rectangle with default keys (the overrides replace or add
@@ -182,6 +197,10 @@ private:
     void RefreshRect(const std::wstring& section);
     Rect Snapped(const Rect& rect) const;
     bool WriteRect(const std::wstring& section, const Rect& rect);
+    // Whether a copy of the clipboard shifted by (offset, offset) would lie on an object of the
+    // same kind already at that place.
+    bool ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offset) const;
+    bool Restack(bool toFront);
     int FreeReachableNumber(ObjectKind kind) const;
     std::wstring NewSection(ObjectKind kind);
     // Writes a new object's section and keeps it only when the menu makes the object.
@@ -204,6 +223,5 @@ private:
     // The undo depth at the last save; -1 when that state can no longer be reached.
     long long savedDepth_ = 0;
     DragState drag_;
-    mutable int pasteCount_ = 0; // pastes since the last copy: each one lands a step further
     uint64_t revision_ = 0;
 };

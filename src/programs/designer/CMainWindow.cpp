@@ -287,6 +287,10 @@ void CMainWindow::OnCommand(int id) {
             Refresh();
             return;
         }
+    if (Arrange(id)) {
+        Refresh();
+        return;
+    }
     switch (id) {
     case IDM_FILE_SAVE:
         SaveAll();
@@ -300,6 +304,15 @@ void CMainWindow::OnCommand(int id) {
     case IDM_EDIT_COPY:
         if (!editor_->Selection().empty())
             clipboard_ = editor_->CopySelection();
+        break;
+    case IDM_EDIT_CUT:
+        if (!editor_->Selection().empty()) {
+            clipboard_ = editor_->CopySelection();
+            editor_->DeleteSelection();
+        }
+        break;
+    case IDM_EDIT_SELECT_ALL:
+        editor_->SelectAll();
         break;
     case IDM_EDIT_PASTE:
         if (!clipboard_.IsEmpty() && !editor_->Paste(clipboard_))

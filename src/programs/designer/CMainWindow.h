@@ -106,6 +106,11 @@ private:
     int SelectedButton() const;
     // The selected button's popup menu or list box items (CMainWindowItems.cpp).
     void EditItems();
+    // The Arrange menu's commands; false for any other command.
+    bool Arrange(int command);
+    // Greys the arrangements that the selection has too few objects for, when the popup is the
+    // Arrange menu.
+    void GreyArrangeItems(HMENU popup);
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
     void EditPageProperties();
     void EditAccess();

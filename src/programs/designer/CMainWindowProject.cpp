@@ -90,6 +90,7 @@ void CMainWindow::NewProject() {
 }
 
 void CMainWindow::OnMenuPopup(HMENU popup) {
+    GreyArrangeItems(popup);
     if (!IsRecentPopup(popup))
         return;
     while (GetMenuItemCount(popup) > 0)
