@@ -411,28 +411,47 @@ TEST(DesignerLink, GermanDialogTexts) {
 namespace {
 
 // Makes the system open https:// addresses with the probe while it lives: the shell's own
-// handling of an address, with a program that records what it was given.
+// handling of an address, with a program that records what it was given. The command the
+// system had is put back.
 class HttpsOpenedBy {
 public:
     explicit HttpsOpenedBy(const std::wstring& program) {
-        const std::wstring command = L"\"" + program + L"\" \"%1\"";
-        HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                            nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"https\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS) {
+            key_ = nullptr;
             return;
-        set_ = RegSetValueExW(
-                   key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                   static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
-        RegCloseKey(key);
+        }
+        wchar_t before[1024] = L"";
+        DWORD size = sizeof before - sizeof(wchar_t);
+        had_ = RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(before),
+                                &size) == ERROR_SUCCESS;
+        before_ = before;
+        set_ = Write(L"\"" + program + L"\" \"%1\"");
     }
-    ~HttpsOpenedBy() { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\https"); }
+    ~HttpsOpenedBy() {
+        if (!key_)
+            return;
+        if (had_)
+            Write(before_);
+        else
+            RegDeleteValueW(key_, nullptr);
+        RegCloseKey(key_);
+    }
     HttpsOpenedBy(const HttpsOpenedBy&) = delete;
     HttpsOpenedBy& operator=(const HttpsOpenedBy&) = delete;
     bool Set() const { return set_; }
 
 private:
-    static constexpr wchar_t kKey[] = L"Software\\Classes\\https\\shell\\open\\command";
+    bool Write(const std::wstring& command) const {
+        return RegSetValueExW(
+                   key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    }
+    HKEY key_ = nullptr;
+    bool had_ = false;
     bool set_ = false;
+    std::wstring before_;
 };
 
 // Replaces the whole text of an edit of the dialog by typing.
