@@ -403,6 +403,13 @@ TEST(DesignerLink, GermanDialogTexts) {
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"Anwendung vor dem Start &kopieren");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
+    ChooseLinkFunction(dialog, kLinkChoiceWebAddress);
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)),
+              L"Webadresse \u00F6ffnen");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"Web&adresse:");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0 + 1)), L"Bei F&ehler:");
+    ChooseLinkFunction(dialog, kLinkChoiceMainPage);
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Wechselt zur\u00FCck zur Hauptseite.");
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
     ClickControl(dialog, IDCANCEL);
     EXPECT_TRUE(WaitGone(dialog));
