@@ -518,6 +518,12 @@ TEST(DesignerLink, WebAddressIsSavedAndOpenedByTheRunningMenu) {
     ASSERT_TRUE(WaitGone(box));
     ASSERT_TRUE(IsWindowVisible(dialog));
     TypeOver(dialog, IDC_LINK_EDIT0, L"https://example.org/start?x=1");
+    // The caption and tooltip that the link holds are edited in words, beside the function.
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_CAPTION)), L"First");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_TOOLTIP)), L"Tip");
+    TypeOver(dialog, IDC_LINK_CAPTION, L"Our site");
+    TypeOver(dialog, IDC_LINK_TOOLTIP, L"Opens our site");
+    ExpectText(dialog, IDC_LINK_TOOLTIP, L"Opens our site");
     ExpectText(dialog, IDC_LINK_DESCRIPTION,
                L"Opens the web address https://example.org/start?x=1. If that fails, the menu "
                L"shows the system's message.");
@@ -525,8 +531,8 @@ TEST(DesignerLink, WebAddressIsSavedAndOpenedByTheRunningMenu) {
     ASSERT_TRUE(WaitGone(dialog));
     SaveLinks(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
-              L"LINKTEXT=First\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/start?x=1\u00A6"
-              L"ERROR_FILE=%INTERN%\u00A6TOOLTIP=Tip\u00A6 /* keep */");
+              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/start?x=1"
+              L"\u00A6ERROR_FILE=%INTERN%\u00A6TOOLTIP=Opens our site\u00A6 /* keep */");
 
     // Opened again, the link is the web address it was made as.
     dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);

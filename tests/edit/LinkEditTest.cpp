@@ -277,6 +277,16 @@ TEST(LinkEdit, WebAddressIsWrittenAsTheLinkTheMenuOpensIt) {
         }
     }
 
+    // The caption and tooltip go where they were, whatever the function.
+    CLinkEdit words(
+        L"LINKTEXT=Web\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://a.org\u00A6TOOLTIP=Old\u00A6", L"");
+    words.SetField(L"LINKTEXT", L"Our site");
+    words.SetField(L"TOOLTIP", L"");
+    EXPECT_EQ(words.Write().value,
+              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://a.org\u00A6");
+    words.SetField(L"TOOLTIP", L"a\u00A6b");
+    EXPECT_EQ(words.Write().problem, LinkValueProblem::Separator);
+
     // Read again, an address is offered as what it is; a document with a program is not.
     CLinkEdit read(L"FUNC=OPENDOC\u00A6DOC_FILE=https://example.org\u00A6", L"");
     EXPECT_EQ(read.Choice(), kLinkChoiceWebAddress);

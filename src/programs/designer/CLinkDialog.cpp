@@ -21,7 +21,7 @@ namespace {
 
 // Dialog units of the rows of fields.
 constexpr int kLabelX = 7, kLabelWidth = 60, kFieldX = 70, kFieldWidth = 244, kEditWidth = 190;
-constexpr int kBrowseX = 264, kBrowseWidth = 50, kFirstRow = 28, kRowHeight = 18;
+constexpr int kBrowseX = 264, kBrowseWidth = 50, kFirstRow = 64, kRowHeight = 18;
 constexpr int kMessageHeight = 48;
 
 // A label without its mnemonic and colon, for a sentence.
@@ -60,6 +60,10 @@ UINT LabelId(int choice, FunctionKind kind, const std::wstring& key) {
         return IDS_LINK_FIELD_ERROR_FILE;
     if (key == L"FOLDER_FILE")
         return IDS_LINK_FIELD_FOLDER;
+    if (key == L"LINKTEXT")
+        return IDS_LINK_CAPTION_LABEL;
+    if (key == L"TOOLTIP")
+        return IDS_LINK_TOOLTIP_LABEL;
     if (key == kUnpackMemberField)
         return IDS_LINK_FIELD_MEMBER;
     return 0;
@@ -182,6 +186,8 @@ std::wstring DescribeAction(const LinkDescription& description) {
 
 const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LINK_CAPTION},
                                      {IDC_LINK_FUNCTION_LABEL, IDS_LINK_FUNCTION_LABEL},
+                                     {IDC_LINK_CAPTION_LABEL, IDS_LINK_CAPTION_LABEL},
+                                     {IDC_LINK_TOOLTIP_LABEL, IDS_LINK_TOOLTIP_LABEL},
                                      {IDC_LINK_BROWSE0 + 0, IDS_BROWSE},
                                      {IDC_LINK_BROWSE0 + 1, IDS_BROWSE},
                                      {IDC_LINK_BROWSE0 + 2, IDS_BROWSE},
@@ -213,6 +219,9 @@ BOOL CLinkDialog::OnInitDialog() {
         pages.AddString(pageLabels_.back());
     }
     Item<CCheckBox>(IDC_LINK_COPYAPP).SetChecked(link_.CopyApp());
+    filling_ = true;
+    Item(IDC_LINK_CAPTION).SetText(link_.Field(L"LINKTEXT"));
+    Item(IDC_LINK_TOOLTIP).SetText(link_.Field(L"TOOLTIP"));
     ShowFields();
     functions.Focus();
     return FALSE;
@@ -297,6 +306,8 @@ void CLinkDialog::ShowFields() {
 }
 
 void CLinkDialog::Collect() {
+    link_.SetField(L"LINKTEXT", Item(IDC_LINK_CAPTION).Text());
+    link_.SetField(L"TOOLTIP", Item(IDC_LINK_TOOLTIP).Text());
     for (size_t i = 0; i < fields_.size() && i < LINK_FIELD_ROWS; ++i) {
         const LinkField& field = fields_[i];
         if (field.kind == LinkFieldKind::Flag) {
@@ -339,7 +350,9 @@ bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
         return true;
     }
     const bool edited =
-        ((IsRowControl(id, IDC_LINK_EDIT0) || id == IDC_LINK_MESSAGE) && code == EN_CHANGE) ||
+        ((IsRowControl(id, IDC_LINK_EDIT0) || id == IDC_LINK_MESSAGE || id == IDC_LINK_CAPTION ||
+          id == IDC_LINK_TOOLTIP) &&
+         code == EN_CHANGE) ||
         (id == IDC_LINK_PAGE && (code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) ||
         ((id == IDC_LINK_TARGET || id == IDC_LINK_COPYAPP) && code == BN_CLICKED);
     if (edited) {
@@ -395,4 +408,8 @@ void CLinkDialog::OnOK() {
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].key == result.field)
             FieldControl(static_cast<int>(i), fields_[i].kind).Focus();
+    if (result.field == L"LINKTEXT")
+        Item(IDC_LINK_CAPTION).Focus();
+    if (result.field == L"TOOLTIP")
+        Item(IDC_LINK_TOOLTIP).Focus();
 }

@@ -15,6 +15,13 @@
 #define IDC_LINK_EDIT0 1220
 #define IDC_LINK_BROWSE0 1230
 #define LINK_FIELD_ROWS 5
+// The button's caption and tooltip, which the menu reads from the link.
+#define IDC_LINK_CAPTION_LABEL 3300
+#define IDC_LINK_CAPTION 3301
+#define IDC_LINK_TOOLTIP_LABEL 3302
+#define IDC_LINK_TOOLTIP 3303
+#define IDS_LINK_CAPTION_LABEL 4300
+#define IDS_LINK_TOOLTIP_LABEL 4301
 
 // The dialog's texts.
 #define IDS_LINK_CAPTION 2200
