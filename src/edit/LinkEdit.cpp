@@ -200,6 +200,33 @@ CLinkEdit::CLinkEdit(const std::wstring& linkValue, const std::wstring& option)
     const UnpackParts parts = SplitUnpackParameters(Stored(L"PARAM_FILE"));
     values_.emplace_back(kUnpackTargetField, parts.toTemp ? L"1" : L"");
     values_.emplace_back(kUnpackMemberField, parts.member);
+    choice_ = ChoiceOfLink();
+}
+
+int CLinkEdit::ChoiceOfLink() const {
+    const std::wstring document = ToUpper(Stored(L"DOC_FILE"));
+    if (kind_ == FunctionKind::OpenDoc &&
+        (document.rfind(L"HTTP://", 0) == 0 || document.rfind(L"HTTPS://", 0) == 0) &&
+        Stored(L"EXE_FILE").empty() && Stored(L"PARAM_FILE").empty())
+        return kLinkChoiceWebAddress;
+    if (kind_ == FunctionKind::SubMenu && !mainPage_.empty() &&
+        EqualsNoCase(Stored(L"DOC_FILE"), mainPage_))
+        return kLinkChoiceMainPage;
+    return static_cast<int>(kind_);
+}
+
+void CLinkEdit::SetMainPage(const std::wstring& name) {
+    mainPage_ = name;
+    if (choice_ == static_cast<int>(FunctionKind::SubMenu))
+        choice_ = ChoiceOfLink();
+}
+
+std::vector<LinkField> CLinkEdit::Fields() const {
+    if (choice_ == kLinkChoiceWebAddress)
+        return {{L"DOC_FILE", LinkFieldKind::Address}, {L"ERROR_FILE", LinkFieldKind::File}};
+    if (choice_ == kLinkChoiceMainPage)
+        return {};
+    return LinkFieldsOf(kind_);
 }
 
 std::wstring CLinkEdit::Stored(const std::wstring& key) const {
@@ -210,15 +237,42 @@ std::wstring CLinkEdit::Stored(const std::wstring& key) const {
 }
 
 void CLinkEdit::SetKind(FunctionKind kind) {
+    if (kind == kind_ && choice_ == static_cast<int>(kind))
+        return;
     kind_ = kind;
-    if (kind == FunctionKind::ListBox &&
-        Stored(L"DOC_FILE").find(L"%LISTBOX%") == std::wstring::npos)
+    choice_ = static_cast<int>(kind);
+    copyApp_ = false;
+    bool showsErrors = false;
+    for (const LinkField& field : LinkFieldsOf(kind))
+        showsErrors = showsErrors || std::wstring(field.key) == L"ERROR_FILE";
+    for (const wchar_t* key : {L"DOC_FILE", L"EXE_FILE", L"PARAM_FILE", L"FOLDER_FILE",
+                               kUnpackTargetField, kUnpackMemberField})
+        SetField(key, std::wstring());
+    SetField(L"ERROR_FILE", showsErrors ? L"%INTERN%" : L"");
+    if (kind == FunctionKind::ListBox)
         SetField(L"DOC_FILE", L"%LISTBOX%");
+}
+
+void CLinkEdit::SetChoice(int choice) {
+    if (choice == choice_ || choice < 0 || choice >= kLinkChoiceCount)
+        return;
+    if (choice == kLinkChoiceWebAddress) {
+        SetKind(FunctionKind::Undef);
+        SetKind(FunctionKind::OpenDoc);
+    } else if (choice == kLinkChoiceMainPage) {
+        SetKind(FunctionKind::Undef);
+        SetKind(FunctionKind::SubMenu);
+        SetField(L"DOC_FILE", mainPage_);
+    } else {
+        SetKind(static_cast<FunctionKind>(choice));
+        return;
+    }
+    choice_ = choice;
 }
 
 std::wstring CLinkEdit::Field(const std::wstring& key) const {
     std::wstring value = Stored(key);
-    for (const LinkField& field : LinkFieldsOf(kind_))
+    for (const LinkField& field : Fields())
         if (field.key == key && field.kind == LinkFieldKind::Message)
             ReplaceAll(value, L"<BR>", L"\r\n");
     return value;
@@ -226,7 +280,7 @@ std::wstring CLinkEdit::Field(const std::wstring& key) const {
 
 void CLinkEdit::SetField(const std::wstring& key, const std::wstring& value) {
     std::wstring stored = value;
-    for (const LinkField& field : LinkFieldsOf(kind_))
+    for (const LinkField& field : Fields())
         if (field.key == key && field.kind == LinkFieldKind::Message) {
             ReplaceAll(stored, L"\r\n", L"<BR>");
             ReplaceAll(stored, L"\n", L"<BR>");
@@ -276,6 +330,27 @@ std::wstring CLinkEdit::ComposedUnpackParameters() const {
 
 LinkWriteResult CLinkEdit::Write() const {
     LinkWriteResult result;
+    if (choice_ == kLinkChoiceWebAddress) {
+        const std::wstring address = Stored(L"DOC_FILE");
+        const std::wstring upper = ToUpper(address);
+        auto hasScheme = [&](const std::wstring& scheme) {
+            return upper.size() > scheme.size() && upper.compare(0, scheme.size(), scheme) == 0;
+        };
+        if (hasScheme(L"MAILTO:")) {
+            // The menu opens only web addresses without a file of that name; a mail address is
+            // written as the e-mail function, which makes the same "mailto:" of it.
+            CLinkEdit mail(*this);
+            mail.kind_ = FunctionKind::Email;
+            mail.choice_ = static_cast<int>(FunctionKind::Email);
+            mail.SetField(L"DOC_FILE", address.substr(7));
+            return mail.Write();
+        }
+        if (!hasScheme(L"HTTP://") && !hasScheme(L"HTTPS://")) {
+            result.problem = LinkValueProblem::NotWebAddress;
+            result.field = L"DOC_FILE";
+            return result;
+        }
+    }
     if (kind_ == readKind_ && changed_.empty()) {
         result.value = original_;
         return result;
@@ -390,7 +465,8 @@ std::wstring CLinkEdit::Option() const {
 LinkDescription CLinkEdit::Describe() const {
     LinkDescription description;
     description.kind = kind_;
-    for (const LinkField& field : LinkFieldsOf(kind_))
+    description.choice = choice_;
+    for (const LinkField& field : Fields())
         description.values.emplace_back(field.key, Field(field.key));
     description.copyApp = kind_ == FunctionKind::StartExe && copyApp_;
     if (const wchar_t* required = RequiredLinkField(kind_))

@@ -27,6 +27,12 @@ struct LinkField {
     LinkFieldKind kind;
 };
 
+// The functions as an editor offers them: each of the menu's kinds by its number, then two that
+// are a kind with its target given.
+constexpr int kLinkChoiceCount = 16;
+constexpr int kLinkChoiceWebAddress = 14; // OPENDOC of an http:// or https:// address
+constexpr int kLinkChoiceMainPage = 15;   // SUBMENU of the main page
+
 // The fields a function uses, in the order an editor shows them.
 std::vector<LinkField> LinkFieldsOf(FunctionKind kind);
 // The field without which the function does nothing, or null.
@@ -35,6 +41,7 @@ const wchar_t* RequiredLinkField(FunctionKind kind);
 // What the button does: its function and the values of the fields it uses (as edited).
 struct LinkDescription {
     FunctionKind kind = FunctionKind::Undef;
+    int choice = 0; // the kind's number, or one of the choices past the kinds
     std::vector<std::pair<std::wstring, std::wstring>> values;
     bool copyApp = false;
     std::wstring missing; // the required field when it is empty
@@ -44,11 +51,12 @@ struct LinkDescription {
 // Why a link cannot be written.
 enum class LinkValueProblem {
     None,
-    Separator, // U+00A6 or U+00B6 would split the entry
-    Comment,   // "/*" would cut the link short
-    LineBreak, // only message texts may have lines
-    KeyInside, // "KEY=" of a link key would be read in place of the real entry
-    TooLong    // the menu reads no more than 4093 characters
+    Separator,    // U+00A6 or U+00B6 would split the entry
+    Comment,      // "/*" would cut the link short
+    LineBreak,    // only message texts may have lines
+    KeyInside,    // "KEY=" of a link key would be read in place of the real entry
+    TooLong,      // the menu reads no more than 4093 characters
+    NotWebAddress // a web address starts with http://, https:// or mailto:
 };
 
 struct LinkWriteResult {
@@ -65,7 +73,17 @@ public:
 
     // The function as the menu treats the button: a popup menu or list box by its option.
     FunctionKind Kind() const { return kind_; }
+    // Another function starts from its own defaults: no value of the last one is carried over,
+    // the error file shows the menu's messages ("%INTERN%").
     void SetKind(FunctionKind kind);
+    // The function as offered to the user (kLinkChoice...); the main page's name must be known
+    // for the link back to it.
+    int Choice() const { return choice_; }
+    void SetChoice(int choice);
+    void SetMainPage(const std::wstring& name);
+    const std::wstring& MainPage() const { return mainPage_; }
+    // The fields of the chosen function, in the order an editor shows them.
+    std::vector<LinkField> Fields() const;
     // A field's value in its edited form (lines for message texts, the UNPACK parts).
     std::wstring Field(const std::wstring& key) const;
     void SetField(const std::wstring& key, const std::wstring& value);
@@ -91,6 +109,7 @@ private:
     std::wstring Stored(const std::wstring& key) const;
     bool Uses(const std::wstring& key) const;
     std::wstring ComposedUnpackParameters() const;
+    int ChoiceOfLink() const;
 
     std::wstring original_;
     std::wstring originalOption_;
@@ -101,6 +120,8 @@ private:
     bool copyApp_ = false;
     bool readCopyApp_ = false;
     bool hexPairs_ = false;
+    int choice_ = 0;
+    std::wstring mainPage_;
     // Edited values by key (link keys and the UNPACK parts), stored form.
     std::vector<std::pair<std::wstring, std::wstring>> values_;
     std::vector<std::wstring> changed_;

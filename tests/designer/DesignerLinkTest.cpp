@@ -5,6 +5,9 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "MenuSteps.h"
+#include "PagesSteps.h"
+#include "edit/LinkEdit.h"
 #include "programs/designer/LinkResource.h"
 
 #include <windows.h>
@@ -210,20 +213,23 @@ TEST(DesignerLink, StartProgramWithCopyIsSavedAsLinkAndOptionAndUndoneAtOnce) {
     TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"/SRC=<%CURRENTDIR%\\Tool>");
     ExpectText(
         dialog, IDC_LINK_DESCRIPTION,
-        L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>.");
+        L"Starts the program MIRO-FILECOPY.EXE with the parameters /SRC=<%CURRENTDIR%\\Tool>. "
+        L"If that fails, the menu shows the system's message.");
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"&Copy the application before starting it");
     ClickControl(dialog, IDC_LINK_COPYAPP);
     ExpectText(dialog, IDC_LINK_DESCRIPTION,
                L"Asks where to copy the application, then starts the copy program "
-               L"MIRO-FILECOPY.EXE.");
+               L"MIRO-FILECOPY.EXE. If that fails, the menu shows the system's message.");
     ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitGone(dialog));
     EXPECT_TRUE(WaitForTitle(designer.window, kModifiedTitle));
     SaveLinks(designer);
-    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
-              L"LINKTEXT=First\u00A6FUNC=STARTEXE\u00A6EXE_FILE=MIRO-FILECOPY.EXE\u00A6"
-              L"PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>\u00A6TOOLTIP=Tip\u00A6 /* keep */");
+    EXPECT_EQ(
+        WrittenValue(file, L"BUTTON-000", L"LINK"),
+        L"LINKTEXT=First\u00A6FUNC=STARTEXE\u00A6EXE_FILE=MIRO-FILECOPY.EXE\u00A6"
+        L"PARAM_FILE=/SRC=<%CURRENTDIR%\\Tool>\u00A6ERROR_FILE=%INTERN%\u00A6TOOLTIP=Tip\u00A6"
+        L" /* keep */");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"OPTION"), L"COPYAPP");
 
     // The dialog opens on what was written; unticking the copy removes the option again.
@@ -297,7 +303,9 @@ TEST(DesignerLink, EachFunctionShowsOnlyItsFieldsAndOkDropsTheOthers) {
     Chord(VK_SHIFT, VK_HOME);
     Type(L"%CURRENTDIR%\\b.pdf");
     TypeInto(dialog, IDC_LINK_EDIT0 + 1, L"viewer.exe");
-    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Opens the document %CURRENTDIR%\\b.pdf.");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION,
+               L"Opens the document %CURRENTDIR%\\b.pdf. If that fails, the menu shows the "
+               L"system's message.");
     ChooseLinkFunction(dialog, kMessage);
     TypeInto(dialog, IDC_LINK_MESSAGE, L"Line 1\nLine 2 /* not a comment");
     ClickControl(dialog, IDOK);
@@ -338,6 +346,8 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
     ASSERT_TRUE(medium.AddAnsi(L"Menu\\Docs\\c.pdf", "not read here"));
+    ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\HELP.MENU",
+                                fixture::SubPageText(L"Help", L"Help", 400, 300, L"(0,0,255)")));
     const std::wstring file = medium.Path(kStartPage);
     Designer designer = StartDesigner(file);
     ASSERT_NE(designer.canvas, nullptr);
@@ -393,7 +403,207 @@ TEST(DesignerLink, GermanDialogTexts) {
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_COPYAPP)),
               L"Anwendung vor dem Start &kopieren");
     ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Tut nichts, solange \u201EProgramm\u201C leer ist.");
+    ChooseLinkFunction(dialog, kLinkChoiceWebAddress);
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)),
+              L"Webadresse \u00F6ffnen");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"Web&adresse:");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0 + 1)), L"Bei F&ehler:");
+    ChooseLinkFunction(dialog, kLinkChoiceMainPage);
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Wechselt zur\u00FCck zur Hauptseite.");
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDCANCEL)), L"Abbrechen");
     ClickControl(dialog, IDCANCEL);
     EXPECT_TRUE(WaitGone(dialog));
+}
+
+namespace {
+
+// Makes the system open https:// addresses with the probe while it lives: the shell's own
+// handling of an address, with a program that records what it was given. The command the
+// system had is put back.
+class HttpsOpenedBy {
+public:
+    explicit HttpsOpenedBy(const std::wstring& program) {
+        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L"https\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS) {
+            key_ = nullptr;
+            return;
+        }
+        wchar_t before[1024] = L"";
+        DWORD size = sizeof before - sizeof(wchar_t);
+        had_ = RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(before),
+                                &size) == ERROR_SUCCESS;
+        before_ = before;
+        set_ = Write(L"\"" + program + L"\" \"%1\"");
+    }
+    ~HttpsOpenedBy() {
+        if (!key_)
+            return;
+        if (had_)
+            Write(before_);
+        else
+            RegDeleteValueW(key_, nullptr);
+        RegCloseKey(key_);
+    }
+    HttpsOpenedBy(const HttpsOpenedBy&) = delete;
+    HttpsOpenedBy& operator=(const HttpsOpenedBy&) = delete;
+    bool Set() const { return set_; }
+
+private:
+    bool Write(const std::wstring& command) const {
+        return RegSetValueExW(
+                   key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    }
+    HKEY key_ = nullptr;
+    bool had_ = false;
+    bool set_ = false;
+    std::wstring before_;
+};
+
+// Replaces the whole text of an edit of the dialog by typing.
+void TypeOver(HWND dialog, int id, const std::wstring& text) {
+    driver::SendClick(GetDlgItem(dialog, id), 5, 5);
+    Sleep(200);
+    Chord(VK_CONTROL, VK_END);
+    Chord(VK_SHIFT, VK_HOME);
+    Chord(0, VK_DELETE);
+    Type(text);
+}
+
+} // namespace
+
+// Another function starts from its own defaults; a web address is checked, saved as the link the
+// menu opens it with, and the running menu hands it to the system.
+TEST(DesignerLink, WebAddressIsSavedAndOpenedByTheRunningMenu) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
+    ASSERT_TRUE(medium.CopyProgram(L"probe.exe", L"Browser\\probe.exe"));
+    const std::wstring file = medium.Path(kStartPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+    HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+
+    // Nothing of "a.pdf" comes along into another function, nor back into the first one.
+    const struct {
+        int function;
+        std::vector<std::wstring> fields; // the texts of the rows' edits, in order
+    } defaults[] = {
+        {kStartExe, {L"", L"", L"%INTERN%"}},
+        {kOpenDoc, {L"", L"", L"", L"%INTERN%"}},
+        {kListBox, {L"%LISTBOX%", L""}},
+        {kLinkChoiceWebAddress, {L"", L"%INTERN%"}},
+    };
+    for (const auto& test : defaults) {
+        ChooseLinkFunction(dialog, test.function);
+        for (size_t row = 0; row < test.fields.size(); ++row)
+            EXPECT_EQ(
+                driver::ControlText(GetDlgItem(dialog, IDC_LINK_EDIT0 + static_cast<int>(row))),
+                test.fields[row])
+                << "function " << test.function << " row " << row;
+    }
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a web address");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0)), L"Web &address:");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_LABEL0 + 1)), L"If it &fails:");
+
+    TypeOver(dialog, IDC_LINK_EDIT0, L"www.example.org");
+    ClickControl(dialog, IDOK);
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr) << "an address without its scheme is refused";
+    EXPECT_EQ(driver::ControlText(box, 0xFFFF),
+              L"\"Web address\" cannot be written so: a web address starts with http://, "
+              L"https:// or mailto:.");
+    EXPECT_TRUE(driver::ClickControl(box, IDOK));
+    ASSERT_TRUE(WaitGone(box));
+    ASSERT_TRUE(IsWindowVisible(dialog));
+    TypeOver(dialog, IDC_LINK_EDIT0, L"https://example.org/start?x=1");
+    // The caption and tooltip that the link holds are edited in words, beside the function.
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_CAPTION)), L"First");
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_TOOLTIP)), L"Tip");
+    TypeOver(dialog, IDC_LINK_CAPTION, L"Our site");
+    TypeOver(dialog, IDC_LINK_TOOLTIP, L"Opens our site");
+    ExpectText(dialog, IDC_LINK_TOOLTIP, L"Opens our site");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION,
+               L"Opens the web address https://example.org/start?x=1. If that fails, the menu "
+               L"shows the system's message.");
+    ClickControl(dialog, IDOK);
+    ASSERT_TRUE(WaitGone(dialog));
+    SaveLinks(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/start?x=1"
+              L"\u00A6ERROR_FILE=%INTERN%\u00A6TOOLTIP=Opens our site\u00A6 /* keep */");
+
+    // Opened again, the link is the web address it was made as.
+    dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 150, 120);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)), L"Open a web address");
+    ClickControl(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitGone(dialog));
+
+    const HttpsOpenedBy browser(medium.Path(L"Browser\\probe.exe"));
+    ASSERT_TRUE(browser.Set());
+    const std::wstring log = medium.Path(L"browser-probe.log");
+    const fixture::ProbeLogTo probeLog(log);
+    steps::RunningMenu menu = steps::OpenMenu(medium, L"Link page");
+    ASSERT_NE(menu.window, nullptr);
+    steps::ReadyForInput(menu, {150, 120}, RGB(200, 200, 200));
+    driver::SendClick(menu.window, 150, 120);
+    const std::wstring record = fixture::WaitForProbeLog(log);
+    EXPECT_NE(record.find(L"https://example.org/start?x=1"), std::wstring::npos)
+        << std::string(record.begin(), record.end());
+    steps::CloseMenu(menu);
+}
+
+// Go to a page lists every page, the main page first and a missing one marked; a sub page's
+// "back" button takes the running menu to the main page again.
+TEST(DesignerLink, BackButtonOfASubPageReturnsToTheMainPage) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, LinkPage()));
+    ASSERT_TRUE(medium.AddUtf16(
+        L"Menu\\RESOURCE\\HELP.MENU",
+        fixture::SubPageText(L"Help", L"Help", 400, 300, L"(0,0,255)",
+                             fixture::ButtonSection(0, 20, 20, 120, 60, L"(0,255,0)",
+                                                    L"LINK=LINKTEXT=Back\u00A6"))));
+    const std::wstring file = medium.Path(kStartPage);
+    const std::wstring help = medium.Path(L"Menu\\RESOURCE\\HELP.MENU");
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+    driver::SendClick(designer.canvas, 150, 120);
+    Sleep(300);
+    EXPECT_EQ(LinkEditorPages(designer.window, designer.process.Id()),
+              (std::vector<std::wstring>{L"START.MENU", L"SUB1.MENU (missing)", L"HELP.MENU"}));
+    ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"HELP.MENU"));
+    SaveLinks(designer);
+
+    PagesDesigner pages;
+    pages.window = designer.window;
+    pages.canvas = designer.canvas;
+    pages.pages = GetDlgItem(designer.window, 1100); // the pages list
+    ASSERT_TRUE(ClickPageRow(pages, 2, L"HELP.MENU - Designer"));
+    HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 50, 40);
+    ASSERT_NE(dialog, nullptr);
+    ChooseLinkFunction(dialog, kLinkChoiceMainPage);
+    EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_FUNCTION)),
+              L"Go back to the main page");
+    ExpectText(dialog, IDC_LINK_DESCRIPTION, L"Goes back to the main page.");
+    ClickControl(dialog, IDOK);
+    ASSERT_TRUE(WaitGone(dialog));
+    EXPECT_TRUE(WaitForTitle(designer.window, L"HELP.MENU* - Designer"));
+    steps::Save(designer, L"HELP.MENU - Designer");
+    EXPECT_EQ(WrittenValue(help, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=Back\u00A6FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6");
+
+    steps::RunningMenu menu = steps::OpenMenu(medium, L"Link page");
+    ASSERT_NE(menu.window, nullptr);
+    steps::ReadyForInput(menu, {150, 120}, RGB(200, 200, 200));
+    driver::SendClick(menu.window, 150, 120);
+    ASSERT_TRUE(WaitForTitle(menu.window, L"Link page - HELP.MENU"));
+    steps::ReadyForInput(menu, {50, 40}, RGB(0, 255, 0));
+    driver::SendClick(menu.window, 50, 40);
+    EXPECT_TRUE(WaitForTitle(menu.window, L"Link page"));
+    EXPECT_EQ(driver::WaitForClientPixel(menu.window, 150, 120, RGB(200, 200, 200)),
+              RGB(200, 200, 200))
+        << "the main page is shown";
+    steps::CloseMenu(menu);
 }

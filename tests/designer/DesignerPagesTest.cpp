@@ -346,14 +346,16 @@ TEST(DesignerPages, RenameFollowsALinkSavedSinceAndTheLinkEditorOffersTheCurrent
 
     ASSERT_TRUE(ClickPageRow(designer, 0, mainTitle));
     selectTheButton();
-    EXPECT_EQ(LinkEditorPages(designer.window, id), (std::vector<std::wstring>{L"More.MENU"}));
+    EXPECT_EQ(LinkEditorPages(designer.window, id),
+              (std::vector<std::wstring>{L"START.MENU", L"More.MENU"}));
     ASSERT_TRUE(AddPageThroughDialog(designer, L"Prices", L"Prices.MENU - Designer"));
     PageMenu(designer, 'U'); // duplicates the page shown
     ASSERT_TRUE(WaitForTitle(designer.window, L"Prices-2.MENU - Designer"));
     ASSERT_TRUE(ClickPageRow(designer, 0, mainTitle));
     selectTheButton();
-    EXPECT_EQ(LinkEditorPages(designer.window, id),
-              (std::vector<std::wstring>{L"More.MENU", L"Prices.MENU", L"Prices-2.MENU"}));
+    EXPECT_EQ(
+        LinkEditorPages(designer.window, id),
+        (std::vector<std::wstring>{L"START.MENU", L"More.MENU", L"Prices.MENU", L"Prices-2.MENU"}));
     ASSERT_TRUE(ClickPageRow(designer, 3, L"Prices-2.MENU - Designer"));
     PageMenu(designer, 'M');
     const HWND box = driver::WaitForMessageBox(id, 10000);
@@ -362,7 +364,7 @@ TEST(DesignerPages, RenameFollowsALinkSavedSinceAndTheLinkEditorOffersTheCurrent
     ASSERT_TRUE(WaitForTitle(designer.window, mainTitle));
     selectTheButton();
     EXPECT_EQ(LinkEditorPages(designer.window, id),
-              (std::vector<std::wstring>{L"More.MENU", L"Prices.MENU"}));
+              (std::vector<std::wstring>{L"START.MENU", L"More.MENU", L"Prices.MENU"}));
 
     steps::RunningMenu menu = steps::OpenMenu(medium, L"Pages");
     ASSERT_NE(menu.window, nullptr);

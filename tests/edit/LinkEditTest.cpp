@@ -74,9 +74,8 @@ TEST(LinkEdit, EntriesTheMenuNeverReadsAreNotRevived) {
     CLinkEdit edit(
         L"FUNC=OPENDOC\u00A6DOC_FILE=a.pdf\u00A6OPTION=COPYAPP\u00A6DOC_FILE=old.pdf\u00A6", L"");
     edit.SetKind(FunctionKind::Exit);
-    edit.SetField(L"DOC_FILE", L"");
     const LinkWriteResult result = edit.Write();
-    EXPECT_EQ(result.value, L"FUNC=EXIT\u00A6");
+    EXPECT_EQ(result.value, L"FUNC=EXIT\u00A6ERROR_FILE=%INTERN%\u00A6");
     EXPECT_EQ(ReadBack(result.value).DocFile(), L"");
 }
 
@@ -192,8 +191,8 @@ TEST(LinkEdit, UnpackParametersSplitIntoTargetAndMember) {
     fresh.SetKind(FunctionKind::Unpack);
     fresh.SetField(L"DOC_FILE", L"c.miroar");
     fresh.SetField(kUnpackTargetField, L"1");
-    EXPECT_EQ(fresh.Write().value,
-              L"FUNC=UNPACK\u00A6DOC_FILE=c.miroar\u00A6PARAM_FILE=/TARGET=TMP\u00A6");
+    EXPECT_EQ(fresh.Write().value, L"FUNC=UNPACK\u00A6DOC_FILE=c.miroar\u00A6PARAM_FILE=/TARGET=TMP"
+                                   L"\u00A6ERROR_FILE=%INTERN%\u00A6");
 }
 
 // What the button does, as data: the function, its fields' values, the copy, a missing field.
@@ -211,6 +210,105 @@ TEST(LinkEdit, DescriptionNamesTheFunctionItsValuesAndWhatIsMissing) {
     EXPECT_EQ(description.missing, L"FOLDER_FILE");
     ASSERT_EQ(description.values.size(), 1u);
     EXPECT_EQ(description.values[0].first, L"FOLDER_FILE");
+}
+
+// Another function starts from its own defaults: nothing typed for the last one is carried over,
+// and an error file, where the function has one, shows the menu's messages.
+TEST(LinkEdit, AnotherFunctionStartsFromItsOwnDefaults) {
+    const struct {
+        int choice;
+        const wchar_t* written;
+    } cases[] = {
+        {static_cast<int>(FunctionKind::OpenDoc), L"FUNC=OPENDOC\u00A6ERROR_FILE=%INTERN%\u00A6"},
+        {static_cast<int>(FunctionKind::StartExe), L"FUNC=STARTEXE\u00A6ERROR_FILE=%INTERN%\u00A6"},
+        {static_cast<int>(FunctionKind::SubMenu), L"FUNC=SUBMENU\u00A6"},
+        {static_cast<int>(FunctionKind::MessageBox), L"FUNC=MESSAGEBOX\u00A6"},
+        {kLinkChoiceWebAddress, L""}, // refused until an address is typed
+        {kLinkChoiceMainPage, L"FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6"},
+    };
+    for (const auto& test : cases) {
+        CLinkEdit edit(L"FUNC=OPENDOC\u00A6DOC_FILE=%CURRENTDIR%\\Docs\\Manual.txt\u00A6EXE_FILE="
+                       L"viewer.exe\u00A6PARAM_FILE=-x\u00A6ERROR_FILE=oops.htm\u00A6",
+                       L"");
+        edit.SetMainPage(L"START.MENU");
+        edit.SetChoice(static_cast<int>(FunctionKind::Find)); // a detour through another one
+        edit.SetField(L"FOLDER_FILE", L"Tools");
+        edit.SetChoice(test.choice);
+        EXPECT_EQ(edit.Choice(), test.choice);
+        for (const LinkField& field : edit.Fields())
+            EXPECT_EQ(edit.Field(field.key),
+                      std::wstring(field.key) == L"ERROR_FILE" ? L"%INTERN%" : L"")
+                << test.choice << " " << field.key;
+        EXPECT_EQ(edit.Write().value, test.written) << test.choice;
+    }
+}
+
+// A web address is opened by the menu as a document it does not look for on the medium; only
+// http://, https:// and mailto: are written, a mail address as the e-mail function.
+TEST(LinkEdit, WebAddressIsWrittenAsTheLinkTheMenuOpensIt) {
+    const struct {
+        const wchar_t* typed;
+        LinkValueProblem problem;
+        const wchar_t* written;
+    } cases[] = {
+        {L"https://example.org/a?b=1", LinkValueProblem::None,
+         L"LINKTEXT=Web\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/a?b=1\u00A6"
+         L"ERROR_FILE=%INTERN%\u00A6"},
+        {L"HTTP://example.org", LinkValueProblem::None,
+         L"LINKTEXT=Web\u00A6FUNC=OPENDOC\u00A6DOC_FILE=HTTP://example.org\u00A6"
+         L"ERROR_FILE=%INTERN%\u00A6"},
+        {L"mailto:info@example.org", LinkValueProblem::None,
+         L"LINKTEXT=Web\u00A6FUNC=EMAIL\u00A6DOC_FILE=info@example.org\u00A6"},
+        {L"www.example.org", LinkValueProblem::NotWebAddress, L""},
+        {L"file://C:/Windows/notepad.exe", LinkValueProblem::NotWebAddress, L""},
+        {L"javascript:alert(1)", LinkValueProblem::NotWebAddress, L""},
+        {L"https://", LinkValueProblem::NotWebAddress, L""},
+        {L"https://a/*b", LinkValueProblem::Comment, L""},
+    };
+    for (const auto& test : cases) {
+        CLinkEdit edit(L"LINKTEXT=Web\u00A6FUNC=MESSAGEBOX\u00A6PARAM_FILE=Hi\u00A6", L"");
+        edit.SetChoice(kLinkChoiceWebAddress);
+        edit.SetField(L"DOC_FILE", test.typed);
+        const LinkWriteResult result = edit.Write();
+        EXPECT_EQ(result.problem, test.problem) << test.typed;
+        EXPECT_EQ(result.value, test.written);
+        if (test.problem != LinkValueProblem::None) {
+            EXPECT_EQ(result.field, L"DOC_FILE");
+        }
+    }
+
+    // The caption and tooltip go where they were, whatever the function.
+    CLinkEdit words(
+        L"LINKTEXT=Web\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://a.org\u00A6TOOLTIP=Old\u00A6", L"");
+    words.SetField(L"LINKTEXT", L"Our site");
+    words.SetField(L"TOOLTIP", L"");
+    EXPECT_EQ(words.Write().value,
+              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://a.org\u00A6");
+    words.SetField(L"TOOLTIP", L"a\u00A6b");
+    EXPECT_EQ(words.Write().problem, LinkValueProblem::Separator);
+
+    // Read again, an address is offered as what it is; a document with a program is not.
+    CLinkEdit read(L"FUNC=OPENDOC\u00A6DOC_FILE=https://example.org\u00A6", L"");
+    EXPECT_EQ(read.Choice(), kLinkChoiceWebAddress);
+    EXPECT_EQ(read.Describe().choice, kLinkChoiceWebAddress);
+    EXPECT_EQ(
+        CLinkEdit(L"FUNC=OPENDOC\u00A6DOC_FILE=http://a\u00A6EXE_FILE=b.exe\u00A6", L"").Choice(),
+        static_cast<int>(FunctionKind::OpenDoc));
+}
+
+// The link back to the main page is the SUBMENU of its file, whatever case it was written in.
+TEST(LinkEdit, BackToTheMainPageIsRecognisedByItsName) {
+    CLinkEdit edit(L"LINKTEXT=Back\u00A6FUNC=SUBMENU\u00A6DOC_FILE=start.menu\u00A6", L"");
+    EXPECT_EQ(edit.Choice(), static_cast<int>(FunctionKind::SubMenu));
+    edit.SetMainPage(L"START.MENU");
+    EXPECT_EQ(edit.Choice(), kLinkChoiceMainPage);
+    EXPECT_TRUE(edit.Fields().empty());
+    EXPECT_EQ(edit.Write().value,
+              L"LINKTEXT=Back\u00A6FUNC=SUBMENU\u00A6DOC_FILE=start.menu\u00A6");
+
+    CLinkEdit other(L"FUNC=SUBMENU\u00A6DOC_FILE=HELP.MENU\u00A6", L"");
+    other.SetMainPage(L"START.MENU");
+    EXPECT_EQ(other.Choice(), static_cast<int>(FunctionKind::SubMenu));
 }
 
 } // namespace

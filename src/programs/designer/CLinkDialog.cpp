@@ -19,10 +19,9 @@
 
 namespace {
 
-constexpr int kFunctionCount = 14;
 // Dialog units of the rows of fields.
 constexpr int kLabelX = 7, kLabelWidth = 60, kFieldX = 70, kFieldWidth = 244, kEditWidth = 190;
-constexpr int kBrowseX = 264, kBrowseWidth = 50, kFirstRow = 28, kRowHeight = 18;
+constexpr int kBrowseX = 264, kBrowseWidth = 50, kFirstRow = 64, kRowHeight = 18;
 constexpr int kMessageHeight = 48;
 
 // A label without its mnemonic and colon, for a sentence.
@@ -38,7 +37,9 @@ std::wstring Plain(std::wstring label) {
 
 // The label of a field: the document and parameter fields are named after what the function
 // does with them.
-UINT LabelId(FunctionKind kind, const std::wstring& key) {
+UINT LabelId(int choice, FunctionKind kind, const std::wstring& key) {
+    if (choice == kLinkChoiceWebAddress && key == L"DOC_FILE")
+        return IDS_LINK_FIELD_WEB;
     static constexpr std::pair<FunctionKind, UINT> kDocuments[] = {
         {FunctionKind::ImageViewer, IDS_LINK_FIELD_PICTURE},
         {FunctionKind::SubMenu, IDS_LINK_FIELD_PAGE},
@@ -59,6 +60,10 @@ UINT LabelId(FunctionKind kind, const std::wstring& key) {
         return IDS_LINK_FIELD_ERROR_FILE;
     if (key == L"FOLDER_FILE")
         return IDS_LINK_FIELD_FOLDER;
+    if (key == L"LINKTEXT")
+        return IDS_LINK_CAPTION_LABEL;
+    if (key == L"TOOLTIP")
+        return IDS_LINK_TOOLTIP_LABEL;
     if (key == kUnpackMemberField)
         return IDS_LINK_FIELD_MEMBER;
     return 0;
@@ -69,7 +74,8 @@ UINT ProblemId(LinkValueProblem problem) {
         {LinkValueProblem::Separator, IDS_LINK_REFUSED_SEPARATOR},
         {LinkValueProblem::Comment, IDS_LINK_REFUSED_COMMENT},
         {LinkValueProblem::LineBreak, IDS_LINK_REFUSED_LINE_BREAK},
-        {LinkValueProblem::KeyInside, IDS_LINK_REFUSED_KEY}};
+        {LinkValueProblem::KeyInside, IDS_LINK_REFUSED_KEY},
+        {LinkValueProblem::NotWebAddress, IDS_LINK_REFUSED_NOT_WEB}};
     return TextIdOf(kTexts, problem, IDS_LINK_REFUSED_TOO_LONG);
 }
 
@@ -100,13 +106,43 @@ bool IsRowControl(UINT id, UINT first) {
     return id >= first && id < first + LINK_FIELD_ROWS;
 }
 
+// What the function does, without what happens when it fails.
+std::wstring DescribeAction(const LinkDescription& description);
+
+// What happens when it fails: the menu's message, or the error file shown in place of the
+// document (a program has no error file to show).
+std::wstring DescribeFailure(const LinkDescription& description) {
+    bool shown = false;
+    for (const auto& [key, value] : description.values)
+        shown = shown || key == L"ERROR_FILE";
+    const std::wstring errorFile = description.Value(L"ERROR_FILE");
+    if (!shown || errorFile.empty())
+        return std::wstring();
+    if (errorFile.rfind(L"%INTERN%", 0) == 0)
+        return L" " + LoadResourceString(IDS_LINK_ERROR_INTERN);
+    if (description.kind == FunctionKind::StartExe)
+        return std::wstring();
+    return L" " + Format(IDS_LINK_ERROR_SHOWN, errorFile);
+}
+
 } // namespace
 
 std::wstring DescribeLink(const LinkDescription& description) {
-    auto value = [&](const wchar_t* key) { return description.Value(key); };
     if (!description.missing.empty())
         return Format(IDS_LINK_DOES_NOTHING_YET,
-                      Plain(LoadResourceString(LabelId(description.kind, description.missing))));
+                      Plain(LoadResourceString(
+                          LabelId(description.choice, description.kind, description.missing))));
+    return DescribeAction(description) + DescribeFailure(description);
+}
+
+namespace {
+
+std::wstring DescribeAction(const LinkDescription& description) {
+    auto value = [&](const wchar_t* key) { return description.Value(key); };
+    if (description.choice == kLinkChoiceWebAddress)
+        return Format(IDS_LINK_DOES_WEB, value(L"DOC_FILE"));
+    if (description.choice == kLinkChoiceMainPage)
+        return LoadResourceString(IDS_LINK_DOES_MAIN);
     switch (description.kind) {
     case FunctionKind::Undef:
         return LoadResourceString(IDS_LINK_DOES_UNDEF);
@@ -148,10 +184,10 @@ std::wstring DescribeLink(const LinkDescription& description) {
     return std::wstring();
 }
 
-namespace {
-
 const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LINK_CAPTION},
                                      {IDC_LINK_FUNCTION_LABEL, IDS_LINK_FUNCTION_LABEL},
+                                     {IDC_LINK_CAPTION_LABEL, IDS_LINK_CAPTION_LABEL},
+                                     {IDC_LINK_TOOLTIP_LABEL, IDS_LINK_TOOLTIP_LABEL},
                                      {IDC_LINK_BROWSE0 + 0, IDS_BROWSE},
                                      {IDC_LINK_BROWSE0 + 1, IDS_BROWSE},
                                      {IDC_LINK_BROWSE0 + 2, IDS_BROWSE},
@@ -164,27 +200,35 @@ const DialogTexts::Entry kTexts[] = {{DialogTexts::kCaption, IDS_LINK_CAPTION},
 
 } // namespace
 
-CLinkDialog::CLinkDialog(CLinkEdit link, std::vector<std::wstring> pages,
+CLinkDialog::CLinkDialog(CLinkEdit link, std::vector<LinkDialogPage> pages,
                          std::wstring projectFolder, ItemsHandler items)
     : CDialog(IDD_LINK, kTexts), link_(std::move(link)), pages_(std::move(pages)),
       projectFolder_(std::move(projectFolder)), items_(std::move(items)) {}
 
 BOOL CLinkDialog::OnInitDialog() {
     const auto functions = Item<CComboBox>(IDC_LINK_FUNCTION);
-    for (int kind = 0; kind < kFunctionCount; ++kind)
-        functions.AddString(LoadResourceString(IDS_LINK_KIND0 + kind));
-    functions.SetSelectedIndex(static_cast<int>(link_.Kind()));
+    for (int choice = 0; choice < kLinkChoiceCount; ++choice)
+        functions.AddString(LoadResourceString(choice == kLinkChoiceWebAddress ? IDS_LINK_CHOICE_WEB
+                                               : choice == kLinkChoiceMainPage
+                                                   ? IDS_LINK_CHOICE_MAIN
+                                                   : IDS_LINK_KIND0 + choice));
+    functions.SetSelectedIndex(link_.Choice());
     const auto pages = Item<CComboBox>(IDC_LINK_PAGE);
-    for (const std::wstring& page : pages_)
-        pages.AddString(page);
+    for (const LinkDialogPage& page : pages_) {
+        pageLabels_.push_back(page.exists ? page.name : Format(IDS_LINK_PAGE_MISSING, page.name));
+        pages.AddString(pageLabels_.back());
+    }
     Item<CCheckBox>(IDC_LINK_COPYAPP).SetChecked(link_.CopyApp());
+    filling_ = true;
+    Item(IDC_LINK_CAPTION).SetText(link_.Field(L"LINKTEXT"));
+    Item(IDC_LINK_TOOLTIP).SetText(link_.Field(L"TOOLTIP"));
     ShowFields();
     functions.Focus();
     return FALSE;
 }
 
 std::wstring CLinkDialog::Label(const std::wstring& key) const {
-    return LoadResourceString(LabelId(link_.Kind(), key));
+    return LoadResourceString(LabelId(link_.Choice(), link_.Kind(), key));
 }
 
 CWindow CLinkDialog::FieldControl(int row, LinkFieldKind kind) const {
@@ -213,7 +257,7 @@ void CLinkDialog::Place(int id, int x, int y, int width, int height, bool visibl
 
 void CLinkDialog::ShowFields() {
     filling_ = true;
-    fields_ = LinkFieldsOf(link_.Kind());
+    fields_ = link_.Fields();
     for (int row = 0; row < LINK_FIELD_ROWS; ++row)
         for (const int first : {IDC_LINK_LABEL0, IDC_LINK_EDIT0, IDC_LINK_BROWSE0})
             Item(first + row).Hide();
@@ -262,12 +306,21 @@ void CLinkDialog::ShowFields() {
 }
 
 void CLinkDialog::Collect() {
+    link_.SetField(L"LINKTEXT", Item(IDC_LINK_CAPTION).Text());
+    link_.SetField(L"TOOLTIP", Item(IDC_LINK_TOOLTIP).Text());
     for (size_t i = 0; i < fields_.size() && i < LINK_FIELD_ROWS; ++i) {
         const LinkField& field = fields_[i];
-        if (field.kind == LinkFieldKind::Flag)
+        if (field.kind == LinkFieldKind::Flag) {
             link_.SetField(field.key, Item<CCheckBox>(IDC_LINK_TARGET).IsChecked() ? L"1" : L"");
-        else
-            link_.SetField(field.key, FieldControl(static_cast<int>(i), field.kind).Text());
+            continue;
+        }
+        std::wstring text = FieldControl(static_cast<int>(i), field.kind).Text();
+        // A page chosen from the list shows its label, which marks a missing page.
+        if (field.kind == LinkFieldKind::Page)
+            for (size_t page = 0; page < pageLabels_.size(); ++page)
+                if (text == pageLabels_[page])
+                    text = pages_[page].name;
+        link_.SetField(field.key, text);
     }
     link_.SetCopyApp(Item<CCheckBox>(IDC_LINK_COPYAPP).IsChecked());
 }
@@ -281,8 +334,7 @@ bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
         if (code == CBN_SELCHANGE) {
             Collect();
             const int chosen = CComboBox(control).SelectedIndex();
-            if (chosen >= 0 && chosen < kFunctionCount)
-                link_.SetKind(static_cast<FunctionKind>(chosen));
+            link_.SetChoice(chosen);
             ShowFields();
         }
         return true;
@@ -298,7 +350,9 @@ bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
         return true;
     }
     const bool edited =
-        ((IsRowControl(id, IDC_LINK_EDIT0) || id == IDC_LINK_MESSAGE) && code == EN_CHANGE) ||
+        ((IsRowControl(id, IDC_LINK_EDIT0) || id == IDC_LINK_MESSAGE || id == IDC_LINK_CAPTION ||
+          id == IDC_LINK_TOOLTIP) &&
+         code == EN_CHANGE) ||
         (id == IDC_LINK_PAGE && (code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) ||
         ((id == IDC_LINK_TARGET || id == IDC_LINK_COPYAPP) && code == BN_CLICKED);
     if (edited) {
@@ -308,7 +362,7 @@ bool CLinkDialog::OnCommand(UINT id, UINT code, HWND control) {
                 // The edit part shows the chosen name only after this notification.
                 const int index = CComboBox(control).SelectedIndex();
                 if (index >= 0 && static_cast<size_t>(index) < pages_.size())
-                    link_.SetField(L"DOC_FILE", pages_[static_cast<size_t>(index)]);
+                    link_.SetField(L"DOC_FILE", pages_[static_cast<size_t>(index)].name);
             }
             UpdateDescription();
         }
@@ -354,4 +408,8 @@ void CLinkDialog::OnOK() {
     for (size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i].key == result.field)
             FieldControl(static_cast<int>(i), fields_[i].kind).Focus();
+    if (result.field == L"LINKTEXT")
+        Item(IDC_LINK_CAPTION).Focus();
+    if (result.field == L"TOOLTIP")
+        Item(IDC_LINK_TOOLTIP).Focus();
 }

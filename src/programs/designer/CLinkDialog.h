@@ -10,14 +10,20 @@
 #include <string>
 #include <vector>
 
+// A page the link can go to, as the project's list of pages has it.
+struct LinkDialogPage {
+    std::wstring name;
+    bool exists = true;
+};
+
 class CLinkDialog final : public CDialog {
 public:
     // Called by the "Items..." button with the link as it stands in the dialog.
     using ItemsHandler = std::function<void(HWND owner, const CLinkEdit& link)>;
 
-    // pages: the sub pages to choose from; projectFolder: files picked inside it are written
-    // with "%CURRENTDIR%".
-    CLinkDialog(CLinkEdit link, std::vector<std::wstring> pages, std::wstring projectFolder,
+    // pages: the pages to choose from, the main page first; projectFolder: files picked inside it
+    // are written with "%CURRENTDIR%".
+    CLinkDialog(CLinkEdit link, std::vector<LinkDialogPage> pages, std::wstring projectFolder,
                 ItemsHandler items);
 
     // The link as the user left it (written by OK only, so it can always be written).
@@ -41,7 +47,8 @@ private:
     void Place(int id, int x, int y, int width, int height, bool visible);
 
     CLinkEdit link_;
-    std::vector<std::wstring> pages_;
+    std::vector<LinkDialogPage> pages_;
+    std::vector<std::wstring> pageLabels_; // as listed: a missing page is marked
     std::wstring projectFolder_;
     ItemsHandler items_;
     std::vector<LinkField> fields_;

@@ -1,6 +1,8 @@
 #include "programs/designer/CMainWindow.h"
 
+#include "base/Text.h"
 #include "edit/LinkEdit.h"
+#include "edit/ProjectPages.h"
 #include "model/HexPairs.h"
 #include "programs/designer/CLinkDialog.h"
 #include "programs/designer/ItemsDialog.h"
@@ -35,18 +37,27 @@ void CMainWindow::EditLink() {
 
     if (pages_)
         pages_->Scan(); // pages made or linked since the last change are offered too
-    std::vector<std::wstring> pages = PageNames();
-    if (pages.empty() && document_) {
+    // Every page, the main page first, each marked when its file is missing.
+    std::vector<LinkDialogPage> pages;
+    if (pages_) {
+        for (const ProjectPage& page : pages_->Pages()) {
+            pages.push_back({page.name, page.exists});
+            if (page.main)
+                link.SetMainPage(page.name);
+        }
+    } else if (document_) {
         // The project's registered sub pages, while no list of pages is kept.
         const CSubmenuManager& table = document_->SubmenuManager();
         for (int entry = 0; entry < table.Limit(); ++entry)
             if (!table.EntryName(entry).empty())
-                pages.push_back(table.EntryName(entry));
+                pages.push_back({table.EntryName(entry), true});
     }
     const std::wstring current =
         link.Kind() == FunctionKind::SubMenu ? link.Field(L"DOC_FILE") : std::wstring();
-    if (!current.empty() && std::find(pages.begin(), pages.end(), current) == pages.end())
-        pages.push_back(current);
+    if (!current.empty() &&
+        std::none_of(pages.begin(), pages.end(),
+                     [&](const LinkDialogPage& page) { return EqualsNoCase(page.name, current); }))
+        pages.push_back({current, !pages_}); // unknown without a list of pages
 
     // Everything the dialog changes, the items too, is one undo step; Cancel takes it back.
     const uint64_t before = editor_->Revision();

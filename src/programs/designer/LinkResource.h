@@ -15,6 +15,13 @@
 #define IDC_LINK_EDIT0 1220
 #define IDC_LINK_BROWSE0 1230
 #define LINK_FIELD_ROWS 5
+// The button's caption and tooltip, which the menu reads from the link.
+#define IDC_LINK_CAPTION_LABEL 3300
+#define IDC_LINK_CAPTION 3301
+#define IDC_LINK_TOOLTIP_LABEL 3302
+#define IDC_LINK_TOOLTIP 3303
+#define IDS_LINK_CAPTION_LABEL 4300
+#define IDS_LINK_TOOLTIP_LABEL 4301
 
 // The dialog's texts.
 #define IDS_LINK_CAPTION 2200
@@ -70,3 +77,14 @@
 #define IDS_LINK_REFUSED_KEY 1242
 #define IDS_LINK_REFUSED_TOO_LONG 1243
 #define IDS_LINK_FOLDER_TITLE 1244
+// The two functions that are a kind with a given target, and the texts around them.
+#define IDS_LINK_CHOICE_WEB 950
+#define IDS_LINK_CHOICE_MAIN 951
+#define IDS_LINK_DOES_WEB 952
+#define IDS_LINK_DOES_MAIN 953
+#define IDS_LINK_FIELD_WEB 954
+#define IDS_LINK_PAGE_MISSING 955
+#define IDS_LINK_REFUSED_NOT_WEB 956
+// What happens when the function fails, after the sentence of what it does.
+#define IDS_LINK_ERROR_INTERN 957
+#define IDS_LINK_ERROR_SHOWN 958
