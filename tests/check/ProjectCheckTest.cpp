@@ -342,6 +342,48 @@ TEST_F(ProjectCheckTest, AnUnknownKeyEndsItsSentenceWithOrWithoutANearName) {
         EXPECT_NE(message.find(L". The menu ignores it"), std::wstring::npos) << ToUtf8(message);
 }
 
+// A face that a PC without it replaces is named; the faces every Windows has, in any letter case,
+// and a value the menu ignores (so the default face is used) are not.
+TEST_F(ProjectCheckTest, AFontNotEveryWindowsHasIsAWarning) {
+    const struct {
+        const wchar_t* font;
+        bool warned;
+    } cases[] = {
+        {L"(Tahoma,-13,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(segoe ui,-12,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(Franklin Gothic Medium,-20,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(Helvetica Neue,-13,0,0,0,700,0,0,0,1,0,0,0,0)", true},
+        {L"(Roboto,-13,0,0,0,400,0,0,0,1,0,0,0,0)", true},
+        {L"Helvetica", false},
+    };
+    int folder = 0;
+    for (const auto& test : cases) {
+        // A folder of its own each time: the profile store keeps what it read of a file.
+        const std::wstring base = L"C:\\Fonts" + std::to_wstring(++folder);
+        files.AddUtf16File(base + L"\\START.MENU",
+                           L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n[TEXT-000]\r\n"
+                           L"POSITION=(0,0,90,30)\r\nTEXTCOLOR=(0,0,0)\r\nFONT=" +
+                               std::wstring(test.font) + L"\r\n");
+        const ProjectCheckResult result = CheckProject(base);
+        ASSERT_TRUE(result.readable) << result.error;
+        const Finding* warning = nullptr;
+        for (const Finding& f : result.findings)
+            if (f.kind == FindingKind::UncommonFont)
+                warning = &f;
+        ASSERT_EQ(warning != nullptr, test.warned) << ToUtf8(test.font);
+        if (!warning)
+            continue;
+        EXPECT_EQ(warning->section, L"TEXT-000");
+        EXPECT_EQ(warning->key, L"FONT");
+        EXPECT_EQ(SeverityOf(warning->kind), FindingSeverity::Warning);
+        const std::wstring face =
+            std::wstring(test.font).substr(1, std::wstring(test.font).find(L',') - 1);
+        EXPECT_EQ(warning->message, L"\"" + face +
+                                        L"\" is not a font every Windows PC has: where it is "
+                                        L"missing, another is shown");
+    }
+}
+
 // What the two readers of a page read apart, loose and packed: the switch of the hexadecimal
 // pairs is a whole number as written, lines that do not end with CR LF, a value in quotes or
 // with blanks at its ends.
