@@ -212,7 +212,7 @@ private:
     // Folder listings by upper-case path, for the names as they are on disk.
     mutable std::map<std::wstring, std::map<std::wstring, std::wstring>> listings_;
     ProjectCheckResult& result_;
-    CMenuDoc document_;
+    CMenuDoc document_{CMenuDoc::Scope::Private}; // the process's own document stays current
     Rect pageRect_;
     std::set<std::wstring> seenPages_;
     std::deque<PendingPage> pending_;

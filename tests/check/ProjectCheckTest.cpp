@@ -3,10 +3,12 @@
 #include "archive/CArchiveWriter.h"
 #include "base/PortableProfileStore.h"
 #include "base/Text.h"
+#include "model/CMenuDoc.h"
 #include "programs/menucheck/Menucheck.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -340,6 +342,27 @@ TEST_F(ProjectCheckTest, AnUnknownKeyEndsItsSentenceWithOrWithoutANearName) {
     ASSERT_EQ(messages.size(), 2u);
     for (const std::wstring& message : messages)
         EXPECT_NE(message.find(L". The menu ignores it"), std::wstring::npos) << ToUtf8(message);
+}
+
+// A check beside a program's own document, on a thread with a profile store of its own, finds what
+// a check on the program's thread finds and leaves the program's document the current one.
+TEST_F(ProjectCheckTest, ChecksOnAThreadOfItsOwnBesideTheDocument) {
+    const CMenuDoc document;
+    const ProjectCheckResult here = CheckProject(kBase);
+    ASSERT_EQ(CMenuDoc::Current(), &document);
+    ProjectCheckResult there;
+    std::thread worker([&] {
+        PortableProfileStore own;
+        const ScopedThreadProfiles scoped(own);
+        EXPECT_EQ(&Profiles(), &own);
+        there = CheckProject(kBase);
+    });
+    worker.join();
+    EXPECT_EQ(&Profiles(), &profiles) << "the thread's store ends with its scope";
+    EXPECT_EQ(CMenuDoc::Current(), &document);
+    ASSERT_EQ(there.findings.size(), here.findings.size());
+    for (size_t i = 0; i < here.findings.size(); ++i)
+        EXPECT_EQ(there.findings[i].message, here.findings[i].message);
 }
 
 // A face that a PC without it replaces is named; the faces every Windows has, in any letter case,
