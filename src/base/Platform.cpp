@@ -162,8 +162,19 @@ std::unique_ptr<IWriteStream> IFileSystem::OpenForWrite(const std::wstring& path
 IFileSystem& Files() {
     return *gPlatform.files;
 }
+namespace {
+thread_local IProfileStore* tThreadProfiles = nullptr;
+} // namespace
+
+ScopedThreadProfiles::ScopedThreadProfiles(IProfileStore& store) : previous_(tThreadProfiles) {
+    tThreadProfiles = &store;
+}
+ScopedThreadProfiles::~ScopedThreadProfiles() {
+    tThreadProfiles = previous_;
+}
+
 IProfileStore& Profiles() {
-    return *gPlatform.profiles;
+    return tThreadProfiles ? *tThreadProfiles : *gPlatform.profiles;
 }
 IMessageBox& MessageBoxes() {
     return *gPlatform.messageBox;

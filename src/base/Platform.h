@@ -180,6 +180,20 @@ IMessageBox& MessageBoxes();
 ICodePage& CodePage();
 IProgramResources& ProgramResources();
 
+// A profile store of the calling thread's own for the current scope: Profiles() on that thread
+// answers from it in place of the installed one. A store that caches what it read is not shared
+// between threads; a worker thread gives itself its own.
+class ScopedThreadProfiles {
+public:
+    explicit ScopedThreadProfiles(IProfileStore& store);
+    ~ScopedThreadProfiles();
+    ScopedThreadProfiles(const ScopedThreadProfiles&) = delete;
+    ScopedThreadProfiles& operator=(const ScopedThreadProfiles&) = delete;
+
+private:
+    IProfileStore* previous_;
+};
+
 // Installs every non-null member; returns the previous platform so a test can put it back.
 Platform InstallPlatform(const Platform& platform);
 

@@ -1,5 +1,7 @@
 #include "check/ProjectCheck.h"
 
+#include "check/StandardFonts.h"
+
 #include "archive/CFileArchive.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
@@ -8,6 +10,7 @@
 #include "check/KnownKeys.h"
 #include "check/PageTextScan.h"
 #include "check/PictureFileCheck.h"
+#include "check/StandardFonts.h"
 #include "check/ValueCheck.h"
 #include "model/CAccessControl.h"
 #include "model/CLink.h"
@@ -209,7 +212,7 @@ private:
     // Folder listings by upper-case path, for the names as they are on disk.
     mutable std::map<std::wstring, std::map<std::wstring, std::wstring>> listings_;
     ProjectCheckResult& result_;
-    CMenuDoc document_;
+    CMenuDoc document_{CMenuDoc::Scope::Private}; // the process's own document stays current
     Rect pageRect_;
     std::set<std::wstring> seenPages_;
     std::deque<PendingPage> pending_;
@@ -414,6 +417,10 @@ void Checker::CheckFont(const Place& at, const std::wstring& record) {
     else if (taken < CMIRO_LogFont::kFieldCount)
         Report(at, FindingKind::FontIgnored,
                L"only " + DecimalText(taken) + L" of 14 fields are read; the rest keep defaults");
+    if (taken > 0 && !IsStandardFontFace(font.lfFaceName))
+        Report(at, FindingKind::UncommonFont,
+               L"\"" + font.lfFaceName +
+                   L"\" is not a font every Windows PC has: where it is missing, another is shown");
 }
 
 void Checker::CheckPlacement(const Place& at, const PlannedObject& object) {
@@ -926,6 +933,7 @@ FindingSeverity SeverityOf(FindingKind kind) {
     case FindingKind::OutsidePage:
     case FindingKind::LineEnds:
     case FindingKind::ReadsApart:
+    case FindingKind::UncommonFont:
         return FindingSeverity::Warning;
     default:
         return FindingSeverity::Error;
@@ -958,8 +966,9 @@ const wchar_t* const kFindingKindNames[] = {
     L"outside-page",           // OutsidePage
     L"line-ends",              // LineEnds
     L"reads-apart",            // ReadsApart
+    L"uncommon-font",          // UncommonFont
 };
-static_assert(std::size(kFindingKindNames) == static_cast<size_t>(FindingKind::ReadsApart) + 1);
+static_assert(std::size(kFindingKindNames) == static_cast<size_t>(FindingKind::UncommonFont) + 1);
 
 const wchar_t* FindingKindName(FindingKind kind) {
     return TextOfValue(kFindingKindNames, kind);

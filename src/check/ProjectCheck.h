@@ -32,6 +32,7 @@ enum class FindingKind {
     OutsidePage,          // a text viewer reaching past the page: it is not moved, but cut
     LineEnds,             // lines that end with LF alone or CR alone, not CR LF
     ReadsApart,           // a value read one way from the page file and another from MENU.DAT
+    UncommonFont,         // a font face that not every Windows PC has: another one is shown there
 };
 
 // The kind as a short lower-case name ("missing-file").

@@ -1,12 +1,12 @@
 #include "model/CMenuDoc.h"
 
-#include "base/CByteBuffer2.h"
 #include "archive/CFileArchive.h"
-#include "base/Clock.h"
 #include "archive/ExtractedFile.h"
-#include "model/IPictureTarget.h"
+#include "base/CByteBuffer2.h"
+#include "base/Clock.h"
 #include "base/PathUtil.h"
 #include "base/Platform.h"
+#include "model/IPictureTarget.h"
 
 #include <cstdint>
 #include <cstring>
@@ -19,8 +19,9 @@ CMenuDoc* g_current = nullptr;
 
 } // namespace
 
-CMenuDoc::CMenuDoc() {
-    g_current = this;
+CMenuDoc::CMenuDoc(Scope scope) {
+    if (scope == Scope::Process)
+        g_current = this;
 }
 
 CMenuDoc::~CMenuDoc() {

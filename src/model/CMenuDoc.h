@@ -14,7 +14,10 @@ class IPictureTarget;
 
 class CMenuDoc {
 public:
-    CMenuDoc();
+    // A document for a look at a project beside the process's own (a check on another thread)
+    // does not register itself.
+    enum class Scope { Process, Private };
+    explicit CMenuDoc(Scope scope = Scope::Process);
     virtual ~CMenuDoc();
     CMenuDoc(const CMenuDoc&) = delete;
     CMenuDoc& operator=(const CMenuDoc&) = delete;

@@ -3,10 +3,12 @@
 #include "archive/CArchiveWriter.h"
 #include "base/PortableProfileStore.h"
 #include "base/Text.h"
+#include "model/CMenuDoc.h"
 #include "programs/menucheck/Menucheck.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -340,6 +342,69 @@ TEST_F(ProjectCheckTest, AnUnknownKeyEndsItsSentenceWithOrWithoutANearName) {
     ASSERT_EQ(messages.size(), 2u);
     for (const std::wstring& message : messages)
         EXPECT_NE(message.find(L". The menu ignores it"), std::wstring::npos) << ToUtf8(message);
+}
+
+// A check beside a program's own document, on a thread with a profile store of its own, finds what
+// a check on the program's thread finds and leaves the program's document the current one.
+TEST_F(ProjectCheckTest, ChecksOnAThreadOfItsOwnBesideTheDocument) {
+    const CMenuDoc document;
+    const ProjectCheckResult here = CheckProject(kBase);
+    ASSERT_EQ(CMenuDoc::Current(), &document);
+    ProjectCheckResult there;
+    std::thread worker([&] {
+        PortableProfileStore own;
+        const ScopedThreadProfiles scoped(own);
+        EXPECT_EQ(&Profiles(), &own);
+        there = CheckProject(kBase);
+    });
+    worker.join();
+    EXPECT_EQ(&Profiles(), &profiles) << "the thread's store ends with its scope";
+    EXPECT_EQ(CMenuDoc::Current(), &document);
+    ASSERT_EQ(there.findings.size(), here.findings.size());
+    for (size_t i = 0; i < here.findings.size(); ++i)
+        EXPECT_EQ(there.findings[i].message, here.findings[i].message);
+}
+
+// A face that a PC without it replaces is named; the faces every Windows has, in any letter case,
+// and a value the menu ignores (so the default face is used) are not.
+TEST_F(ProjectCheckTest, AFontNotEveryWindowsHasIsAWarning) {
+    const struct {
+        const wchar_t* font;
+        bool warned;
+    } cases[] = {
+        {L"(Tahoma,-13,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(segoe ui,-12,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(Franklin Gothic Medium,-20,0,0,0,400,0,0,0,1,0,0,0,0)", false},
+        {L"(Helvetica Neue,-13,0,0,0,700,0,0,0,1,0,0,0,0)", true},
+        {L"(Roboto,-13,0,0,0,400,0,0,0,1,0,0,0,0)", true},
+        {L"Helvetica", false},
+    };
+    int folder = 0;
+    for (const auto& test : cases) {
+        // A folder of its own each time: the profile store keeps what it read of a file.
+        const std::wstring base = L"C:\\Fonts" + std::to_wstring(++folder);
+        files.AddUtf16File(base + L"\\START.MENU",
+                           L"[MENU]\r\nNAME=Main\r\nPAGETYPE=MAINPAGE\r\n[TEXT-000]\r\n"
+                           L"POSITION=(0,0,90,30)\r\nTEXTCOLOR=(0,0,0)\r\nFONT=" +
+                               std::wstring(test.font) + L"\r\n");
+        const ProjectCheckResult result = CheckProject(base);
+        ASSERT_TRUE(result.readable) << result.error;
+        const Finding* warning = nullptr;
+        for (const Finding& f : result.findings)
+            if (f.kind == FindingKind::UncommonFont)
+                warning = &f;
+        ASSERT_EQ(warning != nullptr, test.warned) << ToUtf8(test.font);
+        if (!warning)
+            continue;
+        EXPECT_EQ(warning->section, L"TEXT-000");
+        EXPECT_EQ(warning->key, L"FONT");
+        EXPECT_EQ(SeverityOf(warning->kind), FindingSeverity::Warning);
+        const std::wstring face =
+            std::wstring(test.font).substr(1, std::wstring(test.font).find(L',') - 1);
+        EXPECT_EQ(warning->message, L"\"" + face +
+                                        L"\" is not a font every Windows PC has: where it is "
+                                        L"missing, another is shown");
+    }
 }
 
 // What the two readers of a page read apart, loose and packed: the switch of the hexadecimal

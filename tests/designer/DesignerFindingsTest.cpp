@@ -101,3 +101,83 @@ TEST(DesignerFindings, ASubPageTheCheckerCannotReadIsSaidToBeSo) {
         listed = listed || line == reason;
     EXPECT_TRUE(listed) << ToUtf8(reason);
 }
+
+namespace {
+
+// A list's lines once they are no longer the word that the check still runs; empty when the check
+// never ends in time.
+std::vector<std::wstring> WaitForFindings(HWND list) {
+    for (int i = 0; i < 600; ++i) {
+        const std::vector<std::wstring> lines = steps::ListLines(list);
+        if (!lines.empty() && lines != std::vector<std::wstring>{L"Checking..."})
+            return lines;
+        Sleep(100);
+    }
+    return {};
+}
+
+bool HasLineStarting(const std::vector<std::wstring>& lines, const std::wstring& start) {
+    for (const std::wstring& line : lines)
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+// A project of 200 sub pages of 20 buttons each; the main page's button 1 has a frame the menu
+// does not know, and button 0 is at the page's right edge.
+void AddLargeProject(Medium& medium) {
+    std::wstring list = L"[SUBMENUS]\r\n";
+    for (int page = 0; page < 200; ++page) {
+        const std::wstring number = std::to_wstring(1000 + page).substr(1);
+        list += L"SUBMENU-" + number + L"=P" + number + L".MENU\r\n";
+        std::wstring buttons;
+        for (int b = 0; b < 20; ++b)
+            buttons += fixture::ButtonSection(b, 10, 10 + 12 * b, 90, 20 + 12 * b, L"(200,200,200)",
+                                              L"LINK=LINKTEXT=Go\u00A6FUNC=NONE\r\n");
+        ASSERT_TRUE(medium.AddUtf16(
+            L"Menu\\RESOURCE\\P" + number + L".MENU",
+            fixture::SubPageText(L"P" + number, L"Page", 400, 300, L"(255,255,255)", buttons)));
+    }
+    ASSERT_TRUE(medium.AddUtf16(
+        fixture::kStartPage,
+        fixture::ProjectText(L"Main", L"Large", 400, 300, L"(255,255,255)",
+                             list +
+                                 fixture::ButtonSection(0, 300, 100, 399, 140, L"(200,200,200)",
+                                                        L"LINK=LINKTEXT=Edge\u00A6FUNC=NONE\r\n") +
+                                 fixture::ButtonSection(
+                                     1, 20, 200, 80, 230, L"(0,0,255)",
+                                     L"FRAMETYPE=SHINY\r\nLINK=LINKTEXT=Odd\u00A6FUNC=NONE\r\n"))));
+}
+
+} // namespace
+
+// The check of a large project runs beside the window: a key on the canvas moves the object while
+// the list still says the check runs; the findings follow, and after a save the list says the
+// check runs again and then names what the change made.
+TEST(DesignerFindings, ChecksBesideTheWindowAfterOpenAndSave) {
+    Medium medium;
+    AddLargeProject(medium);
+    if (HasFailure())
+        return;
+    steps::Designer designer = steps::StartDesigner(medium.Path(fixture::kStartPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    const HWND list = GetDlgItem(designer.window, kFindingsList);
+    steps::Click(designer.canvas, 350, 120);
+    ASSERT_TRUE(steps::PressUntilTitle(designer.window, 0, VK_RIGHT, L"START.MENU* - Designer"));
+    EXPECT_EQ(steps::ListLines(list), std::vector<std::wstring>{L"Checking..."})
+        << "the key was answered after the check's findings had arrived";
+
+    for (int i = 0; i < 4; ++i)
+        driver::Chord(0, VK_RIGHT);
+
+    std::vector<std::wstring> lines = WaitForFindings(list);
+    EXPECT_TRUE(HasLineStarting(lines, L"[BUTTON-001] FRAMETYPE: ")) << lines.size();
+    EXPECT_FALSE(HasLineStarting(lines, L"[BUTTON-000] POSITION: "));
+
+    steps::Save(designer);
+    lines = WaitForFindings(list);
+    EXPECT_TRUE(HasLineStarting(lines, L"[BUTTON-001] FRAMETYPE: "));
+    EXPECT_TRUE(HasLineStarting(lines, L"[BUTTON-000] POSITION: "))
+        << "the button moved past the page's edge";
+    designer.process.Kill();
+}

@@ -543,3 +543,28 @@ TEST(Designer, FontDialogWritesTheFourteenFields) {
     EXPECT_EQ(font.lfWeight, 400) << value;
     EXPECT_LT(font.lfHeight, 0) << value;
 }
+
+// The font dialog opens on the object's font: its face and its style as the page writes them.
+TEST(Designer, FontDialogOpensOnTheObjectsFont) {
+    Medium medium;
+    std::wstring page = EditPage();
+    page.insert(page.find(L"LINK=LINKTEXT=First"),
+                L"FONT=(Tahoma,-20,0,0,0,700,0,0,0,1,0,0,0,0)\r\n");
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, page));
+    const std::wstring file = medium.Path(kStartPage);
+    Designer designer = StartDesigner(file, L"START.MENU - Designer");
+    ASSERT_NE(designer.canvas, nullptr);
+    Click(designer.canvas, 150, 120);
+    OpenRow(designer, 12); // FONT
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "the font dialog shows";
+    constexpr int kFaceBox = 0x470, kStyleBox = 0x471; // the system dialog's own controls
+    std::wstring face, style;
+    for (int i = 0; i < 50 && (face.empty() || style.empty()); ++i, Sleep(100)) {
+        face = driver::ControlText(dialog, kFaceBox);
+        style = driver::ControlText(dialog, kStyleBox);
+    }
+    EXPECT_EQ(face, L"Tahoma");
+    EXPECT_EQ(style, L"Bold");
+    EXPECT_TRUE(driver::ClickControl(dialog, IDCANCEL));
+}

@@ -216,15 +216,12 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Refresh();
         }
         return 0;
-    case DesignerMessages::kListFindings: {
-        // A page shown just now: one the checker cannot read as a page is said to be so.
-        const std::wstring unreadable = ShowFindings();
-        StartupMark("designer: findings listed");
-        if (!unreadable.empty())
-            ShowMessage(hwnd_, Format(IDS_PAGE_UNREADABLE, GetFileName(pageFile_), unreadable),
-                        MB_OK | MB_ICONWARNING);
+    case DesignerMessages::kListFindings:
+        CheckFindings(true);
         return 0;
-    }
+    case DesignerMessages::kFindingsChecked:
+        OnFindingsChecked(wParam, lParam);
+        return 0;
     case kFocusCanvas:
         SetFocus(canvas_.Hwnd());
         return 0;
@@ -243,6 +240,7 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             DestroyWindow(hwnd_);
         return 0;
     case WM_DESTROY:
+        CFindingsCheck::Discard(hwnd_, DesignerMessages::kFindingsChecked);
         PostQuitMessage(0);
         return 0;
     default:
@@ -455,12 +453,33 @@ void CMainWindow::UpdateStatus() {
     status_.SetPartText(2, selection);
 }
 
-std::wstring CMainWindow::ShowFindings() {
+void CMainWindow::CheckFindings(bool reportUnreadable) {
+    findings_.ResetContent();
+    findingSections_.clear();
+    if (pageFile_.empty())
+        return;
+    reportUnreadable_ = reportUnreadable;
+    findings_.AddString(LoadResourceString(IDS_CHECKING));
+    findingsCheck_.Start(hwnd_, DesignerMessages::kFindingsChecked, project_.pageFile);
+}
+
+void CMainWindow::OnFindingsChecked(WPARAM number, LPARAM result) {
+    const std::unique_ptr<ProjectCheckResult> checked = findingsCheck_.Take(number, result);
+    if (!checked)
+        return; // a newer check runs
+    // A page shown just now: one the checker cannot read as a page is said to be so.
+    const std::wstring unreadable = ShowFindings(*checked);
+    StartupMark("designer: findings listed");
+    if (reportUnreadable_ && !unreadable.empty())
+        ShowMessage(hwnd_, Format(IDS_PAGE_UNREADABLE, GetFileName(pageFile_), unreadable),
+                    MB_OK | MB_ICONWARNING);
+}
+
+std::wstring CMainWindow::ShowFindings(const ProjectCheckResult& result) {
     findings_.ResetContent();
     findingSections_.clear();
     if (pageFile_.empty())
         return L"";
-    const ProjectCheckResult result = CheckProject(project_.pageFile);
     const auto add = [&](const std::wstring& line, const std::wstring& section) {
         findings_.AddString(line);
         findingSections_.push_back(section);
@@ -526,7 +545,7 @@ bool CMainWindow::SaveAll() {
         pages_->Scan();
         FillPagesList();
     }
-    ShowFindings();
+    CheckFindings(false);
     Refresh();
     return true;
 }

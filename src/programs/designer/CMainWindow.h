@@ -6,6 +6,7 @@
 #include "edit/ProjectPages.h"
 #include "model/CMenuDoc.h"
 #include "model/ProjectOpen.h"
+#include "programs/designer/CFindingsCheck.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CPageCanvas.h"
 #include "programs/designer/CPageRenderer.h"
@@ -58,9 +59,13 @@ private:
     void Refresh();
     void UpdateTitle();
     void UpdateStatus();
+    // Starts a check of the project; the list says so until its findings arrive. A check after a
+    // page is shown says when the checker cannot read that page as one.
+    void CheckFindings(bool reportUnreadable);
+    void OnFindingsChecked(WPARAM number, LPARAM result);
     // Lists the checker's findings of the page shown (and of the project, when it cannot read
     // it); why the page cannot be read as a page, as the checker says it, or empty.
-    std::wstring ShowFindings();
+    std::wstring ShowFindings(const ProjectCheckResult& result);
     // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
     bool ConfirmDiscard();
     void AddObject(ObjectKind kind);
@@ -147,6 +152,8 @@ private:
     std::wstring pageFile_;
     ObjectClipboard clipboard_;
     std::vector<std::wstring> findingSections_;
+    CFindingsCheck findingsCheck_;
+    bool reportUnreadable_ = false;         // the latest check follows the showing of a page
     std::vector<std::wstring> recentShown_; // the recent popup's entries, in its order
     CTestRun testRun_;
     POINT pointer_{-1, -1};

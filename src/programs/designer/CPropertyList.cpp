@@ -248,7 +248,7 @@ void CPropertyList::Activate(int row) {
     }
     case Editor::Font: {
         CMIRO_LogFont font;
-        font.ParseValue(entry.value);
+        font.ParseValue(Current(entry));
         LOGFONTW log = ToLogFontW(font);
         CHOOSEFONTW dialog{};
         dialog.lStructSize = sizeof dialog;

@@ -14,5 +14,8 @@ constexpr UINT kCanvasDoubleClick = WM_APP + 3;
 // The window to itself: list the checker's findings for the page shown. Checking the whole
 // project takes longer than opening a page (seconds on a large one), so it follows the showing.
 constexpr UINT kListFindings = WM_APP + 11;
+// The project checker's thread to the window: the check numbered wParam ended with the result
+// lParam points to, which the message owns (CFindingsCheck::Take).
+constexpr UINT kFindingsChecked = WM_APP + 27;
 
 } // namespace DesignerMessages
