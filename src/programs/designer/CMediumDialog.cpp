@@ -1,6 +1,7 @@
 #include "programs/designer/CMediumDialog.h"
 
 #include "base/PathUtil.h"
+#include "base/Platform.h"
 #include "programs/designer/CLauncherDialog.h"
 #include "programs/designer/MediumText.h"
 #include "programs/designer/ResourceText.h"
@@ -11,6 +12,7 @@
 #include "win/CListBox.h"
 #include "win/PostedText.h"
 #include "win/Resources.h"
+#include "win/WinProfileStore.h"
 
 #include <shellapi.h>
 
@@ -139,10 +141,9 @@ bool CMediumDialog::OnCommand(UINT id, UINT code, HWND control) {
 }
 
 void CMediumDialog::EnableInputs(bool enable) {
-    for (const int id :
-         {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
-          IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE, IDC_MEDIUM_ALL_FILES,
-          IDC_MEDIUM_LAUNCHER, IDOK})
+    for (const int id : {IDC_MEDIUM_LOOSE, IDC_MEDIUM_PACKED, IDC_MEDIUM_SINGLE, IDC_MEDIUM_FOLDER,
+                         IDC_MEDIUM_BROWSE, IDC_MEDIUM_PROTECT, IDC_MEDIUM_FORCE,
+                         IDC_MEDIUM_ALL_FILES, IDC_MEDIUM_LAUNCHER, IDOK})
         Item(id).Enable(enable);
     const bool password = enable && Checked(IDC_MEDIUM_PROTECT);
     Item(IDC_MEDIUM_PASSWORD).Enable(password);
@@ -211,6 +212,10 @@ void CMediumDialog::OnOK() {
 
 DWORD WINAPI CMediumDialog::RunJob(void* parameter) {
     Job& job = *static_cast<Job*>(parameter);
+    // The window's profile store keeps an index of the file it read last, which is no state to
+    // share with another thread: the layout reads through a store of its own.
+    WinProfileStore profiles;
+    const ScopedThreadProfiles own(profiles);
     PostedProgress progress(job.dialog);
     job.result = LayOutMedium(job.options, progress);
     PostMessageW(job.dialog, kJobDone, 0, 0);
