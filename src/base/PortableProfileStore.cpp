@@ -19,6 +19,7 @@ void PortableProfileStore::Forget() {
     loaded_ = false;
     path_.clear();
     sections_.clear();
+    firstSection_.clear();
 }
 
 std::wstring DiskProfileValue(const std::wstring& written) {
@@ -56,6 +57,7 @@ bool PortableProfileStore::Load(const std::wstring& path) {
         size_t close = line.rfind(L']');
         if (line[0] == L'[' && close != std::wstring::npos && close > 0) {
             sections_.push_back(Section{Trim(line, 1, close), {}});
+            firstSection_.emplace(ToUpper(sections_.back().name), sections_.size() - 1);
             inSection = true;
             continue;
         }
@@ -84,15 +86,13 @@ const PortableProfileStore::Entry* PortableProfileStore::Find(const std::wstring
     const std::wstring keyName = Trim(key);
     if (sectionName.empty() || keyName.empty() || !Load(path))
         return nullptr;
-    for (const Section& s : sections_) {
-        if (!EqualsNoCase(s.name, sectionName))
-            continue;
-        // Only the first section of that name counts.
-        for (const Entry& e : s.entries)
-            if (EqualsNoCase(e.key, keyName))
-                return e.hasValue ? &e : nullptr;
+    // Only the first section of that name counts.
+    const auto found = firstSection_.find(ToUpper(sectionName));
+    if (found == firstSection_.end())
         return nullptr;
-    }
+    for (const Entry& e : sections_[found->second].entries)
+        if (EqualsNoCase(e.key, keyName))
+            return e.hasValue ? &e : nullptr;
     return nullptr;
 }
 

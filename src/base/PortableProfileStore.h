@@ -5,6 +5,7 @@
 #include "base/Platform.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A value as the private-profile reader gives it for what its line holds after the "=": blanks
@@ -47,4 +48,6 @@ private:
     bool loaded_ = false;
     std::wstring path_;
     std::vector<Section> sections_;
+    // The first section of each upper-case name: a page of many objects is read key by key.
+    std::unordered_map<std::wstring, size_t> firstSection_;
 };
