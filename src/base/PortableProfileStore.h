@@ -48,6 +48,7 @@ private:
     bool loaded_ = false;
     std::wstring path_;
     std::vector<Section> sections_;
-    // The first section of each upper-case name: a page of many objects is read key by key.
-    std::unordered_map<std::wstring, size_t> firstSection_;
+    // Every key that can be read, by LookupName: the first section of a name and the first key
+    // of a name in it. A page is read key by key, a thousand sub-page keys and every object's.
+    std::unordered_map<std::wstring, const Entry*> keys_;
 };

@@ -765,6 +765,10 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
 void Checker::CheckSections(const CProfile& profile, const std::wstring& file,
                             const std::vector<ScannedSection>& sections, const PagePlan& plan,
                             bool anyCase) {
+    // The planned objects by their sections' names (the last of a name, as the menu keeps it).
+    std::unordered_map<std::wstring, const PlannedObject*> objects;
+    for (const PlannedObject& planned : plan.objects)
+        objects[anyCase ? ToUpper(planned.section) : planned.section] = &planned;
     for (const ScannedSection& section : sections) {
         const SectionKind kind = SectionKindOf(section.name, anyCase);
         if (kind == SectionKind::Unknown) {
@@ -777,11 +781,8 @@ void Checker::CheckSections(const CProfile& profile, const std::wstring& file,
         }
         // An object section counts when the menu made its object; sections it skipped or never
         // reached are told about already.
-        const PlannedObject* object = nullptr;
-        for (const PlannedObject& planned : plan.objects)
-            if (anyCase ? EqualsNoCase(planned.section, section.name)
-                        : planned.section == section.name)
-                object = &planned;
+        const auto planned = objects.find(anyCase ? ToUpper(section.name) : section.name);
+        const PlannedObject* object = planned == objects.end() ? nullptr : planned->second;
         const bool numbered = kind >= SectionKind::Image && kind <= SectionKind::TextViewer;
         if (numbered && !object)
             continue;
