@@ -18,7 +18,9 @@ using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Click;
+using steps::CtrlClick;
 using steps::Designer;
+using steps::MenuKeys;
 using steps::Save;
 using steps::StartDesigner;
 using steps::WrittenValue;
@@ -34,27 +36,6 @@ std::wstring ThreeButtons() {
                        L"POSITION=(31,121,91,141)\r\n"
                        L"[BUTTON-002]\r\nTYPE=COLOR\r\nBKCOLOR=(0,0,200)\r\n"
                        L"POSITION=(252,205,302,265)\r\n");
-}
-
-// A click with Ctrl held, sent as one run of input at the pointer.
-void CtrlClick(HWND window, int x, int y) {
-    driver::PointerTo(driver::OnScreen(window, x, y));
-    Sleep(100);
-    INPUT inputs[4] = {};
-    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[1].type = inputs[2].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(4, inputs, sizeof(INPUT));
-    Sleep(300);
-}
-
-// Opens a menu of the menu bar by its Alt key and picks an entry by its letter.
-void MenuKeys(UINT menu, UINT entry) {
-    Chord(VK_MENU, menu);
-    Chord(0, entry);
 }
 
 bool WaitForMenuCheck(HWND window, UINT command) {

@@ -21,8 +21,9 @@ const std::wstring kSep(1, kLinkSeparator);
 
 TEST(ObjectWords, ButtonWordsLiveInsideItsLinkAndTheRestStaysAsWritten) {
     CPageEditor editor = Editor(L"[BUTTON-001]\r\nTYPE=COLOR\r\nPOSITION=(10,10,100,40)\r\n"
-                                L"LINK=FUNC=SUBMENU" + kSep + L"DOC_FILE=More" + kSep +
-                                L"LINKTEXT=Old" + kSep + L" /* note */\r\n"
+                                L"LINK=FUNC=SUBMENU" +
+                                kSep + L"DOC_FILE=More" + kSep + L"LINKTEXT=Old" + kSep +
+                                L" /* note */\r\n"
                                 L"[TEXT-001]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(10,60,100,80)\r\n"
                                 L"TEXT=Hello\r\n");
     const int button = editor.IndexOf(L"BUTTON-001");
