@@ -600,13 +600,13 @@ void CMainWindow::Layout() {
     const int bottom = client.bottom - (status.bottom - status.top);
     const int findingsTop = bottom - kMargin - kFindingsHeight;
     const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
-    canvas_.Place({kMargin, kMargin, std::max(kMargin + 1, propertiesLeft - kMargin),
-                   std::max(kMargin + 1, findingsTop - kMargin)});
+    const int canvasRight = std::max(kMargin + 1, propertiesLeft - kMargin);
+    canvas_.Place({kMargin, kMargin, canvasRight, std::max(kMargin + 1, findingsTop - kMargin)});
+    // The property grid takes the whole height beside the canvas and the findings under it.
     pagesList_.Move({propertiesLeft, kMargin, client.right - kMargin, kMargin + kPagesHeight});
     properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
-                      findingsTop - kMargin});
-    findings_.Move({kMargin, findingsTop, kMargin + std::max(1L, client.right - 2 * kMargin),
-                    findingsTop + kFindingsHeight});
+                      std::max(kMargin + kPagesHeight + kMargin + 1, bottom - kMargin)});
+    findings_.Move({kMargin, findingsTop, canvasRight, findingsTop + kFindingsHeight});
 }
 
 // The window grows to show the page at its zoom beside the properties, inside the work area.

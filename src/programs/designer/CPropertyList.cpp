@@ -1,5 +1,6 @@
 #include "programs/designer/CPropertyList.h"
 
+#include "base/Text.h"
 #include "edit/FormatReference.h"
 #include "edit/LinkEdit.h"
 #include "edit/MarkdownText.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kReferenceHeight = 64;
 constexpr int kGap = 4;
 constexpr int kNameMargin = 16; // the list's padding on both sides of a cell's text
+constexpr int kDefaultWidth = 80;
+constexpr int kLeastValueWidth = 40;
 
 // The list view keeps the notifications of children it did not make; its parent gets them.
 LRESULT CALLBACK ForwardEditorCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -30,6 +33,23 @@ LRESULT CALLBACK ForwardEditorCommands(HWND window, UINT message, WPARAM wParam,
 const CFormatReference& Reference() {
     static const CFormatReference reference(BuiltInFormatReference());
     return reference;
+}
+
+// An entry as one reads it in a line: its heading without the rule under it, then its text.
+std::wstring ReferenceLine(const std::wstring& entry) {
+    std::vector<std::wstring> lines = SplitLines(ReadableMarkdown(entry));
+    for (std::wstring& line : lines)
+        line = TrimIncludingCr(line);
+    if (lines.size() > 1 && !lines[1].empty() &&
+        lines[1].find_first_not_of(L"-=") == std::wstring::npos) {
+        lines.erase(lines.begin() + 1);
+        while (lines.size() > 1 && lines[1].empty())
+            lines.erase(lines.begin() + 1);
+    }
+    std::wstring text;
+    for (const std::wstring& line : lines)
+        text += (text.empty() ? L"" : L"\r\n") + line;
+    return text;
 }
 
 bool SameRow(const GridRow& a, const GridRow& b) {
@@ -86,6 +106,7 @@ void CPropertyList::Move(const RECT& area) {
     const LONG split = std::max(area.top + 1, area.bottom - kReferenceHeight);
     list_.Move({area.left, area.top, area.right, std::max(area.top + 1, split - kGap)});
     reference_.Move({area.left, split, area.right, area.bottom});
+    FitValueColumns();
 }
 
 std::wstring CPropertyList::NameOf(const Row& row) const {
@@ -216,7 +237,19 @@ void CPropertyList::FitNameColumn() {
     }
     SelectObject(dc, old);
     ReleaseDC(list_.Handle(), dc);
-    list_.Send(LVM_SETCOLUMNWIDTH, 0, std::max(60, widest + kNameMargin));
+    nameWidth_ = std::max(60, widest + kNameMargin);
+    list_.Send(LVM_SETCOLUMNWIDTH, 0, nameWidth_);
+    FitValueColumns();
+}
+
+// The value takes the room the name leaves, beside a narrow default.
+void CPropertyList::FitValueColumns() {
+    RECT client{};
+    GetClientRect(list_.Handle(), &client);
+    const int room = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    const int defaultWidth = std::min(kDefaultWidth, std::max(0, room / 4));
+    list_.Send(LVM_SETCOLUMNWIDTH, 1, std::max(kLeastValueWidth, room - nameWidth_ - defaultWidth));
+    list_.Send(LVM_SETCOLUMNWIDTH, 2, defaultWidth);
 }
 
 void CPropertyList::Clear() {
@@ -258,7 +291,7 @@ void CPropertyList::ShowReference() {
     std::wstring section, key, value, text;
     if (CurrentRow(section, key, value)) {
         text = Reference().Entry(section, key);
-        text = text.empty() ? LoadResourceString(IDS_GRID_NO_ENTRY) : ReadableMarkdown(text);
+        text = text.empty() ? LoadResourceString(IDS_GRID_NO_ENTRY) : ReferenceLine(text);
     }
     if (reference_.Text() != text)
         reference_.SetText(text);

@@ -80,6 +80,7 @@ private:
     bool ReferenceOf(const Row& row, std::wstring& section, std::wstring& key) const;
     void ShowReference();
     void FitNameColumn();
+    void FitValueColumns();
     // Draws a colour value with its swatch; false when the cell is not one.
     bool DrawColourCell(const NMLVCUSTOMDRAW& draw) const;
     bool ValidRow(int row) const { return row >= 0 && static_cast<size_t>(row) < rows_.size(); }
@@ -112,6 +113,7 @@ private:
     std::wstring projectFolder_;
     std::vector<Row> rows_;
     bool keyNames_ = false;
+    int nameWidth_ = 100;
     int editing_ = -1;
     bool chosen_ = false;
     std::wstring chosenValue_;
