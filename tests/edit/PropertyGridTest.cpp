@@ -64,9 +64,11 @@ TEST(PropertyGrid, EveryKeyOfEveryKindIsNamedAndGrouped) {
                                    rows.front().key == key.name;
             EXPECT_EQ(asKeys + (asCaption ? 1 : 0), 1) << ToUtf8(key.name) << " in " << Names(rows);
         }
-        for (size_t i = 1; i < rows.size(); ++i)
-            if (rows[i - 1].kind == GridRowKind::Key)
+        for (size_t i = 1; i < rows.size(); ++i) {
+            if (rows[i - 1].kind == GridRowKind::Key) {
                 EXPECT_LE(rows[i - 1].group, rows[i].group) << Names(rows);
+            }
+        }
     }
     for (const GridRowKind words :
          {GridRowKind::Caption, GridRowKind::Tooltip, GridRowKind::Action})
