@@ -5,6 +5,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "GridSteps.h"
 #include "MenuSteps.h"
 #include "PagesSteps.h"
 #include "edit/LinkEdit.h"
@@ -359,12 +360,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
               L"LINKTEXT=First\u00A6FUNC=SUBMENU\u00A6DOC_FILE=HELP.MENU\u00A6TOOLTIP=Tip\u00A6"
               L" /* keep */");
 
-    HWND list = FindWindowExW(designer.window, nullptr, L"SysListView32", nullptr);
-    ASSERT_NE(list, nullptr);
-    driver::SendClick(list, 30, 30);
-    Sleep(200);
-    Chord(0, VK_END); // LINK is the button's last key
-    Chord(0, VK_RETURN);
+    ASSERT_NE(steps::OpenGridRow(designer, L"Link"), nullptr); // the raw LINK, among the advanced
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "Return on the LINK row opens the link editor";
     EXPECT_EQ(driver::ControlText(GetDlgItem(dialog, IDC_LINK_PAGE)), L"HELP.MENU");

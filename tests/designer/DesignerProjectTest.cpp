@@ -4,6 +4,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "GridSteps.h"
 #include "ProjectSteps.h"
 #include "base/Text.h"
 
@@ -335,26 +336,23 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
     ASSERT_NE(list, nullptr);
 
     const struct {
-        int row; // -1: no object, so no row
+        const wchar_t* row; // null: no object, so no row
         const wchar_t* start;
         const wchar_t* shown;
         const wchar_t* notShown;
     } cases[] = {
-        {5, L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---", L"BUTTON-nnn: TEXTCOLOR\r\n"},
-        {13, L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
-        {-1, L"The menu file format: a reference for menu designers\r\n===",
+        {L"Style", L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---",
+         L"BUTTON-nnn: TEXTCOLOR\r\n"},
+        {L"Link", L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
+        {nullptr, L"The menu file format: a reference for menu designers\r\n===",
          L"How to find an entry. Every key", L"\nFiles and where they go\r\n"},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.row);
+        SCOPED_TRACE(test.row ? ToUtf8(test.row) : "no row");
         driver::BringToFront(designer.window);
-        Click(designer.canvas, test.row >= 0 ? 150 : 390, test.row >= 0 ? 120 : 290);
-        if (test.row >= 0) {
-            Click(list, 30, 30);
-            Chord(0, VK_HOME);
-            for (int i = 0; i < test.row; ++i)
-                Chord(0, VK_DOWN);
-        }
+        Click(designer.canvas, test.row ? 150 : 390, test.row ? 120 : 290);
+        if (test.row)
+            ASSERT_TRUE(steps::SelectGridRow(designer.window, test.row));
         Chord(0, VK_F1);
         HWND help = WaitForDialog(designer.process.Id());
         ASSERT_NE(help, nullptr) << "the help window shows";
@@ -366,7 +364,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         EXPECT_EQ(shown.find(test.notShown), std::wstring::npos) << ToUtf8(shown);
         EXPECT_EQ(GetWindowLongW(text, GWL_STYLE) & ES_READONLY, ES_READONLY);
 
-        if (test.row < 0) {
+        if (!test.row) {
             // Larger window, larger text; the whole reference at the button.
             const RECT before = driver::WindowRect(text);
             const RECT frame = driver::WindowRect(help);

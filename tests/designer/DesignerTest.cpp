@@ -4,6 +4,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "GridSteps.h"
 #include "model/CMIRO_LogFont.h"
 
 #include <windows.h>
@@ -50,18 +51,10 @@ HWND ChildOfClass(HWND window, const wchar_t* className) {
     return FindWindowExW(window, nullptr, className, nullptr);
 }
 
-// Selects the row of the properties list (from the top) and presses Return on it: its editor opens.
-HWND OpenRow(const Designer& designer, int row, UINT key = VK_RETURN) {
-    HWND list = ChildOfClass(designer.window, L"SysListView32");
-    EXPECT_NE(list, nullptr);
-    if (!list)
-        return nullptr;
-    Click(list, 30, 30);
-    Chord(0, VK_HOME);
-    for (int i = 0; i < row; ++i)
-        Chord(0, VK_DOWN);
-    Chord(0, key);
-    return list;
+// Selects the row of the property grid that shows the name and presses Return on it: its editor
+// opens.
+HWND OpenRow(const Designer& designer, const std::wstring& name, UINT key = VK_RETURN) {
+    return steps::OpenGridRow(designer, name, key);
 }
 
 } // namespace
@@ -210,14 +203,7 @@ TEST(Designer, PropertyChangeShowsOnTheCanvas) {
               RGB(200, 200, 200));
 
     Click(designer.canvas, 150, 120);
-    HWND list = ChildOfClass(designer.window, L"SysListView32");
-    ASSERT_NE(list, nullptr);
-    // The button's keys in its kind's order: BKCOLOR is the ninth.
-    Click(list, 30, 30);
-    Chord(0, VK_HOME);
-    for (int i = 0; i < 8; ++i)
-        Chord(0, VK_DOWN);
-    Chord(0, VK_F2); // the plain text edit
+    ASSERT_NE(OpenRow(designer, L"Background colour", VK_F2), nullptr); // the plain text edit
     Type(L"(255,0,0)");
     Chord(0, VK_RETURN);
     EXPECT_EQ(driver::WaitForClientPixel(designer.canvas, 175, 130, RGB(255, 0, 0)),
@@ -242,12 +228,12 @@ TEST(Designer, PropertyValueHoldingAKeyIsRefusedNamingIt) {
     ASSERT_NE(designer.canvas, nullptr);
     const struct {
         POINT object;
-        int row; // TEXT: the first of a button's keys, the seventh of a static text's
+        const wchar_t* row; // a button's TEXT, which it does not show; a text's caption
         const wchar_t* value;
         const wchar_t* named;
     } cases[] = {
-        {{150, 120}, 0, L"Quit FUNC=EXIT", L"FUNC"},
-        {{340, 30}, 6, L"Use FONT=(Arial,12) here", L"FONT"},
+        {{150, 120}, L"Default text", L"Quit FUNC=EXIT", L"FUNC"},
+        {{340, 30}, L"Caption", L"Use FONT=(Arial,12) here", L"FONT"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.named, c.named + wcslen(c.named)));
@@ -363,7 +349,7 @@ TEST(Designer, NameDropDownAndFlagToggle) {
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);
 
-    HWND list = OpenRow(designer, 5); // TYPE
+    HWND list = OpenRow(designer, L"Style");
     ASSERT_NE(list, nullptr);
     HWND names = FindWindowExW(list, nullptr, L"ComboBox", nullptr);
     ASSERT_NE(names, nullptr);
@@ -375,12 +361,12 @@ TEST(Designer, NameDropDownAndFlagToggle) {
     EXPECT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
     EXPECT_FALSE(IsWindowVisible(names));
 
-    OpenRow(designer, 9); // FRAMETYPE, absent: the default FRAME3D is chosen
+    OpenRow(designer, L"Frame"); // FRAMETYPE, absent: the default FRAME3D is chosen
     EXPECT_EQ(SendMessageW(names, CB_GETCURSEL, 0, 0), 1);
     Chord(0, VK_HOME);
     Chord(0, VK_RETURN);
 
-    OpenRow(designer, 3); // POSLOCK: the button no longer moves
+    OpenRow(designer, L"Locked in place"); // POSLOCK: the button no longer moves
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"TYPE"), L"COLORGRADIENT");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"FRAMETYPE"), L"NULL");
@@ -390,7 +376,7 @@ TEST(Designer, NameDropDownAndFlagToggle) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
               L"(100,100,250,140)  /* the first */");
     // Escape leaves the drop-down without a change.
-    OpenRow(designer, 5);
+    OpenRow(designer, L"Style");
     Chord(0, VK_ESCAPE);
     EXPECT_EQ(driver::WindowText(designer.window), L"START.MENU - Designer");
 }
@@ -407,7 +393,7 @@ TEST(Designer, ColourDialogSetsTheColour) {
               RGB(200, 200, 200));
     Click(designer.canvas, 150, 120);
 
-    OpenRow(designer, 8); // BKCOLOR
+    OpenRow(designer, L"Background colour");
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "the colour dialog shows";
     const int fields[] = {706, 707, 708}; // red, green, blue
@@ -433,7 +419,7 @@ TEST(Designer, ColourDialogSetsTheColour) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"BKCOLOR"), L"(255,0,64)");
 
     // Cancel changes nothing.
-    OpenRow(designer, 8);
+    OpenRow(designer, L"Background colour");
     dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(driver::ClickControl(dialog, IDCANCEL));
@@ -457,7 +443,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 340, 30); // TEXT-000
 
-    HWND list = OpenRow(designer, 6); // TEXT
+    HWND list = OpenRow(designer, L"Caption"); // its TEXT
     ASSERT_NE(list, nullptr);
     Chord(0, VK_END);
     Chord(0, VK_RETURN);
@@ -468,7 +454,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"TEXT-000", L"TEXT"), L"Hello<BR>Two<BR>Three");
 
-    OpenRow(designer, 6);
+    OpenRow(designer, L"Caption");
     HWND box = nullptr;
     for (HWND child = FindWindowExW(list, nullptr, L"Edit", nullptr); child;
          child = FindWindowExW(list, child, L"Edit", nullptr))
@@ -478,7 +464,7 @@ TEST(Designer, TextLinesAreWrittenWithBr) {
     EXPECT_EQ(driver::ControlText(box), L"Hello\r\nTwo\r\nThree");
     Chord(0, VK_ESCAPE);
     // The plain text edit (F2) shows the value as written.
-    OpenRow(designer, 6, VK_F2);
+    OpenRow(designer, L"Caption", VK_F2);
     box = nullptr;
     for (HWND child = FindWindowExW(list, nullptr, L"Edit", nullptr); child;
          child = FindWindowExW(list, child, L"Edit", nullptr))
@@ -510,7 +496,7 @@ TEST(Designer, OpenDialogWritesProjectFilesRelative) {
     for (const auto& test : cases) {
         driver::BringToFront(designer.window);
         Click(designer.canvas, 150, 120);
-        OpenRow(designer, 11); // IMAGEFILE
+        OpenRow(designer, L"Picture"); // IMAGEFILE
         HWND dialog = WaitForDialog(designer.process.Id());
         ASSERT_NE(dialog, nullptr) << "the open dialog shows";
         Sleep(500);
@@ -530,7 +516,7 @@ TEST(Designer, FontDialogWritesTheFourteenFields) {
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);
-    OpenRow(designer, 12); // FONT
+    OpenRow(designer, L"Font");
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "the font dialog shows";
     Sleep(500);
@@ -555,7 +541,7 @@ TEST(Designer, FontDialogOpensOnTheObjectsFont) {
     Designer designer = StartDesigner(file, L"START.MENU - Designer");
     ASSERT_NE(designer.canvas, nullptr);
     Click(designer.canvas, 150, 120);
-    OpenRow(designer, 12); // FONT
+    OpenRow(designer, L"Font");
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr) << "the font dialog shows";
     constexpr int kFaceBox = 0x470, kStyleBox = 0x471; // the system dialog's own controls

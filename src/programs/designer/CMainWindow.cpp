@@ -1,11 +1,14 @@
 #include "programs/designer/CMainWindow.h"
 
 #include "base/PathUtil.h"
+#include "base/Platform.h"
 #include "base/Text.h"
 #include "check/ProjectCheck.h"
+#include "edit/ViewSettings.h"
 #include "model/ObjectKinds.h"
 #include "model/SectionRecord.h"
 #include "programs/designer/DesignerMessages.h"
+#include "programs/designer/DesignerSettings.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 #include "win/FileDialogs.h"
@@ -27,6 +30,7 @@ constexpr int kFindingsHeight = 110;
 constexpr int kPagesHeight = 110;
 constexpr UINT kCommitProperty = WM_APP + 10;
 constexpr UINT kFocusCanvas = WM_APP + 40;
+constexpr wchar_t kViewSettings[] = L"view.txt";
 
 UINT SaveErrorText(FileReplaceResult error) {
     static constexpr std::pair<FileReplaceResult, UINT> kTexts[] = {
@@ -92,13 +96,16 @@ bool CMainWindow::OnCreate() {
     findings_ = listBox(IDC_FINDINGS);
     pagesList_ = listBox(IDC_PAGES);
     if (!status_ || !findings_ || !pagesList_ || !canvas_.Create(hwnd_, IDC_CANVAS) ||
-        !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT))
+        !properties_.Create(hwnd_, IDC_PROPERTIES, IDC_PROPERTY_EDIT, IDC_PROPERTY_REFERENCE))
         return false;
     // The canvas lies below the other children: a zoomed page never covers them.
     SetWindowPos(canvas_.Hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
                       GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
     properties_.SetCommitTarget(hwnd_, kCommitProperty);
+    properties_.SetKeyNames(
+        ReadViewSettings(Files(), DesignerSettingsFile(kViewSettings)).keyNames);
+    CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_KEY_NAMES, properties_.KeyNames() ? MF_CHECKED : 0);
     status_.SetParts({180, 280, -1});
     return true;
 }
@@ -205,10 +212,12 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITMENUPOPUP:
         OnMenuPopup(reinterpret_cast<HMENU>(wParam));
         return 0;
-    case WM_NOTIFY:
-        if (properties_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam)))
-            return 0;
+    case WM_NOTIFY: {
+        LRESULT result = 0;
+        if (properties_.OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result))
+            return result;
         break;
+    }
     case kCommitProperty:
         if (editor_ && properties_.Editing()) {
             if (!properties_.Commit(*editor_))
@@ -275,6 +284,10 @@ void CMainWindow::OnCommand(int id) {
     }
     if (id == IDM_HELP_FORMAT) {
         ShowHelp();
+        return;
+    }
+    if (id == IDM_VIEW_KEY_NAMES) {
+        ShowKeyNames(!properties_.KeyNames());
         return;
     }
     if (!editor_)
@@ -402,12 +415,19 @@ void CMainWindow::Refresh() {
     canvas_.Redraw();
     if (editor_) {
         const std::vector<int> selection = editor_->Selection();
-        properties_.Show(*editor_, selection.size() == 1 ? selection.front() : -1);
+        properties_.Show(*editor_, selection);
     } else {
         properties_.Clear();
     }
     UpdateTitle();
     UpdateStatus();
+}
+
+void CMainWindow::ShowKeyNames(bool on) {
+    properties_.SetKeyNames(on);
+    CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_KEY_NAMES, on ? MF_CHECKED : 0);
+    WriteViewSettings(Files(), DesignerSettingsFile(kViewSettings), {on});
+    Refresh();
 }
 
 void CMainWindow::UpdateTitle() {
@@ -580,13 +600,13 @@ void CMainWindow::Layout() {
     const int bottom = client.bottom - (status.bottom - status.top);
     const int findingsTop = bottom - kMargin - kFindingsHeight;
     const int propertiesLeft = std::max<int>(kMargin, client.right - kMargin - kPropertiesWidth);
-    canvas_.Place({kMargin, kMargin, std::max(kMargin + 1, propertiesLeft - kMargin),
-                   std::max(kMargin + 1, findingsTop - kMargin)});
+    const int canvasRight = std::max(kMargin + 1, propertiesLeft - kMargin);
+    canvas_.Place({kMargin, kMargin, canvasRight, std::max(kMargin + 1, findingsTop - kMargin)});
+    // The property grid takes the whole height beside the canvas and the findings under it.
     pagesList_.Move({propertiesLeft, kMargin, client.right - kMargin, kMargin + kPagesHeight});
     properties_.Move({propertiesLeft, kMargin + kPagesHeight + kMargin, client.right - kMargin,
-                      findingsTop - kMargin});
-    findings_.Move({kMargin, findingsTop, kMargin + std::max(1L, client.right - 2 * kMargin),
-                    findingsTop + kFindingsHeight});
+                      std::max(kMargin + kPagesHeight + kMargin + 1, bottom - kMargin)});
+    findings_.Move({kMargin, findingsTop, canvasRight, findingsTop + kFindingsHeight});
 }
 
 // The window grows to show the page at its zoom beside the properties, inside the work area.

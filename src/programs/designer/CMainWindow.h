@@ -58,6 +58,8 @@ private:
     // After any change of the page or the selection: objects, properties, title, status.
     void Refresh();
     void UpdateTitle();
+    // The property grid names its rows by their keys (or in words); remembered for next time.
+    void ShowKeyNames(bool on);
     void UpdateStatus();
     // Starts a check of the project; the list says so until its findings arrive. A check after a
     // page is shown says when the checker cannot read that page as one.

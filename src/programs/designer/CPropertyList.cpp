@@ -1,84 +1,26 @@
 #include "programs/designer/CPropertyList.h"
 
-#include "base/CEnumValue.h"
-#include "base/PortableProfileStore.h"
 #include "base/Text.h"
-#include "check/KnownKeys.h"
-#include "model/CMIRO_LogFont.h"
-#include "model/HexPairs.h"
-#include "model/ObjectKinds.h"
-#include "model/SectionRecord.h"
-#include "programs/designer/ProjectFileChooser.h"
-#include "programs/designer/ProjectPath.h"
-#include "programs/designer/PropertyKeys.h"
+#include "edit/FormatReference.h"
+#include "edit/LinkEdit.h"
+#include "edit/MarkdownText.h"
+#include "programs/designer/CHelpDlg.h"
+#include "programs/designer/CLinkDialog.h"
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
-#include "ui/CMIRO_Font.h"
 #include "win/Resources.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <algorithm>
-#include <cwchar>
 
 namespace {
 
-constexpr wchar_t kLineBreak[] = L"<BR>";
-
-// The names a name key takes, in the order the menu lists them ("A,B,|DEFAULT").
-std::vector<std::wstring> NamesOf(const std::wstring& key) {
-    std::vector<std::wstring> names;
-    for (const ObjectKindRow& kind : ObjectKinds())
-        if (const wchar_t* list = kind.NamesOf(key)) {
-            const CEnumValue values(list);
-            for (int index = 0; index <= values.LastIndex(); ++index)
-                names.push_back(values.NameAt(index));
-            break;
-        }
-    return names;
-}
-
-CPropertyList::Editor EditorOf(const std::wstring& section, const std::wstring& key) {
-    using Editor = CPropertyList::Editor;
-    if (key == L"TEXT")
-        return Editor::Lines;
-    if (!NamesOf(key).empty())
-        return Editor::Name;
-    for (const KnownKey& known : KnownKeysOf(SectionKindOf(section, true))) {
-        if (_wcsicmp(known.name.c_str(), key.c_str()) != 0)
-            continue;
-        switch (known.syntax) {
-        case ValueSyntax::Colour:
-            return Editor::Colour;
-        case ValueSyntax::Font:
-            return Editor::Font;
-        case ValueSyntax::File:
-            return Editor::File;
-        case ValueSyntax::Flag:
-            return Editor::Flag;
-        default:
-            return Editor::Text;
-        }
-    }
-    return Editor::Text;
-}
-
-// The colour the chooser starts with: "(red,green,blue)", each part held to 0..255; black when the
-// value is not one.
-COLORREF ParseColour(const std::wstring& value) {
-    int red = 0, green = 0, blue = 0;
-    if (swscanf(value.c_str(), L" (%d,%d,%d)", &red, &green, &blue) != 3)
-        return RGB(0, 0, 0);
-    auto clamp = [](int v) { return static_cast<BYTE>(std::clamp(v, 0, 255)); };
-    return RGB(clamp(red), clamp(green), clamp(blue));
-}
-
-bool Listed(const std::vector<PropertyKey>& keys, const std::wstring& name) {
-    return std::any_of(keys.begin(), keys.end(), [&](const PropertyKey& key) {
-        return _wcsicmp(key.name.c_str(), name.c_str()) == 0;
-    });
-}
+constexpr int kReferenceHeight = 64;
+constexpr int kGap = 4;
+constexpr int kNameMargin = 16; // the list's padding on both sides of a cell's text
+constexpr int kDefaultWidth = 80;
+constexpr int kLeastValueWidth = 40;
 
 // The list view keeps the notifications of children it did not make; its parent gets them.
 LRESULT CALLBACK ForwardEditorCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -88,9 +30,35 @@ LRESULT CALLBACK ForwardEditorCommands(HWND window, UINT message, WPARAM wParam,
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+const CFormatReference& Reference() {
+    static const CFormatReference reference(BuiltInFormatReference());
+    return reference;
+}
+
+// An entry as one reads it in a line: its heading without the rule under it, then its text.
+std::wstring ReferenceLine(const std::wstring& entry) {
+    std::vector<std::wstring> lines = SplitLines(ReadableMarkdown(entry));
+    for (std::wstring& line : lines)
+        line = TrimIncludingCr(line);
+    if (lines.size() > 1 && !lines[1].empty() &&
+        lines[1].find_first_not_of(L"-=") == std::wstring::npos) {
+        lines.erase(lines.begin() + 1);
+        while (lines.size() > 1 && lines[1].empty())
+            lines.erase(lines.begin() + 1);
+    }
+    std::wstring text;
+    for (const std::wstring& line : lines)
+        text += (text.empty() ? L"" : L"\r\n") + line;
+    return text;
+}
+
+bool SameRow(const GridRow& a, const GridRow& b) {
+    return a.kind == b.kind && a.key == b.key;
+}
+
 } // namespace
 
-bool CPropertyList::Create(HWND parent, int listId, int editId) {
+bool CPropertyList::Create(HWND parent, int listId, int editId, int referenceId) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     list_.Attach(CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_REPORT |
@@ -102,7 +70,7 @@ bool CPropertyList::Create(HWND parent, int listId, int editId) {
         return false;
     list_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                            LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    list_.InsertColumn(0, LoadResourceString(IDS_COLUMN_KEY), 100);
+    list_.InsertColumn(0, LoadResourceString(IDS_GRID_COLUMN_NAME), 100);
     list_.InsertColumn(1, LoadResourceString(IDS_COLUMN_VALUE), 130);
     list_.InsertColumn(2, LoadResourceString(IDS_COLUMN_DEFAULT), 90);
     // The in-place editors are children of the list, so that they scroll and clip with it; the
@@ -116,295 +84,300 @@ bool CPropertyList::Create(HWND parent, int listId, int editId) {
                                   0, 0, 10, 10, list_.Handle(), id, instance, nullptr));
     names_.Attach(CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
                                   0, 10, 200, list_.Handle(), id, instance, nullptr));
+    reference_.Attach(CreateWindowExW(
+        WS_EX_CLIENTEDGE, L"EDIT", L"",
+        WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 10,
+        10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(referenceId)), instance, nullptr));
     SetWindowSubclass(list_.Handle(), &ForwardEditorCommands, 1, 0);
     const HFONT font = list_.Font();
-    for (const CWindow& box : {CWindow(edit_), CWindow(lines_), CWindow(names_)})
+    for (const CWindow& box :
+         {CWindow(edit_), CWindow(lines_), CWindow(names_), CWindow(reference_)})
         if (box)
             box.SetFont(font);
-    return edit_ && lines_ && names_;
+    LOGFONTW bold{};
+    if (GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof bold, &bold)) {
+        bold.lfWeight = FW_BOLD;
+        headerFont_.Reset(CreateFontIndirectW(&bold));
+    }
+    return edit_ && lines_ && names_ && reference_;
 }
 
 void CPropertyList::Move(const RECT& area) {
-    list_.Move(area);
+    const LONG split = std::max(area.top + 1, area.bottom - kReferenceHeight);
+    list_.Move({area.left, area.top, area.right, std::max(area.top + 1, split - kGap)});
+    reference_.Move({area.left, split, area.right, area.bottom});
+    FitValueColumns();
 }
 
-void CPropertyList::Show(const CPageEditor& editor, int index) {
+std::wstring CPropertyList::NameOf(const Row& row) const {
+    if (row.header)
+        return LoadResourceString(IDS_PROPERTY_GROUPS + static_cast<UINT>(row.grid.group));
+    const bool button = row.grid.key == L"LINK";
+    std::wstring key = row.grid.key;
+    switch (row.grid.kind) {
+    case GridRowKind::Caption:
+        key = button ? L"LINKTEXT" : L"TEXT";
+        break;
+    case GridRowKind::Tooltip:
+        key = L"TOOLTIP";
+        break;
+    case GridRowKind::Action:
+        key = L"FUNC";
+        break;
+    case GridRowKind::Key:
+        break;
+    }
+    const int number = PropertyNameNumber(row.grid);
+    if (keyNames_ || number < 0)
+        return key;
+    const std::wstring words = LoadResourceString(IDS_PROPERTY_NAMES + static_cast<UINT>(number));
+    return words.empty() ? key : words;
+}
+
+std::wstring CPropertyList::ShownValue(const Row& row) const {
+    if (row.header)
+        return std::wstring();
+    if (row.differs)
+        return LoadResourceString(IDS_GRID_DIFFERENT);
+    if (row.grid.kind == GridRowKind::Action)
+        return DescribeLink(CLinkEdit(row.value, option_).Describe());
+    return row.value;
+}
+
+void CPropertyList::Show(const CPageEditor& editor, const std::vector<int>& objects) {
     CancelEdit();
+    // The row selected stays selected while the same objects are shown.
+    const int selected = list_.SelectedIndex();
+    const bool same = objects == objects_ && ValidRow(selected);
+    const Row kept = same ? rows_[static_cast<size_t>(selected)] : Row{};
     list_.SetRedraw(false);
     list_.DeleteAllItems();
     rows_.clear();
-    object_ = index;
+    objects_.clear();
     section_.clear();
-    const auto& objects = editor.Objects();
-    if (index >= 0 && static_cast<size_t>(index) < objects.size()) {
-        const EditorObject& object = objects[static_cast<size_t>(index)];
-        section_ = object.section;
-        const CKeyFileDocument& document = editor.Document();
-        std::vector<PropertyKey> keys = PropertyKeysOf(object.kind);
-        // Keys the kind does not read stay in the file; they are listed after its own.
-        for (const std::wstring& name : document.Keys(object.section))
-            if (!Listed(keys, name))
-                keys.push_back({name, L""});
-        for (const PropertyKey& key : keys) {
-            if (std::any_of(rows_.begin(), rows_.end(), [&](const Row& row) {
-                    return _wcsicmp(row.key.c_str(), key.name.c_str()) == 0;
-                }))
-                continue; // a key some kinds list twice
-            const int row = static_cast<int>(rows_.size());
-            const bool present = document.HasKey(object.section, key.name);
-            Row entry{key.name, present ? PageValue(document, object.section, key.name) : L"",
-                      key.defaultValue, EditorOf(object.section, key.name)};
-            list_.InsertItem(row, entry.key);
-            list_.SetItemText(row, 1, entry.value);
-            list_.SetItemText(row, 2, key.defaultValue);
-            rows_.push_back(std::move(entry));
-        }
+    option_.clear();
+    const std::vector<SelectionRow> shown = SelectionRows(editor, objects);
+    if (!shown.empty()) {
+        objects_ = objects;
+        section_ = editor.Objects()[static_cast<size_t>(objects.front())].section;
+        option_ = editor.Property(objects.front(), L"OPTION");
     }
+    bool grouped = false;
+    PropertyGroup group = PropertyGroup::Position;
+    for (const SelectionRow& entry : shown) {
+        if (entry.row.kind == GridRowKind::Key && (!grouped || entry.row.group != group)) {
+            grouped = true;
+            group = entry.row.group;
+            Row header;
+            header.header = true;
+            header.grid.group = group;
+            header.editor = Editor::None;
+            rows_.push_back(header);
+        }
+        Row row;
+        row.grid = entry.row;
+        row.value = entry.present ? entry.value : std::wstring();
+        row.differs = entry.differs;
+        switch (entry.row.kind) {
+        case GridRowKind::Caption:
+            row.editor = entry.row.key == L"TEXT" ? Editor::Lines : Editor::Text;
+            break;
+        case GridRowKind::Tooltip:
+            row.editor = Editor::Text;
+            break;
+        case GridRowKind::Action:
+            row.editor = Editor::Link;
+            break;
+        case GridRowKind::Key:
+            row.editor =
+                entry.row.key == L"LINK" ? Editor::Link : EditorOf(section_, entry.row.key);
+            break;
+        }
+        rows_.push_back(std::move(row));
+    }
+    int reselect = -1;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const Row& row = rows_[i];
+        const int index = static_cast<int>(i);
+        list_.InsertItem(index, NameOf(row));
+        list_.SetItemText(index, 1, ShownValue(row));
+        list_.SetItemText(index, 2, row.header ? std::wstring() : row.grid.defaultValue);
+        if (same && row.header == kept.header && SameRow(row.grid, kept.grid) &&
+            (!row.header || row.grid.group == kept.grid.group))
+            reselect = index;
+    }
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT;
+    std::wstring title = LoadResourceString(keyNames_ ? IDS_COLUMN_KEY : IDS_GRID_COLUMN_NAME);
+    column.pszText = title.data();
+    list_.Send(LVM_SETCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+    FitNameColumn();
+    if (reselect >= 0)
+        list_.Select(reselect);
     list_.SetRedraw(true);
     list_.Invalidate();
+    ShowReference();
 }
 
-bool CPropertyList::CurrentRow(std::wstring& section, std::wstring& key,
-                               std::wstring& value) const {
-    const int row = list_.SelectedIndex();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
-        return false;
-    section = section_;
-    key = rows_[static_cast<size_t>(row)].key;
-    value = rows_[static_cast<size_t>(row)].value;
-    return true;
+// The name column fits the longest name (the headers in their bold font), so that none is cut.
+void CPropertyList::FitNameColumn() {
+    const HDC dc = GetDC(list_.Handle());
+    if (!dc)
+        return;
+    const HFONT font =
+        list_.Font() ? list_.Font() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    const HGDIOBJ old = SelectObject(dc, font);
+    int widest = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const std::wstring name = NameOf(rows_[i]);
+        SelectObject(dc, rows_[i].header && headerFont_ ? headerFont_.Get() : font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(list_.Handle(), dc);
+    nameWidth_ = std::max(60, widest + kNameMargin);
+    list_.Send(LVM_SETCOLUMNWIDTH, 0, nameWidth_);
+    FitValueColumns();
+}
+
+// The value takes the room the name leaves, beside a narrow default.
+void CPropertyList::FitValueColumns() {
+    RECT client{};
+    GetClientRect(list_.Handle(), &client);
+    const int room = client.right - client.left - GetSystemMetrics(SM_CXVSCROLL);
+    const int defaultWidth = std::min(kDefaultWidth, std::max(0, room / 4));
+    list_.Send(LVM_SETCOLUMNWIDTH, 1, std::max(kLeastValueWidth, room - nameWidth_ - defaultWidth));
+    list_.Send(LVM_SETCOLUMNWIDTH, 2, defaultWidth);
 }
 
 void CPropertyList::Clear() {
     CancelEdit();
     list_.DeleteAllItems();
     rows_.clear();
-    object_ = -1;
+    objects_.clear();
     section_.clear();
+    option_.clear();
+    ShowReference();
 }
 
-bool CPropertyList::OnNotify(const NMHDR& header) {
+bool CPropertyList::ReferenceOf(const Row& row, std::wstring& section, std::wstring& key) const {
+    if (row.header || section_.empty())
+        return false;
+    section = section_;
+    key = row.grid.key;
+    const bool button = row.grid.key == L"LINK";
+    if (row.grid.kind == GridRowKind::Caption && button) {
+        section = L"LINK";
+        key = L"LINKTEXT";
+    } else if (row.grid.kind == GridRowKind::Tooltip) {
+        section = L"LINK";
+        key = L"TOOLTIP";
+    }
+    return true;
+}
+
+bool CPropertyList::CurrentRow(std::wstring& section, std::wstring& key,
+                               std::wstring& value) const {
+    const int row = list_.SelectedIndex();
+    if (!ValidRow(row) || !ReferenceOf(rows_[static_cast<size_t>(row)], section, key))
+        return false;
+    value = rows_[static_cast<size_t>(row)].value;
+    return true;
+}
+
+void CPropertyList::ShowReference() {
+    std::wstring section, key, value, text;
+    if (CurrentRow(section, key, value)) {
+        text = Reference().Entry(section, key);
+        text = text.empty() ? LoadResourceString(IDS_GRID_NO_ENTRY) : ReferenceLine(text);
+    }
+    if (reference_.Text() != text)
+        reference_.SetText(text);
+}
+
+bool CPropertyList::DrawColourCell(const NMLVCUSTOMDRAW& draw) const {
+    const int index = static_cast<int>(draw.nmcd.dwItemSpec);
+    if (draw.iSubItem != 1 || !ValidRow(index))
+        return false;
+    const Row& row = rows_[static_cast<size_t>(index)];
+    COLORREF colour = 0;
+    if (row.editor != Editor::Colour || row.differs || !ParseColour(Current(row), colour))
+        return false;
+    RECT cell{};
+    if (!list_.CellRect(index, 1, cell))
+        return false;
+    const HDC dc = draw.nmcd.hdc;
+    const bool selected = (list_.Send(LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_SELECTED) &
+                           LVIS_SELECTED) != 0;
+    const bool focused = GetFocus() == list_.Handle();
+    const int back = selected ? (focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : COLOR_WINDOW;
+    const int fore = selected && focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+    RECT inside = cell;
+    inside.bottom -= 1; // the grid line stays
+    FillRect(dc, &inside, GetSysColorBrush(back));
+    const int side = std::max<int>(4, inside.bottom - inside.top - 4);
+    RECT swatch{inside.left + 4, inside.top + 2, inside.left + 4 + side, inside.top + 2 + side};
+    const UniqueBrush fill(CreateSolidBrush(colour));
+    FillRect(dc, &swatch, fill.Get());
+    FrameRect(dc, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
+    RECT text = inside;
+    text.left = swatch.right + 4;
+    const std::wstring value = ShownValue(row);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(fore));
+    DrawTextW(dc, value.c_str(), static_cast<int>(value.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    return true;
+}
+
+bool CPropertyList::OnNotify(const NMHDR& header, LRESULT& result) {
     if (header.hwndFrom != list_.Handle())
         return false;
     if (header.code == NM_DBLCLK) {
         const auto& activate = reinterpret_cast<const NMITEMACTIVATE&>(header);
         Activate(activate.iItem);
+        result = 0;
         return true;
     }
-    return false;
-}
-
-bool CPropertyList::OnCommand(UINT code, HWND control) {
-    if (editing_ < 0 || control != active_)
-        return false;
-    if (control == names_.Handle())
-        return code == CBN_SELENDOK || code == CBN_KILLFOCUS;
-    return code == EN_KILLFOCUS;
-}
-
-bool CPropertyList::CellRect(int row, RECT& cell) const {
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
-        return false;
-    return list_.CellRect(row, 1, cell); // the value column
-}
-
-void CPropertyList::Activate(int row) {
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
-        return;
-    const Row& entry = rows_[static_cast<size_t>(row)];
-    const HWND owner = GetParent(list_.Handle());
-    // A link has a dialog of its own, which the window opens for its selected button.
-    if (entry.key == L"LINK") {
-        PostMessageW(owner, WM_COMMAND, IDM_EDIT_LINK, 0);
-        return;
-    }
-    switch (entry.editor) {
-    case Editor::Text:
-        BeginEdit(row, edit_, entry.value, 1);
-        return;
-    case Editor::Lines: {
-        std::wstring text = entry.value;
-        ReplaceAll(text, kLineBreak, L"\r\n");
-        BeginEdit(row, lines_, text, 5);
-        return;
-    }
-    case Editor::Name:
-        BeginNames(row);
-        return;
-    case Editor::Flag:
-        Choose(row, Current(entry) == L"1" ? L"0" : L"1");
-        return;
-    case Editor::Colour: {
-        static COLORREF custom[16] = {};
-        CHOOSECOLORW dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner;
-        dialog.rgbResult = ParseColour(Current(entry));
-        dialog.lpCustColors = custom;
-        dialog.Flags = CC_RGBINIT | CC_FULLOPEN;
-        if (ChooseColorW(&dialog))
-            Choose(row, ColorValue(dialog.rgbResult));
-        return;
-    }
-    case Editor::Font: {
-        CMIRO_LogFont font;
-        font.ParseValue(Current(entry));
-        LOGFONTW log = ToLogFontW(font);
-        CHOOSEFONTW dialog{};
-        dialog.lStructSize = sizeof dialog;
-        dialog.hwndOwner = owner;
-        dialog.lpLogFont = &log;
-        dialog.Flags = CF_INITTOLOGFONTSTRUCT | CF_SCREENFONTS | CF_EFFECTS;
-        if (ChooseFontW(&dialog))
-            Choose(row, FromLogFontW(log).FormatValue());
-        return;
-    }
-    case Editor::File: {
-        std::wstring file;
-        if (ChooseProjectFile(owner, projectFolder_, FileKindOfKey(entry.key), file))
-            Choose(row, file);
-        return;
-    }
-    }
-}
-
-void CPropertyList::Choose(int row, const std::wstring& value) {
-    editing_ = row;
-    active_ = nullptr;
-    chosen_ = true;
-    chosenValue_ = value;
-    if (owner_)
-        PostMessageW(owner_, commitMessage_, 0, 0);
-}
-
-void CPropertyList::ShowOver(const CWindow& box, const RECT& cell, int minimumWidth, int height) {
-    box.Move({cell.left, cell.top, cell.left + std::max<LONG>(minimumWidth, cell.right - cell.left),
-              cell.top + height});
-    SetWindowPos(box.Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    box.Show();
-    box.Focus();
-}
-
-void CPropertyList::BeginEdit(int row, const CEdit& box, const std::wstring& text, int lines) {
-    RECT cell{};
-    if (!CellRect(row, cell))
-        return;
-    CancelEdit();
-    editing_ = row;
-    active_ = box.Handle();
-    box.SetText(text);
-    const int height = cell.bottom - cell.top;
-    ShowOver(box, cell, 60, height * lines + 2 + (lines > 1 ? 4 : 0));
-    box.SelectAll();
-}
-
-void CPropertyList::BeginNames(int row) {
-    RECT cell{};
-    if (!CellRect(row, cell))
-        return;
-    CancelEdit();
-    const Row& entry = rows_[static_cast<size_t>(row)];
-    names_.ResetContent();
-    int current = -1;
-    const std::vector<std::wstring> names = NamesOf(entry.key);
-    for (size_t i = 0; i < names.size(); ++i) {
-        names_.AddString(names[i]);
-        if (names[i] == Current(entry))
-            current = static_cast<int>(i);
-    }
-    names_.SetSelectedIndex(current);
-    editing_ = row;
-    active_ = names_.Handle();
-    cell.top -= 2;
-    ShowOver(names_, cell, 100, 200);
-    names_.ShowDropDown(true);
-}
-
-void CPropertyList::CancelEdit() {
-    editing_ = -1;
-    chosen_ = false;
-    const HWND box = active_;
-    active_ = nullptr;
-    if (box && IsWindowVisible(box)) {
-        const HWND focus = GetFocus();
-        const bool hadFocus = focus == box || IsChild(box, focus);
-        if (box == names_.Handle())
-            names_.ShowDropDown(false);
-        CWindow(box).Hide();
-        if (hadFocus)
-            list_.Focus();
-    }
-}
-
-bool CPropertyList::PreTranslate(const MSG& message) {
-    if (message.message != WM_KEYDOWN)
-        return false;
-    const bool inBox = active_ && (message.hwnd == active_ || IsChild(active_, message.hwnd));
-    if (inBox && editing_ >= 0) {
-        if (message.wParam == VK_ESCAPE) {
-            CancelEdit();
-            return true;
-        }
-        // In the lines of a text Return breaks the line; Ctrl+Return takes the text.
-        const bool take = message.wParam == VK_RETURN &&
-                          (active_ != lines_.Handle() || (GetKeyState(VK_CONTROL) & 0x8000));
-        if (take) {
-            if (owner_)
-                SendMessageW(owner_, commitMessage_, 0, 0);
-            return true;
-        }
-        return false;
-    }
-    if (message.hwnd == list_.Handle() &&
-        (message.wParam == VK_RETURN || message.wParam == VK_F2)) {
-        const int row = list_.SelectedIndex();
-        if (message.wParam == VK_F2) {
-            if (row >= 0 && static_cast<size_t>(row) < rows_.size())
-                BeginEdit(row, edit_, rows_[static_cast<size_t>(row)].value, 1);
-        } else {
-            Activate(row);
-        }
+    if (header.code == LVN_ITEMCHANGED) {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+        if ((change.uChanged & LVIF_STATE) &&
+            ((change.uNewState ^ change.uOldState) & LVIS_SELECTED))
+            ShowReference();
+        result = 0;
         return true;
     }
-    return false;
-}
-
-bool CPropertyList::Commit(CPageEditor& editor) {
-    if (editing_ < 0 || static_cast<size_t>(editing_) >= rows_.size())
+    if (header.code != NM_CUSTOMDRAW)
         return false;
-    std::wstring value;
-    if (chosen_) {
-        value = chosenValue_;
-    } else if (active_ == names_.Handle()) {
-        const int index = names_.SelectedIndex();
-        if (index < 0) {
-            CancelEdit();
-            return false;
+    auto& draw = const_cast<NMLVCUSTOMDRAW&>(reinterpret_cast<const NMLVCUSTOMDRAW&>(header));
+    const int index = static_cast<int>(draw.nmcd.dwItemSpec);
+    const bool isHeader = ValidRow(index) && rows_[static_cast<size_t>(index)].header;
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        result = CDRF_NOTIFYITEMDRAW;
+        return true;
+    case CDDS_ITEMPREPAINT:
+    case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
+        if (draw.nmcd.dwDrawStage & CDDS_SUBITEM) {
+            if (DrawColourCell(draw)) {
+                result = CDRF_SKIPDEFAULT;
+                return true;
+            }
         }
-        value = names_.ItemText(index);
-    } else if (active_) {
-        value = CWindow(active_).Text();
-        if (active_ == lines_.Handle()) {
-            // A page file holds one line a key: its line breaks are written as <BR>.
-            ReplaceAll(value, L"\r\n", kLineBreak);
-            ReplaceAll(value, L"\n", kLineBreak);
-            ReplaceAll(value, L"\r", kLineBreak);
+        result = (draw.nmcd.dwDrawStage & CDDS_SUBITEM) ? CDRF_DODEFAULT : CDRF_NOTIFYSUBITEMDRAW;
+        if (isHeader) {
+            draw.clrTextBk = GetSysColor(COLOR_BTNFACE);
+            draw.clrText = GetSysColor(COLOR_BTNTEXT);
+            if (headerFont_) {
+                SelectObject(draw.nmcd.hdc, headerFont_.Get());
+                result |= CDRF_NEWFONT;
+            }
         }
+        return true;
+    default:
+        result = CDRF_DODEFAULT;
+        return true;
     }
-    const Row row = rows_[static_cast<size_t>(editing_)];
-    CancelEdit();
-    if (value == row.value)
-        return false;
-    const std::wstring inside = editor.KeyInsideProperty(object_, row.key, value);
-    if (!inside.empty()) {
-        ShowMessage(owner_, Format(IDS_VALUE_HOLDS_KEY, row.key, inside, inside),
-                    MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!editor.SetProperty(object_, row.key, value)) {
-        if (!StoresHexPairs(editor.Document()) && !ValueReadsAlike(value))
-            ShowMessage(owner_, Format(IDS_VALUE_READS_APART, row.key), MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    return true;
 }
