@@ -1,8 +1,8 @@
 #pragma once
-// Resource ids of editing on the canvas and inserting objects: strings 2400-2499, commands
+// Resource ids of editing on the canvas and inserting objects: strings 3400-3449, commands
 // 40280-40299.
 
-#define IDS_WORDS_REFUSED 2400
+#define IDS_WORDS_REFUSED 3400
 
 // Insert: a button that opens a popup menu, one that runs its link on a file of a list box.
 #define IDM_ADD_POPUP_BUTTON 40280
