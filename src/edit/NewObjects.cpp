@@ -52,8 +52,8 @@ Rect ListBoxBelow(const Rect& button, const Rect& page) {
     Rect list{button.left, button.bottom + kListBoxGap, button.left + kListBoxWidth,
               button.bottom + kListBoxGap + kListBoxHeight};
     if (list.bottom > page.bottom)
-        list = {button.left, button.top - kListBoxGap - kListBoxHeight,
-                button.left + kListBoxWidth, button.top - kListBoxGap};
+        list = {button.left, button.top - kListBoxGap - kListBoxHeight, button.left + kListBoxWidth,
+                button.top - kListBoxGap};
     return KeptInside(list, page);
 }
 

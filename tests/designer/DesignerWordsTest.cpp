@@ -33,15 +33,16 @@ namespace {
 const std::wstring kClean = L"START.MENU - Designer";
 const std::wstring kChanged = L"START.MENU* - Designer";
 
-// A white 400 x 300 page: a green button without a caption in a serif font, a text, and room
-// to the right of them.
+// A white 400 x 300 page: a green button without a caption in a serif font, a text, an image
+// whose picture is missing, and room around them.
 std::wstring WordsPage() {
     return ProjectText(
         L"Main", L"Words page", 400, 300, L"(255,255,255)",
         L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(0,128,0)\r\nTEXTCOLOR=(255,255,255)\r\n"
         L"POSITION=(20,20,180,60)\r\nFONT=(Times New Roman,-20,0,0,0,700,0,0,0,0,0,0,0,0)\r\n"
         L"LINK=FUNC=NONE\u00A6\r\n"
-        L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(20,100,180,130)\r\nTEXT=Hello\r\n");
+        L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(20,100,180,130)\r\nTEXT=Hello\r\n"
+        L"[IMAGE-000]\r\nPOSITION=(260,100,360,160)\r\nIMAGEFILE=%CURRENTDIR%\\old.png\r\n");
 }
 
 // Two presses of the left button at a client point, quick enough to be a double click.
@@ -191,8 +192,8 @@ namespace {
 
 // The width of text from its first character to its last in a font of the test's own making.
 int SpanIn(const wchar_t* face, int height, int weight, const std::wstring& text) {
-    const HFONT font = CreateFontW(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                                   face);
+    const HFONT font =
+        CreateFontW(height, 0, 0, 0, weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
     const HDC dc = GetDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
     SIZE all{}, last{};
@@ -324,4 +325,51 @@ TEST(DesignerWords, ButtonsWithItemsOpenTheirTableAtOnce) {
               L"LINKTEXT=Button\u00A6FUNC=OPENDOC\u00A6DOC_FILE=%LISTBOX%\u00A6");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"LISTBOX"),
               L"POSITION=(200,54,400,204)\u00B6FOLDER=%CURRENTDIR%\u00B6");
+}
+
+// A double click on an image chooses its picture anew in the open dialog; a file inside the
+// project is written relative to it.
+TEST(DesignerWords, DoubleClickOnAnImageChoosesItsPicture) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddAnsi(L"Menu\\Pictures\\new.png", "not read here"));
+    Designer designer = OpenWordsPage(medium);
+    ASSERT_NE(designer.canvas, nullptr);
+    DoubleClick(designer.canvas, 300, 130);
+    const HWND open = steps::WaitForDialog(designer.process.Id());
+    ASSERT_NE(open, nullptr) << "the open dialog shows";
+    Sleep(500);
+    Type(medium.Path(L"Menu\\Pictures\\new.png"));
+    Chord(0, VK_RETURN);
+    ASSERT_TRUE(WaitUntilGone(open));
+    ASSERT_TRUE(WaitForTitle(designer.window, kChanged));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(medium.Path(kStartPage), L"IMAGE-000", L"IMAGEFILE"),
+              L"%CURRENTDIR%\\Pictures\\new.png");
+}
+
+// Under a German user interface the Insert menu offers the button with a popup menu, and a
+// refusal is said in German.
+TEST(DesignerWords, GermanInsertMenuAndRefusal) {
+    Medium medium;
+    Designer designer = OpenWordsPage(medium);
+    ASSERT_NE(designer.canvas, nullptr);
+    // Einfügen > "Schaltfläche mit &Popup-Menü...": its table opens.
+    driver::BringToFront(designer.window);
+    Chord(VK_MENU, 'E');
+    Chord(0, 'P');
+    const HWND dialog = steps::WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr) << "the German Insert menu offers the button with a popup menu";
+    ASSERT_NE(GetDlgItem(dialog, IDC_ITEMS_TABLE), nullptr);
+    steps::ClickControl(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    DoubleClick(designer.canvas, 100, 40);
+    ASSERT_NE(WordsBox(designer.canvas), nullptr);
+    Type(L"A /* B");
+    Chord(0, VK_RETURN);
+    const HWND message = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(message, nullptr) << "a comment in a button's link is refused";
+    EXPECT_NE(driver::ControlText(message, 0xFFFF).find(L"nicht geschrieben"), std::wstring::npos);
+    driver::ClickControl(message, IDOK);
+    WaitUntilGone(message);
 }

@@ -70,9 +70,8 @@ TEST(NewObjects, ItemsButtonsAreMadeWithTheirPopupMenuOrListBox) {
         EXPECT_EQ(editor.Property(index, L"TEXT"), L"");
         const std::wstring& section = editor.Objects()[static_cast<size_t>(index)].section;
         const auto& plan = editor.Plan().objects;
-        const auto planned = std::find_if(plan.begin(), plan.end(), [&](const PlannedObject& o) {
-            return o.section == section;
-        });
+        const auto planned = std::find_if(
+            plan.begin(), plan.end(), [&](const PlannedObject& o) { return o.section == section; });
         ASSERT_NE(planned, plan.end());
         CLink link;
         link.ReadFromRecord(planned->record);
@@ -87,7 +86,8 @@ TEST(NewObjects, ItemsButtonsAreMadeWithTheirPopupMenuOrListBox) {
             const ListBoxSettings list = ReadListBox(editor, index);
             EXPECT_EQ(list.position, L"(20,54,220,204)");
             EXPECT_EQ(list.folder, L"%CURRENTDIR%");
-            EXPECT_NE(editor.Property(index, L"LINK").find(L"DOC_FILE=%LISTBOX%"), std::wstring::npos);
+            EXPECT_NE(editor.Property(index, L"LINK").find(L"DOC_FILE=%LISTBOX%"),
+                      std::wstring::npos);
         }
     }
 }

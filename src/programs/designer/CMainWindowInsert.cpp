@@ -68,11 +68,11 @@ int CMainWindow::AddObject(ObjectKind kind, const KeyValues& overrides) {
 
 void CMainWindow::AddItemsButton(bool popup) {
     const SIZE size = NewObjectSize(ObjectKind::Button);
-    const Rect button = NewObjectRect(editor_->PageRect(), size.cx, size.cy,
-                                      canvas_.ClickedPoint(), canvas_.ViewCentre());
+    const Rect button = NewObjectRect(editor_->PageRect(), size.cx, size.cy, canvas_.ClickedPoint(),
+                                      canvas_.ViewCentre());
     editor_->BeginGroup();
-    const int index = AddObject(
-        ObjectKind::Button, ItemsButtonKeys(popup, ListBoxBelow(button, editor_->PageRect())));
+    const int index = AddObject(ObjectKind::Button,
+                                ItemsButtonKeys(popup, ListBoxBelow(button, editor_->PageRect())));
     if (index >= 0) {
         Refresh(); // the new button shows behind its table
         EditButtonItems(hwnd_, *editor_, index);

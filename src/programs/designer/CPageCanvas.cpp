@@ -18,7 +18,6 @@ const wchar_t kCanvasClass[] = L"DesignerCanvas";
 constexpr int kZoomSteps[] = {50, 75, 100, 150, 200, 300, 400};
 constexpr int kScrollLine = 20;
 
-
 // The zoom step after zoom, up (direction > 0) or down; zoom itself at the end of the steps.
 int NextZoom(int zoom, int direction) {
     int next = zoom;
@@ -52,8 +51,7 @@ bool CPageCanvas::Create(HWND parent, int id) {
     return CreateWindowExW(0, kCanvasClass, L"",
                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL |
                                WS_CLIPCHILDREN,
-                           0, 0, 10,
-                           10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), this) != nullptr;
 }
 

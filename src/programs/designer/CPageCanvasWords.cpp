@@ -86,8 +86,7 @@ bool CPageCanvas::PreTranslate(const MSG& message) {
 }
 
 void CPageCanvas::OnWordsRefused() {
-    ShowMessage(GetParent(hwnd_), LoadResourceString(IDS_WORDS_REFUSED),
-                MB_OK | MB_ICONWARNING);
+    ShowMessage(GetParent(hwnd_), LoadResourceString(IDS_WORDS_REFUSED), MB_OK | MB_ICONWARNING);
 }
 
 void CPageCanvas::PostDoubleClick() {
