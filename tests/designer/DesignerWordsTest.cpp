@@ -170,6 +170,26 @@ TEST(DesignerWords, ReturnAndAClickElsewhereTakeTheWordsEscapeDropsThem) {
     }
 }
 
+// A command chosen from the menu bar while the box is open comes after the words: File > Save
+// saves them.
+TEST(DesignerWords, SavingFromTheMenuTakesTheWordsFirst) {
+    Medium medium;
+    Designer designer = OpenWordsPage(medium);
+    ASSERT_NE(designer.canvas, nullptr);
+    DoubleClick(designer.canvas, 100, 115);
+    ASSERT_NE(WordsBox(designer.canvas), nullptr);
+    Type(L"Saved at once");
+    Chord(VK_MENU, 'F');
+    Chord(0, 'S');
+    EXPECT_TRUE(WordsBoxGone(designer.canvas));
+    for (int waited = 0; waited < 5000 && WrittenValue(medium.Path(kStartPage), L"TEXT-000",
+                                                       L"TEXT") != L"Saved at once";
+         waited += 100)
+        Sleep(100);
+    EXPECT_EQ(WrittenValue(medium.Path(kStartPage), L"TEXT-000", L"TEXT"), L"Saved at once");
+    EXPECT_TRUE(WaitForTitle(designer.window, kClean));
+}
+
 // Words the menu would read as something else are refused with a message; the object keeps its
 // own.
 TEST(DesignerWords, RefusedWordsAreSaidAndTheOldOnesStay) {

@@ -259,6 +259,8 @@ void CMainWindow::OnFinalMessage() {
 }
 
 void CMainWindow::OnCommand(int id) {
+    // A command chosen with the mouse while words are typed on the canvas comes after them.
+    canvas_.EndWordsEdit(true);
     if (id == IDM_FILE_OPEN) {
         AskAndOpen();
         return;
