@@ -58,8 +58,10 @@ TEST(DesignerJourney, TemplateSubPageLinkedButtonSavedAndSwitchedToInTheTestRun)
     ASSERT_TRUE(AddPageThroughDialog(designer, L"Prices", L"Prices.MENU - Designer"));
     ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU - Designer"));
     driver::BringToFront(designer.window);
+    driver::SendClick(designer.canvas, 60, 30); // where the new button goes
+    Sleep(300);
     Chord(VK_MENU, 'I');
-    Chord(0, 'B'); // Insert > Button: a new button at (20,20,140,50), selected
+    Chord(0, 'B'); // Insert > Button: a new button at (60,30,180,60), selected
     ASSERT_TRUE(TitleBecomes(designer.window, L"START.MENU* - Designer", kTitleWait));
     ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"Prices.MENU"));
     driver::BringToFront(designer.window);

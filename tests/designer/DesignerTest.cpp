@@ -155,6 +155,10 @@ TEST(Designer, ZoomScalesTheCanvasAndTheDrag) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"),
               L"(137,123,287,163)  /* the first */");
     Chord(VK_CONTROL, '0');
+    // The key is handled a moment later on a busy machine.
+    for (int waited = 0; waited < 3000 && driver::ClientSize(designer.canvas).cx != 400;
+         waited += 50)
+        Sleep(50);
     EXPECT_EQ(driver::ClientSize(designer.canvas).cx, 400);
 }
 

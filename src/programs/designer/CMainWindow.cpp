@@ -158,6 +158,8 @@ void CMainWindow::AskAndOpen() {
 }
 
 bool CMainWindow::PreTranslate(MSG& message) {
+    if (canvas_.PreTranslate(message))
+        return true;
     if (help_ && help_->IsModelessMessage(message))
         return true;
     if (properties_.PreTranslate(message))
@@ -266,6 +268,8 @@ void CMainWindow::OnFinalMessage() {
 }
 
 void CMainWindow::OnCommand(int id) {
+    // A command chosen with the mouse while words are typed on the canvas comes after them.
+    canvas_.EndWordsEdit(true);
     if (id == IDM_FILE_OPEN) {
         AskAndOpen();
         return;
@@ -292,6 +296,11 @@ void CMainWindow::OnCommand(int id) {
     }
     if (!editor_)
         return;
+    if (id == IDM_ADD_POPUP_BUTTON || id == IDM_ADD_LISTBOX_BUTTON) {
+        AddItemsButton(id == IDM_ADD_POPUP_BUTTON);
+        Refresh();
+        return;
+    }
     for (const auto& [command, kind] : kAddCommands)
         if (id == command) {
             AddObject(kind);
@@ -387,13 +396,6 @@ void CMainWindow::OnCommand(int id) {
         return;
     }
     Refresh();
-}
-
-void CMainWindow::AddObject(ObjectKind kind) {
-    // A new object takes its kind's own keys: a button its caption "Button" in its link.
-    if (editor_->AddObject(kind, KindRow(kind).newRect) < 0)
-        MessageBoxW(hwnd_, LoadResourceString(IDS_NOT_ADDED).c_str(),
-                    LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainWindow::SetZoom(int percent) {

@@ -5,6 +5,7 @@
 #include "edit/PageEditor.h"
 #include "edit/ProjectPages.h"
 #include "model/CMenuDoc.h"
+#include "model/ObjectKinds.h"
 #include "model/ProjectOpen.h"
 #include "programs/designer/CFindingsCheck.h"
 #include "programs/designer/CHelpDlg.h"
@@ -70,7 +71,16 @@ private:
     std::wstring ShowFindings(const ProjectCheckResult& result);
     // Unsaved changes: asks Yes/No/Cancel; true when the caller may go on.
     bool ConfirmDiscard();
-    void AddObject(ObjectKind kind);
+    // Inserting (CMainWindowInsert.cpp): a new object of the kind where the designer last
+    // clicked, else in the middle of the view, at a size that shows its words; the overrides
+    // replace its default keys. Its index, or -1 (having said why).
+    int AddObject(ObjectKind kind, const KeyValues& overrides = {});
+    // A new button with a popup menu or a list box, its items table opened at once; the button,
+    // its items and its table are one undo step, and cancelling the table keeps the button.
+    void AddItemsButton(bool popup);
+    // A double-click on an object that does not open a page: its words are edited on the
+    // canvas, a picture or a text viewer's file is chosen anew.
+    void OpenObject(int object);
     void SetZoom(int percent);
     void OnFindingActivated();
 
@@ -89,7 +99,7 @@ private:
     OpenPage* OpenPageFor(const std::wstring& file);
     // A sub page is shown in the window the main page opens, as the main page's editor has it.
     void SizeSubPageWindow();
-    // A double-click on the canvas: a SUBMENU button opens its page.
+    // A double-click on the canvas: a SUBMENU button opens its page, another object OpenObject.
     void OnCanvasDoubleClick(int object);
     // Saves the changed pages (asking first) before a change of the project's files; false when
     // the user or a save said no.

@@ -129,11 +129,13 @@ void CMainWindow::OnPagesListChanged() {
 }
 
 void CMainWindow::OnCanvasDoubleClick(int object) {
-    if (!editor_ || !pages_ || object < 0)
+    if (!editor_ || object < 0)
         return;
     std::wstring name;
-    if (!SubPageLinkName(editor_->Property(object, L"LINK"), name))
+    if (!pages_ || !SubPageLinkName(editor_->Property(object, L"LINK"), name)) {
+        OpenObject(object);
         return;
+    }
     int index = pages_->IndexOf(name);
     if (index < 0) {
         // A link made since the pages were last read: its page may be there all the same.

@@ -49,12 +49,17 @@ bool CPageCanvas::Create(HWND parent, int id) {
     windowClass.lpszClassName = kCanvasClass;
     RegisterClassExW(&windowClass);
     return CreateWindowExW(0, kCanvasClass, L"",
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 0, 0, 10,
-                           10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL |
+                               WS_CLIPCHILDREN,
+                           0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                            GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 void CPageCanvas::SetPage(CPageEditor* editor, CPageRenderer* renderer) {
+    // Words being edited go to the page they were typed on.
+    EndWordsEdit(true);
+    clicked_.reset();
+    doubleClicked_.reset();
     editor_ = editor;
     renderer_ = renderer;
     // A drag of the page before goes with it (a double-click that opened another page).
@@ -82,6 +87,7 @@ void CPageCanvas::ZoomToFit() {
 }
 
 void CPageCanvas::ZoomAt(int percent, POINT anchor) {
+    EndWordsEdit(true);
     const int zoom = std::clamp(percent, kMinZoom, kMaxZoom);
     const POINT content = ToContent(anchor);
     const POINT page{ToPage(content.x), ToPage(content.y)};
@@ -122,6 +128,7 @@ void CPageCanvas::ScrollTo(int x, int y) {
     y = ScrollBar(hwnd_, SB_VERT).Set(page.cy, std::min<int>(client.bottom, page.cy), y);
     if (x == scroll_.x && y == scroll_.y)
         return;
+    EndWordsEdit(true);
     scroll_ = {x, y};
     // A drag goes on under the pointer, which now stands over another part of the page.
     if (mode_ != Mode::None) {
@@ -222,10 +229,11 @@ LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
         const POINT point = ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         OnLButtonDown(wParam, point);
+        // Told when the press ends: what it opens (a box, a dialog, a page) follows the drag.
         if (editor_)
-            PostMessageW(GetParent(hwnd_), DesignerMessages::kCanvasDoubleClick,
-                         static_cast<WPARAM>(editor_->HitTest(ToPage(point.x), ToPage(point.y))),
-                         0);
+            doubleClicked_ = editor_->HitTest(ToPage(point.x), ToPage(point.y));
+        if (mode_ == Mode::None)
+            PostDoubleClick();
         return 0;
     }
     case WM_MOUSEMOVE:
@@ -233,6 +241,11 @@ LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_LBUTTONUP:
         OnLButtonUp(ToContent({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        PostDoubleClick();
+        return 0;
+    case WM_COMMAND:
+        if (reinterpret_cast<HWND>(lParam) == wordsBox_.Hwnd() && HIWORD(wParam) == EN_KILLFOCUS)
+            EndWordsEdit(true); // a click elsewhere takes the words
         return 0;
     case WM_HSCROLL:
         OnScroll(SB_HORZ, LOWORD(wParam));
@@ -261,6 +274,9 @@ LRESULT CPageCanvas::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+        return 0;
+    case DesignerMessages::kWordsRefused:
+        OnWordsRefused();
         return 0;
     default:
         break;
@@ -359,6 +375,7 @@ void CPageCanvas::OnLButtonDown(WPARAM flags, POINT point) {
     if (!editor_ || mode_ != Mode::None)
         return;
     start_ = current_ = point;
+    pressed_ = {ToPage(point.x), ToPage(point.y)};
     const bool add = (flags & MK_CONTROL) != 0 || KeyDown(VK_CONTROL);
     int index = -1;
     Grip grip = Grip::kTopLeft;
@@ -428,8 +445,10 @@ void CPageCanvas::OnLButtonUp(POINT point) {
         return;
     if (mode == Mode::Rubber) {
         const Rect band = RubberBand();
-        if (band.right > band.left || band.bottom > band.top)
+        const bool dragged = band.right > band.left || band.bottom > band.top;
+        if (dragged)
             editor_->SelectInside(band, rubberAdds_);
+        clicked_ = dragged ? std::nullopt : std::optional<PagePoint>(pressed_);
         Notify(false);
         return;
     }
@@ -437,6 +456,7 @@ void CPageCanvas::OnLButtonUp(POINT point) {
     if (mode == Mode::Move || mode == Mode::Resize)
         DragTo(point);
     const bool changed = editor_->EndDrag();
+    clicked_ = changed ? std::nullopt : std::optional<PagePoint>(pressed_);
     if (renderer_)
         renderer_->EndDrag();
     Notify(changed);
@@ -450,6 +470,7 @@ void CPageCanvas::OnCaptureLost() {
     if (renderer_)
         renderer_->EndDrag();
     mode_ = Mode::None;
+    doubleClicked_.reset();
     Notify(true);
 }
 
@@ -482,6 +503,12 @@ bool CPageCanvas::OnKeyDown(UINT key) {
     case VK_DELETE:
         Notify(editor_->DeleteSelection());
         return true;
+    case VK_F2: {
+        const std::vector<int> selection = editor_->Selection();
+        if (selection.size() != 1 || !EditWords(selection.front()))
+            MessageBeep(MB_OK);
+        return true;
+    }
     default:
         return false;
     }

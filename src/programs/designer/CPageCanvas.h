@@ -3,12 +3,18 @@
 // (x, y) is at client (x, y). The canvas takes the size of the zoomed page but stays inside its
 // pane, with scroll bars and the wheel (Shift sideways, Ctrl zooms at the pointer) for a page
 // larger than the pane. It turns the mouse and the keys into the editor's operations (select,
-// move, resize, rubber band, delete, next) and draws the selection frames.
+// move, resize, rubber band, delete, next) and draws the selection frames. A double click or F2
+// edits an object's caption or text in a box over it.
+#include "edit/NewObjects.h"
 #include "edit/PageEditor.h"
+#include "programs/designer/CCanvasWordsBox.h"
 #include "win/CWindowBase.h"
 #include "win/GdiHandles.h"
 
 #include <windows.h>
+
+#include <optional>
+#include <string>
 
 class CPageRenderer;
 
@@ -40,6 +46,21 @@ public:
     // The page as the objects stand now (after the parent made them again).
     void Redraw();
 
+    // Edits the object's caption or text in a box over it, in its font at the zoom
+    // (CPageCanvasWords.cpp); false when the object shows none.
+    bool EditWords(int index);
+    bool EditingWords() const { return wordsBox_.IsOpen(); }
+    // Closes the box; take writes its words to the object as one undo step, or beeps and says
+    // why they cannot be written (the object keeps its words).
+    void EndWordsEdit(bool take);
+    // Return (takes) and Escape (drops) typed into the box; true when taken.
+    bool PreTranslate(const MSG& message);
+    // The page point of the last click on the page, on an object or not, while it is in view;
+    // none after a drag and on another page.
+    std::optional<PagePoint> ClickedPoint() const;
+    // The middle of the part of the page in view, in page pixels.
+    PagePoint ViewCentre() const;
+
 protected:
     LRESULT WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -65,6 +86,10 @@ private:
     bool OnKeyDown(UINT key);
     bool OnSetCursor();
     void Notify(bool pageChanged);
+    // The part of the page in view, in page pixels.
+    Rect PageInView() const;
+    void PostDoubleClick();
+    void OnWordsRefused();
 
     int ToPage(int client) const;
     int ToClient(int page) const;
@@ -85,4 +110,10 @@ private:
     bool rubberAdds_ = false;
     UniqueBitmap pageBitmap_; // the page at 100 %, drawn anew at every paint
     SIZE pageBitmapSize_{};
+    PagePoint pressed_{}; // page point of the last press
+    std::optional<PagePoint> clicked_;
+    // A double click on the object of this index (-1: none) is told once its press ends.
+    std::optional<int> doubleClicked_;
+    CCanvasWordsBox wordsBox_;
+    std::wstring wordsSection_; // of the object whose words the box edits
 };

@@ -99,6 +99,7 @@
 // the texts that the parts share take 2000-2099.
 #define IDS_CANCEL 2000
 #define IDS_BROWSE 2001
+#include "CanvasResource.h"
 #include "GridResource.h"
 #include "HelpResource.h"
 #include "ItemsResource.h"
