@@ -58,6 +58,7 @@ include(cmake/GTest.cmake)
 
 add_unit_tests(unit_tests)
 target_compile_definitions(unit_tests PRIVATE MENU_FORMAT_DOC="Z:${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(unit_tests PRIVATE MENU_DESIGNER_GUIDE="Z:${CMAKE_SOURCE_DIR}/docs/designer.md")
 target_compile_definitions(unit_tests PRIVATE UNIT_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
 add_test(NAME unit_tests_windows COMMAND unit_tests)
 

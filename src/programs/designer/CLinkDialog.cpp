@@ -383,8 +383,7 @@ void CLinkDialog::Browse(int row) {
         if (folder.empty())
             return;
         chosen = ProjectPath(projectFolder_, folder);
-    } else if (!ChooseProjectFile(hwnd_, projectFolder_, Plain(Label(field.key)), std::wstring(),
-                                  chosen)) {
+    } else if (!ChooseProjectFile(hwnd_, projectFolder_, FileKindOfKey(field.key), chosen)) {
         return;
     }
     edit.SetText(chosen);
