@@ -42,9 +42,11 @@ file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/de
 add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc)
 target_link_libraries(Designer PRIVATE ui edit medium comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
-# The format reference is built into Designer.exe (F1), so its resources follow docs/format.md.
+# The format reference (F1) and the designer's guide with its pictures are built into
+# Designer.exe, so its resources follow them.
+file(GLOB GUIDE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/images/*.png)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc PROPERTIES
-                            OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/docs/format.md)
+                            OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/docs/format.md;${CMAKE_SOURCE_DIR}/docs/designer.md;${GUIDE_PICTURES}")
 
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.

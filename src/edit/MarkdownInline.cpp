@@ -222,6 +222,25 @@ RtfLinkAction LinkActionOf(const std::wstring& target) {
     return RtfLinkAction::None;
 }
 
+namespace {
+
+// Where wchar_t holds a whole code point (not on Windows): one past 16 bits as its two UTF-16
+// halves.
+bool AppendWide(std::string& out, wchar_t c) {
+    if constexpr (sizeof(wchar_t) > 2) {
+        const auto point = static_cast<uint32_t>(c);
+        if (point > 0xFFFF) {
+            const uint32_t rest = point - 0x10000;
+            out += RtfEscape(std::wstring{static_cast<wchar_t>(0xD800 + (rest >> 10)),
+                                          static_cast<wchar_t>(0xDC00 + (rest & 0x3FF))});
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string RtfEscape(const std::wstring& text) {
     std::string out;
     for (const wchar_t c : text) {
@@ -234,12 +253,7 @@ std::string RtfEscape(const std::wstring& text) {
             continue;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
-        } else if (static_cast<uint32_t>(c) > 0xFFFF) {
-            // Where wchar_t holds a whole code point: as its two UTF-16 halves.
-            const uint32_t rest = static_cast<uint32_t>(c) - 0x10000;
-            out += RtfEscape(std::wstring{static_cast<wchar_t>(0xD800 + (rest >> 10)),
-                                          static_cast<wchar_t>(0xDC00 + (rest & 0x3FF))});
-        } else {
+        } else if (!AppendWide(out, c)) {
             // \uN takes a signed 16-bit number; "?" is what a reader without Unicode shows.
             out += "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(c))) + "?";
         }

@@ -153,6 +153,8 @@ void CMainWindow::AskAndOpen() {
 bool CMainWindow::PreTranslate(MSG& message) {
     if (help_ && help_->IsModelessMessage(message))
         return true;
+    if (guide_ && guide_->IsModelessMessage(message))
+        return true;
     if (properties_.PreTranslate(message))
         return true;
     // Keys typed into the value editors are their own (Ctrl+C, Ctrl+Z, Delete).
@@ -275,6 +277,10 @@ void CMainWindow::OnCommand(int id) {
     }
     if (id == IDM_HELP_FORMAT) {
         ShowHelp();
+        return;
+    }
+    if (id == IDM_HELP_GUIDE) {
+        ShowGuide();
         return;
     }
     if (!editor_)

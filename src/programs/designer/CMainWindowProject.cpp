@@ -9,6 +9,7 @@
 #include "edit/FormatReference.h"
 #include "edit/RecentProjects.h"
 #include "medium/ProjectTemplates.h"
+#include "programs/designer/BuiltInHelp.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
@@ -173,7 +174,23 @@ void CMainWindow::ShowHelp() {
         SetForegroundWindow(help_->Hwnd());
         return;
     }
-    help_ = std::make_unique<CHelpDlg>(text, reference.Text());
+    help_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::FormatReference, text,
+                                       reference.Text());
     if (!help_->CreateModeless(hwnd_))
         help_.reset();
+}
+
+void CMainWindow::ShowGuide() {
+    if (guide_ && guide_->Hwnd()) {
+        SetForegroundWindow(guide_->Hwnd());
+        return;
+    }
+    const std::wstring guide = BuiltInDesignerGuide();
+    if (guide.empty()) {
+        ShowMessage(hwnd_, LoadResourceString(IDS_GUIDE_MISSING), MB_OK | MB_ICONERROR);
+        return;
+    }
+    guide_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::DesignerGuide, guide, guide);
+    if (!guide_->CreateModeless(hwnd_))
+        guide_.reset();
 }
