@@ -105,7 +105,8 @@ set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop
 # The designer under real input, on fixture pages and the demo medium.
 file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
 add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
-target_link_libraries(designer_tests PRIVATE harness_steps gtest_main)
+# windowscodecs: the guide's pictures are written as PNG (GuideScreenshots.cpp, make screenshots).
+target_link_libraries(designer_tests PRIVATE harness_steps gtest_main windowscodecs)
 add_dependencies(designer_tests Designer Menu probe)
 add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
 add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)
