@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "Fixture.h"
 #include "ProjectSteps.h"
+#include "RichEditSteps.h"
 #include "base/Text.h"
 
 #include <windows.h>
@@ -340,9 +341,9 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         const wchar_t* shown;
         const wchar_t* notShown;
     } cases[] = {
-        {5, L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---", L"BUTTON-nnn: TEXTCOLOR\r\n"},
-        {13, L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
-        {-1, L"The menu file format: a reference for menu designers\r\n===",
+        {5, L"BUTTON-nnn: TYPE\r\n", L"\nTYPE=BITMAP\r\n", L"BUTTON-nnn: TEXTCOLOR\r\n"},
+        {13, L"BUTTON-nnn: LINK\r\n", L"\nFUNC=MESSAGEBOX\r\n", L"\nFUNC=OPENDOC\r\n"},
+        {-1, L"The menu file format: a reference for menu designers\r\n",
          L"How to find an entry. Every key", L"\nFiles and where they go\r\n"},
     };
     for (const auto& test : cases) {
@@ -358,7 +359,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         Chord(0, VK_F1);
         HWND help = WaitForDialog(designer.process.Id());
         ASSERT_NE(help, nullptr) << "the help window shows";
-        HWND text = FindWindowExW(help, nullptr, L"Edit", nullptr);
+        HWND text = steps::RichEditOf(help);
         ASSERT_NE(text, nullptr);
         const std::wstring shown = driver::ControlText(text);
         EXPECT_EQ(shown.compare(0, wcslen(test.start), test.start), 0) << ToUtf8(shown);
@@ -386,11 +387,13 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
             const SIZE size = driver::ClientSize(whole);
             Click(whole, size.cx / 2, size.cy / 2);
             EXPECT_TRUE(WaitFor([&] {
-                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n=") !=
+                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n") !=
                        std::wstring::npos;
             }));
             EXPECT_EQ(driver::ControlText(text).find(L"## Packing"), std::wstring::npos)
                 << "the headings lose their marks";
+            EXPECT_NE(driver::ControlText(text).find(L"\nFiles and where they go\r\n"),
+                      std::wstring::npos);
         }
         Chord(0, VK_ESCAPE);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Escape closes it";
