@@ -206,6 +206,16 @@ void PutLittleEndian(std::string& out, uint32_t value, int bytes) {
 
 } // namespace
 
+std::wstring MarkdownLiteral(const std::wstring& text) {
+    std::wstring out;
+    for (const wchar_t c : text) {
+        if (IsEscapable(c))
+            out += L'\\';
+        out += c;
+    }
+    return out;
+}
+
 RtfLinkAction LinkActionOf(const std::wstring& target) {
     if (target.size() > 1 && target[0] == L'#')
         return RtfLinkAction::Scroll;

@@ -47,6 +47,10 @@ RtfLinkAction LinkActionOf(const std::wstring& target);
 // text in lower case, blanks turned into hyphens, other punctuation than "-" and "_" dropped.
 std::wstring HeadingAnchor(const std::wstring& headingText);
 
+// Text put into Markdown to show as written (a key name from a page file): every character that
+// Markdown reads as a mark escaped with "\\".
+std::wstring MarkdownLiteral(const std::wstring& text);
+
 // Text as RTF: "\", "{" and "}" escaped, a tab as \tab, other characters below a blank dropped,
 // everything past 7 bits as \uN.
 std::string RtfEscape(const std::wstring& text);

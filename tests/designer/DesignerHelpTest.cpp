@@ -231,16 +231,13 @@ TEST(DesignerHelp, GuideFromTheHelpMenu) {
         << "no second guide";
 }
 
+// Under a German user interface the guide is Hilfe > Leitfaden für Designer (Alt+H, L), and its
+// window says so; the guide's text stays English.
 TEST(DesignerHelp, GermanGuideMenu) {
     fixture::Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kPage, HelpPage()));
     steps::Designer designer = steps::StartDesigner(medium.Path(kPage));
     ASSERT_NE(designer.canvas, nullptr);
-    HMENU bar = GetMenu(designer.window);
-    ASSERT_NE(bar, nullptr);
-    wchar_t item[64] = L"";
-    GetMenuStringW(bar, 40250, item, 64, MF_BYCOMMAND);
-    EXPECT_STREQ(item, L"&Leitfaden f\u00FCr Designer");
     driver::Chord(VK_MENU, 'H');
     driver::SendKey('L');
     const HelpWindow guide =

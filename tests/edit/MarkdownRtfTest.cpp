@@ -204,6 +204,14 @@ TEST(MarkdownRtf, LinksAreMarkedInTheOrderTheyShow) {
     EXPECT_FALSE(Has(rtf, "Title")) << "a link's title does not show";
 }
 
+// A key name from a page file shows as written, never as a link or a mark.
+TEST(MarkdownRtf, LiteralTextStaysAsWritten) {
+    const std::wstring name = L"[x](https://example.org) `a` *b* _c_ <https://e.org> \\ # | !";
+    const RtfDocument document = MarkdownToRtf(L"No entry for " + MarkdownLiteral(name) + L".");
+    EXPECT_TRUE(document.marks.empty());
+    EXPECT_TRUE(Has(document.rtf, " No entry for " + RtfEscape(name) + ".\\par")) << document.rtf;
+}
+
 TEST(MarkdownRtf, OnlyHeadingsAndWebAddressesAreFollowed) {
     const struct {
         const wchar_t* target;

@@ -7,6 +7,7 @@
 #include "check/FindingPlace.h"
 #include "check/ProjectCheck.h"
 #include "edit/FormatReference.h"
+#include "edit/MarkdownRtf.h"
 #include "edit/RecentProjects.h"
 #include "medium/ProjectTemplates.h"
 #include "programs/designer/BuiltInHelp.h"
@@ -164,7 +165,8 @@ void CMainWindow::ShowHelp() {
     if (editor_ && properties_.CurrentRow(section, key, value)) {
         text = reference.ForProperty(section, key, value);
         if (text.empty())
-            text = Format(IDS_HELP_NO_ENTRY, section + L": " + key) + reference.Start();
+            text = Format(IDS_HELP_NO_ENTRY, MarkdownLiteral(section + L": " + key)) +
+                   reference.Start();
     } else {
         text = reference.Start();
     }
@@ -174,8 +176,7 @@ void CMainWindow::ShowHelp() {
         SetForegroundWindow(help_->Hwnd());
         return;
     }
-    help_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::FormatReference, text,
-                                       reference.Text());
+    help_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::FormatReference, text, reference.Text());
     if (!help_->CreateModeless(hwnd_))
         help_.reset();
 }
