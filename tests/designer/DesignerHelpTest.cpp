@@ -245,3 +245,39 @@ TEST(DesignerHelp, GermanGuideMenu) {
     ASSERT_NE(guide.window, nullptr);
     EXPECT_EQ(driver::WindowText(guide.window), L"Leitfaden f\u00FCr Designer");
 }
+
+// A place left on a screen that is gone (or a window larger than this one) brings the help back
+// whole on the screen, at most as large as it.
+TEST(DesignerHelp, StoredPlaceOffTheScreenComesBackOnIt) {
+    fixture::Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kPage, HelpPage()));
+    ASSERT_TRUE(medium.AddUtf16(L"AppData\\Kestrane\\Designer\\windows.txt",
+                                L"help=-9000,-9000,-8000,-8500\r\nguide=100,100,9100,9100\r\n"));
+    const steps::ScopedAppData appData(medium.Path(L"AppData"));
+    steps::Designer designer = steps::StartDesigner(medium.Path(kPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    steps::Click(designer.canvas, 390, 290);
+    driver::Chord(0, VK_F1);
+    const HelpWindow help =
+        WaitForHelp(designer.process.Id(), L"The menu file format: a reference for menu designers");
+    ASSERT_NE(help.window, nullptr);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT rect = driver::WindowRect(help.window);
+    EXPECT_TRUE(rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+                rect.bottom <= screen.bottom)
+        << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+    EXPECT_EQ(rect.right - rect.left, 1000) << "its width kept";
+    driver::Chord(0, VK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(help.window); }));
+
+    driver::BringToFront(designer.window);
+    driver::Chord(VK_MENU, 'H');
+    driver::SendKey('G');
+    const HelpWindow guide =
+        WaitForHelp(designer.process.Id(), L"The designer's guide: your first menu");
+    ASSERT_NE(guide.window, nullptr);
+    rect = driver::WindowRect(guide.window);
+    EXPECT_TRUE(rect.left >= screen.left && rect.top >= screen.top && rect.right <= screen.right &&
+                rect.bottom <= screen.bottom)
+        << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+}

@@ -327,6 +327,7 @@ TEST(DesignerProject, F5CommandLineAndMissingMenu) {
 // closes with Escape.
 TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
     Medium medium;
+    const ScopedAppData appData(medium.Path(L"AppData"));
     const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
     ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
     Designer designer;
@@ -404,6 +405,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
 // it shows, and F1 again brings the same window back rather than a second one.
 TEST(DesignerProject, HelpStaysOpenBesideTheDesigner) {
     Medium medium;
+    const ScopedAppData appData(medium.Path(L"AppData"));
     const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
     ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
     Designer designer;

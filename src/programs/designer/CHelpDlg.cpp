@@ -200,17 +200,24 @@ void CHelpDlg::Arrange() {
     box.Move({m, m, m + std::max(10L, client.right - 2 * m), m + std::max(10L, buttonTop - 2 * m)});
 }
 
-// Back where it was last, when that place is still on a screen.
+// Back where it was last, moved and made smaller where needed to lie whole on the screen that
+// holds the most of it.
 void CHelpDlg::RestorePlace() {
     const std::wstring file = DesignerSettingsFile(L"windows.txt");
     WindowPlace place;
     if (file.empty() || !ReadWindowPlace(Files(), file, PlaceName(document_), place))
         return;
     const RECT rect{place.left, place.top, place.right, place.bottom};
-    if (!MonitorFromRect(&rect, MONITOR_DEFAULTTONULL))
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor))
         return;
-    SetWindowPos(Hwnd(), nullptr, rect.left, rect.top, rect.right - rect.left,
-                 rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT& area = monitor.rcWork;
+    const LONG width = std::min(rect.right - rect.left, area.right - area.left);
+    const LONG height = std::min(rect.bottom - rect.top, area.bottom - area.top);
+    const LONG left = std::max(area.left, std::min(rect.left, area.right - width));
+    const LONG top = std::max(area.top, std::min(rect.top, area.bottom - height));
+    SetWindowPos(Hwnd(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Minimised or maximised, the window keeps the place it had before.
