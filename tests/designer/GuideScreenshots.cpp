@@ -9,6 +9,7 @@
 #include "ProjectSteps.h"
 #include "Steps.h"
 #include "base/Text.h"
+#include "programs/designer/LinkResource.h"
 
 #include <windows.h>
 
@@ -119,6 +120,19 @@ private:
     std::wstring folder_;
 };
 
+// Opens the combo box's list and goes down it until the item shows, as a person picks it.
+bool PickFromCombo(HWND combo, const std::wstring& item) {
+    RECT box{};
+    GetClientRect(combo, &box);
+    driver::SendClick(combo, box.right - 8, box.bottom / 2);
+    Sleep(300);
+    for (int i = 0; i < 20 && driver::ControlText(combo) != item; ++i)
+        Chord(0, VK_DOWN);
+    Chord(0, VK_RETURN);
+    Sleep(200);
+    return driver::ControlText(combo) == item;
+}
+
 // A click with Ctrl held, sent as one run of input at the pointer.
 void CtrlClick(HWND window, int x, int y) {
     driver::PointerTo(driver::OnScreen(window, x, y));
@@ -186,15 +200,16 @@ TEST(GuideScreenshots, DISABLED_FirstMenu) {
     ASSERT_TRUE(steps::TitleBecomes(designer.window, L"START.MENU* - Designer", 10000));
     camera.Take(designer.window, L"new-button.png");
 
-    // The Link dialog going to a page.
+    // The Link dialog going to a page, with a caption of its own.
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'L');
     dialog = steps::WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
     ChooseLinkFunction(dialog, 4);
+    steps::TypeInto(dialog, IDC_LINK_CAPTION, L"Read me");
+    ASSERT_TRUE(PickFromCombo(GetDlgItem(dialog, IDC_LINK_PAGE), L"DOCS.MENU"));
     camera.Take(dialog, L"link-dialog.png");
-    driver::BringToFront(dialog);
-    Chord(0, VK_ESCAPE);
+    steps::ClickControl(dialog, IDOK);
     ASSERT_TRUE(driver::WaitUntilGone(dialog, 5000));
 
     // Saved, the page file tells where the new button went (after the template's three).
@@ -208,14 +223,17 @@ TEST(GuideScreenshots, DISABLED_FirstMenu) {
                 L"(%d,%d,%d,%d)", &left, &top, &right, &bottom),
         4);
 
-    // The template's two buttons and the new one: lefts aligned by the first, the same size.
+    // The new button dragged beside the Close button, then its top and size made the Close
+    // button's.
     driver::BringToFront(designer.window);
-    driver::SendClick(designer.canvas, 100, 200);
+    const int centreX = (left + right) / 2, centreY = (top + bottom) / 2;
+    driver::Drag(designer.canvas, centreX, centreY, 310 - centreX, 387 - centreY);
     Sleep(300);
-    CtrlClick(designer.canvas, 100, 320);
-    CtrlClick(designer.canvas, (left + right) / 2, (top + bottom) / 2);
+    driver::SendClick(designer.canvas, 556, 387);
+    Sleep(300);
+    CtrlClick(designer.canvas, 310, 387);
     Chord(VK_MENU, 'A');
-    Chord(0, 'L');
+    Chord(0, 'T');
     Chord(VK_MENU, 'A');
     Chord(0, 'S');
     Sleep(300);
