@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 60
 PACKAGES := cmake make g++ googletest libgtest-dev clang libclang-rt-14-dev \
             g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth fonts-liberation time
 
-.PHONY: setup native win fuzz release bench bench-win dist test test-native test-win test-fuzz fuzz-long demo clean
+.PHONY: setup native win fuzz release bench bench-win dist test test-native test-win test-fuzz fuzz-long demo clean screenshots
 
 # Installs what is missing; returns at once when everything is there.
 setup:
@@ -121,3 +121,11 @@ demo: dist
 
 clean:
 	rm -rf $(BUILD) dist
+
+# The pictures of the designer's guide (docs/images/*.png), taken from the real designer under
+# Wine by real input; Designer.exe is built again with them inside.
+screenshots: win
+	MENU_GUIDE_IMAGES='Z:$(CURDIR)/docs/images' scripts/with-display scripts/wine-run \
+	  $(WIN)/bin/designer_tests.exe --gtest_also_run_disabled_tests \
+	  --gtest_filter='GuideScreenshots.*'
+	cmake --build $(WIN) -j $(JOBS) --target Designer

@@ -31,6 +31,7 @@ add_unit_tests(unit_tests)
 target_link_libraries(unit_tests PRIVATE project_warnings)
 # The designer's format reference, held against the key tables the readers use.
 target_compile_definitions(unit_tests PRIVATE MENU_FORMAT_DOC="${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(unit_tests PRIVATE MENU_DESIGNER_GUIDE="${CMAKE_SOURCE_DIR}/docs/designer.md")
 # The demo media, for tests that take every file there.
 target_compile_definitions(unit_tests PRIVATE UNIT_TEST_EXAMPLES_DIR="${CMAKE_SOURCE_DIR}/examples")
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)

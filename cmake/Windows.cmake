@@ -42,9 +42,11 @@ file(GLOB DESIGNER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/programs/de
 add_executable(Designer WIN32 ${DESIGNER_SOURCES} ${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc)
 target_link_libraries(Designer PRIVATE ui edit medium comdlg32 project_warnings)
 target_link_options(Designer PRIVATE -municode -s)
-# The format reference is built into Designer.exe (F1), so its resources follow docs/format.md.
+# The format reference (F1) and the designer's guide with its pictures are built into
+# Designer.exe, so its resources follow them.
+file(GLOB GUIDE_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/images/*.png)
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/programs/designer/Designer.rc PROPERTIES
-                            OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/docs/format.md)
+                            OBJECT_DEPENDS "${CMAKE_SOURCE_DIR}/docs/format.md;${CMAKE_SOURCE_DIR}/docs/designer.md;${GUIDE_PICTURES}")
 
 # Start.exe, the launcher: only the picture loader and the path helpers besides its own code (the
 # static libraries give it just the objects it uses), stripped.
@@ -58,6 +60,7 @@ include(cmake/GTest.cmake)
 
 add_unit_tests(unit_tests)
 target_compile_definitions(unit_tests PRIVATE MENU_FORMAT_DOC="Z:${CMAKE_SOURCE_DIR}/docs/format.md")
+target_compile_definitions(unit_tests PRIVATE MENU_DESIGNER_GUIDE="Z:${CMAKE_SOURCE_DIR}/docs/designer.md")
 target_compile_definitions(unit_tests PRIVATE UNIT_TEST_EXAMPLES_DIR="Z:${CMAKE_SOURCE_DIR}/examples")
 add_test(NAME unit_tests_windows COMMAND unit_tests)
 
@@ -102,7 +105,8 @@ set_tests_properties(e2e_tests e2e_tests_german PROPERTIES RESOURCE_LOCK desktop
 # The designer under real input, on fixture pages and the demo medium.
 file(GLOB DESIGNER_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/designer/*.cpp)
 add_executable(designer_tests ${DESIGNER_TEST_SOURCES})
-target_link_libraries(designer_tests PRIVATE harness_steps gtest_main)
+# windowscodecs: the guide's pictures are written as PNG (GuideScreenshots.cpp, make screenshots).
+target_link_libraries(designer_tests PRIVATE harness_steps gtest_main windowscodecs)
 add_dependencies(designer_tests Designer Menu probe)
 add_test(NAME designer_tests COMMAND designer_tests --gtest_filter=-*German*)
 add_test(NAME designer_tests_german COMMAND designer_tests --gtest_filter=*German*)

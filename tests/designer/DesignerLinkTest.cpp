@@ -370,6 +370,7 @@ TEST(DesignerLink, PageFromTheListAndBrowsedFileFromThePropertiesRow) {
     // The system's open dialog can take a while to come up the first time.
     HWND open = WaitForDialog(designer.process.Id(), dialog, 30000);
     ASSERT_NE(open, nullptr) << "Browse shows the open dialog";
+    EXPECT_EQ(driver::WindowText(open), L"Choose a sound") << "titled for the sound it picks";
     Sleep(500);
     Type(medium.Path(L"Menu\\Docs\\c.pdf"));
     Chord(0, VK_RETURN);

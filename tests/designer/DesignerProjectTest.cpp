@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "GridSteps.h"
 #include "ProjectSteps.h"
+#include "RichEditSteps.h"
 #include "base/Text.h"
 
 #include <windows.h>
@@ -327,6 +328,7 @@ TEST(DesignerProject, F5CommandLineAndMissingMenu) {
 // closes with Escape.
 TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
     Medium medium;
+    const ScopedAppData appData(medium.Path(L"AppData"));
     const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
     ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
     Designer designer;
@@ -341,10 +343,9 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         const wchar_t* shown;
         const wchar_t* notShown;
     } cases[] = {
-        {L"Style", L"BUTTON-nnn: TYPE\r\n---", L"\nTYPE=BITMAP\r\n---",
-         L"BUTTON-nnn: TEXTCOLOR\r\n"},
-        {L"Link", L"BUTTON-nnn: LINK\r\n---", L"\nFUNC=MESSAGEBOX\r\n---", L"\nFUNC=OPENDOC\r\n"},
-        {nullptr, L"The menu file format: a reference for menu designers\r\n===",
+        {L"Style", L"BUTTON-nnn: TYPE\r\n", L"\nTYPE=BITMAP\r\n", L"BUTTON-nnn: TEXTCOLOR\r\n"},
+        {L"Link", L"BUTTON-nnn: LINK\r\n", L"\nFUNC=MESSAGEBOX\r\n", L"\nFUNC=OPENDOC\r\n"},
+        {nullptr, L"The menu file format: a reference for menu designers\r\n",
          L"How to find an entry. Every key", L"\nFiles and where they go\r\n"},
     };
     for (const auto& test : cases) {
@@ -356,7 +357,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
         Chord(0, VK_F1);
         HWND help = WaitForDialog(designer.process.Id());
         ASSERT_NE(help, nullptr) << "the help window shows";
-        HWND text = FindWindowExW(help, nullptr, L"Edit", nullptr);
+        HWND text = steps::RichEditOf(help);
         ASSERT_NE(text, nullptr);
         const std::wstring shown = driver::ControlText(text);
         EXPECT_EQ(shown.compare(0, wcslen(test.start), test.start), 0) << ToUtf8(shown);
@@ -384,11 +385,13 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
             const SIZE size = driver::ClientSize(whole);
             Click(whole, size.cx / 2, size.cy / 2);
             EXPECT_TRUE(WaitFor([&] {
-                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n=") !=
+                return driver::ControlText(text).find(L"\nPacking rules (menupack)\r\n") !=
                        std::wstring::npos;
             }));
             EXPECT_EQ(driver::ControlText(text).find(L"## Packing"), std::wstring::npos)
                 << "the headings lose their marks";
+            EXPECT_NE(driver::ControlText(text).find(L"\nFiles and where they go\r\n"),
+                      std::wstring::npos);
         }
         Chord(0, VK_ESCAPE);
         EXPECT_TRUE(WaitFor([&] { return !IsWindow(help); })) << "Escape closes it";
@@ -399,6 +402,7 @@ TEST(DesignerProject, F1ShowsTheEntryOfTheRow) {
 // it shows, and F1 again brings the same window back rather than a second one.
 TEST(DesignerProject, HelpStaysOpenBesideTheDesigner) {
     Medium medium;
+    const ScopedAppData appData(medium.Path(L"AppData"));
     const std::wstring page = medium.Path(L"Menu\\RESOURCE\\START.MENU");
     ASSERT_TRUE(medium.AddUtf16(L"Menu\\RESOURCE\\START.MENU", ButtonPage(L"Help")));
     Designer designer;

@@ -37,6 +37,16 @@ std::wstring Plain(std::wstring label) {
 
 // The label of a field: the document and parameter fields are named after what the function
 // does with them.
+// The kind of file a field names: DOC_FILE is the sound a sound link plays and the picture an
+// image viewer shows; other keys say it by their names.
+FileKind FileKindOf(FunctionKind function, const std::wstring& key) {
+    if (function == FunctionKind::PlaySound)
+        return FileKind::Sound;
+    if (function == FunctionKind::ImageViewer && key == L"DOC_FILE")
+        return FileKind::Picture;
+    return FileKindOfKey(key);
+}
+
 UINT LabelId(int choice, FunctionKind kind, const std::wstring& key) {
     if (choice == kLinkChoiceWebAddress && key == L"DOC_FILE")
         return IDS_LINK_FIELD_WEB;
@@ -383,7 +393,7 @@ void CLinkDialog::Browse(int row) {
         if (folder.empty())
             return;
         chosen = ProjectPath(projectFolder_, folder);
-    } else if (!ChooseProjectFile(hwnd_, projectFolder_, Plain(Label(field.key)), std::wstring(),
+    } else if (!ChooseProjectFile(hwnd_, projectFolder_, FileKindOf(link_.Kind(), field.key),
                                   chosen)) {
         return;
     }

@@ -162,6 +162,8 @@ bool CMainWindow::PreTranslate(MSG& message) {
         return true;
     if (help_ && help_->IsModelessMessage(message))
         return true;
+    if (guide_ && guide_->IsModelessMessage(message))
+        return true;
     if (properties_.PreTranslate(message))
         return true;
     // Keys typed into the value editors are their own (Ctrl+C, Ctrl+Z, Delete).
@@ -292,6 +294,10 @@ void CMainWindow::OnCommand(int id) {
     }
     if (id == IDM_VIEW_KEY_NAMES) {
         ShowKeyNames(!properties_.KeyNames());
+        return;
+    }
+    if (id == IDM_HELP_GUIDE) {
+        ShowGuide();
         return;
     }
     if (!editor_)

@@ -137,6 +137,8 @@ private:
     void RememberRecent(const std::wstring& path);
     void TestRun();
     void ShowHelp();
+    // The designer's guide in a window beside the designer (one, brought back by the command).
+    void ShowGuide();
     // Fills the recent projects' popup from the stored list when it opens.
     void OnMenuPopup(HMENU popup);
     // A packed project: unpacked into a new folder and opened from there (CMainWindowUnpack.cpp).
@@ -152,6 +154,7 @@ private:
     CPropertyList properties_;
     // The format reference, open beside the designer once F1 showed it.
     std::unique_ptr<CHelpDlg> help_;
+    std::unique_ptr<CHelpDlg> guide_;
 
     // The project; the document is the process's (objects find their files through it).
     OpenedProject project_; // before the document, which reads its files

@@ -7,8 +7,10 @@
 #include "check/FindingPlace.h"
 #include "check/ProjectCheck.h"
 #include "edit/FormatReference.h"
+#include "edit/MarkdownRtf.h"
 #include "edit/RecentProjects.h"
 #include "medium/ProjectTemplates.h"
+#include "programs/designer/BuiltInHelp.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CNewProjectDlg.h"
 #include "programs/designer/CRunErrorsDlg.h"
@@ -163,7 +165,8 @@ void CMainWindow::ShowHelp() {
     if (editor_ && properties_.CurrentRow(section, key, value)) {
         text = reference.ForProperty(section, key, value);
         if (text.empty())
-            text = Format(IDS_HELP_NO_ENTRY, section + L": " + key) + reference.Start();
+            text = Format(IDS_HELP_NO_ENTRY, MarkdownLiteral(section + L": " + key)) +
+                   reference.Start();
     } else {
         text = reference.Start();
     }
@@ -173,7 +176,22 @@ void CMainWindow::ShowHelp() {
         SetForegroundWindow(help_->Hwnd());
         return;
     }
-    help_ = std::make_unique<CHelpDlg>(text, reference.Text());
+    help_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::FormatReference, text, reference.Text());
     if (!help_->CreateModeless(hwnd_))
         help_.reset();
+}
+
+void CMainWindow::ShowGuide() {
+    if (guide_ && guide_->Hwnd()) {
+        SetForegroundWindow(guide_->Hwnd());
+        return;
+    }
+    const std::wstring guide = BuiltInDesignerGuide();
+    if (guide.empty()) {
+        ShowMessage(hwnd_, LoadResourceString(IDS_GUIDE_MISSING), MB_OK | MB_ICONERROR);
+        return;
+    }
+    guide_ = std::make_unique<CHelpDlg>(CHelpDlg::Document::DesignerGuide, guide, guide);
+    if (!guide_->CreateModeless(hwnd_))
+        guide_.reset();
 }

@@ -40,19 +40,6 @@ KindTexts TextsOf(FileKind kind) {
 
 } // namespace
 
-bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,
-                       const std::wstring& filter, std::wstring& file) {
-    FileDialogOptions options;
-    options.title = title;
-    options.filter = filter;
-    options.initialFolder = projectFolder;
-    const std::wstring chosen = ChooseFileToOpen(owner, options);
-    if (chosen.empty())
-        return false;
-    file = ProjectPath(projectFolder, chosen);
-    return true;
-}
-
 bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, FileKind kind,
                        std::wstring& file) {
     const KindTexts texts = TextsOf(kind);

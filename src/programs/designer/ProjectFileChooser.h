@@ -7,11 +7,6 @@
 
 #include <string>
 
-// The open dialog, starting in the project's folder; filter is "Name|patterns|...|" as in the
-// string table (empty for none), an empty title leaves the system's. On OK, file is the chosen
-// file as the project writes it.
-bool ChooseProjectFile(HWND owner, const std::wstring& projectFolder, const std::wstring& title,
-                       const std::wstring& filter, std::wstring& file);
 // The open dialog for a file of the kind: titled and filtered for it ("Choose a picture"), opening
 // in the folder last used for the kind (the project's folder the first time), which the folder
 // chosen becomes. On OK, file is the chosen file as the project writes it.
