@@ -4,6 +4,7 @@
 #include "edit/FormatReference.h"
 #include "edit/LinkEdit.h"
 #include "edit/MarkdownText.h"
+#include "programs/designer/BuiltInHelp.h"
 #include "programs/designer/CHelpDlg.h"
 #include "programs/designer/CLinkDialog.h"
 #include "programs/designer/ResourceText.h"
