@@ -212,10 +212,12 @@ TEST_F(ArchivePackingTest, PagesArePackedWithCrLfLineEnds) {
         std::wstring text;
         ASSERT_TRUE(archive.GetEntryText(c.name, text));
         for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == L'\r')
+            if (text[i] == L'\r') {
                 EXPECT_EQ(text.substr(i, 2), L"\r\n") << ToUtf8(c.name) << " at " << i;
-            if (text[i] == L'\n')
+            }
+            if (text[i] == L'\n') {
                 EXPECT_TRUE(i > 0 && text[i - 1] == L'\r') << ToUtf8(c.name) << " at " << i;
+            }
         }
         CProfile page;
         ASSERT_TRUE(page.OpenText(text));
