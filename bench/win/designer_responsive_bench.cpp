@@ -6,10 +6,10 @@
 // sent WM_NULL (the floor of an answer: the window's thread takes a message). The pointer moves
 // are posted because real ones go through the X server, whose pointer events came back late or
 // not at all now and then, which measured the display rather than the designer. The same is
-// measured while the designer is idle after the check, and once more during the check that
-// follows a save. BENCH_TRACE=1 prints every round. Prints median, 95th percentile and max of each,
-// how long the checks took, the time from start to the painted page, and whether every answer
-// during a check came within 50 ms.
+// measured while the designer is idle after the check (as many rounds), and once more during the
+// check that follows a save. BENCH_TRACE=1 prints every round. Prints median, 95th percentile and
+// max of each, how long the checks took, the time from start to the painted page, and whether every
+// answer during a check came within 50 ms.
 //
 //   designer_responsive_bench DESIGNER.EXE [PAGES]
 //   designer_responsive_bench --write FOLDER [PAGES]   (only writes the project below FOLDER)
@@ -34,7 +34,7 @@ constexpr int kFindingsList = 1003; // the designer's control ids
 constexpr int kStatusBar = 1004;
 constexpr UINT kCheckingText = 900;
 constexpr DWORD kAnswerTimeout = 10000; // an answer later than this counts as this long
-constexpr int kIdleRounds = 60;
+constexpr size_t kLeastIdleRounds = 60;
 
 double Now() {
     static LARGE_INTEGER frequency{};
@@ -343,7 +343,9 @@ int wmain(int argc, wchar_t** argv) {
     InputRound round(window, canvas, reader);
     Latencies afterOpen, idle, afterSave;
     const double openCheck = RoundsWhileChecking(round, reader, checkingText, started, afterOpen);
-    for (int i = 0; i < kIdleRounds; ++i) {
+    // As many rounds as during the check: the tails of the two compare.
+    const size_t idleRounds = std::clamp(afterOpen.null.size(), kLeastIdleRounds, size_t{1000});
+    for (size_t i = 0; i < idleRounds; ++i) {
         round.Run(idle);
         Sleep(5);
     }
