@@ -199,7 +199,7 @@ target_link_options(paint_bench PRIVATE -municode)
 # A drag on a busy page in the designer: the editor's step and the repaint, per mouse move.
 add_executable(designer_drag_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/designer_drag_bench.cpp
                ${CMAKE_SOURCE_DIR}/src/programs/designer/CPageRenderer.cpp)
-target_link_libraries(designer_drag_bench PRIVATE ui project_warnings)
+target_link_libraries(designer_drag_bench PRIVATE ui edit project_warnings)
 target_link_options(designer_drag_bench PRIVATE -municode)
 # The real designer answering input while it checks a generated project of many pages.
 add_executable(designer_responsive_bench EXCLUDE_FROM_ALL
