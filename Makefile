@@ -54,8 +54,9 @@ bench: release
 # nothing while it is measured, in build/bench-start), each against an empty window and against
 # a same-work floor (the menu's: its libraries, its background picture decoded and painted once;
 # the launcher's: its libraries, OLE and its three lines), painting a busy page, and the size of
-# Start.exe; and Designer.exe opening the demo menu to its painted canvas, taking turns with
-# Menu.exe on the same project.
+# Start.exe; Designer.exe opening the demo menu to its painted canvas, taking turns with
+# Menu.exe on the same project; and Designer.exe answering input while it checks a generated
+# project of 300 pages.
 BENCH_MEDIUM := $(BUILD)/bench-medium
 BENCH_START  := $(BUILD)/bench-start
 bench-win: setup
@@ -79,7 +80,8 @@ bench-win: setup
 	  --argument Z:$(CURDIR)/$(BENCH_MEDIUM)/Menu $(WIN)/bin/Designer.exe \
 	  $(BENCH_MEDIUM)/Menu/Menu.exe 20 1.50 && \
 	  scripts/wine-run $(WIN)/bench/paint_bench.exe 1000 && \
-	  scripts/wine-run $(WIN)/bench/designer_drag_bench.exe 300'
+	  scripts/wine-run $(WIN)/bench/designer_drag_bench.exe 300 && \
+	  scripts/wine-run $(WIN)/bench/designer_responsive_bench.exe $(WIN)/bin/Designer.exe 300'
 
 dist: win release
 	cmake --build $(RELEASE) -j $(JOBS) --target menupack menucheck

@@ -203,8 +203,14 @@ target_link_options(paint_bench PRIVATE -municode)
 # A drag on a busy page in the designer: the editor's step and the repaint, per mouse move.
 add_executable(designer_drag_bench EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/win/designer_drag_bench.cpp
                ${CMAKE_SOURCE_DIR}/src/programs/designer/CPageRenderer.cpp)
-target_link_libraries(designer_drag_bench PRIVATE ui project_warnings)
+target_link_libraries(designer_drag_bench PRIVATE ui edit project_warnings)
 target_link_options(designer_drag_bench PRIVATE -municode)
+# The real designer answering input while it checks a generated project of many pages.
+add_executable(designer_responsive_bench EXCLUDE_FROM_ALL
+               ${CMAKE_SOURCE_DIR}/bench/win/designer_responsive_bench.cpp
+               ${CMAKE_SOURCE_DIR}/bench/win/ManyPagesProject.cpp)
+target_link_libraries(designer_responsive_bench PRIVATE harness comctl32 project_warnings)
+target_link_options(designer_responsive_bench PRIVATE -municode)
 # They carry the start-up marks of a traced build (scripts/startpaint-phases).
 foreach(program floor_window floor_picture floor_lines startpaint_bench)
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR}/src)
@@ -213,6 +219,7 @@ foreach(program floor_window floor_picture floor_lines startpaint_bench)
   endif()
 endforeach()
 set_target_properties(floor_window floor_picture floor_lines startpaint_bench paint_bench
-                      designer_drag_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
+                      designer_drag_bench designer_responsive_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${WIN_BENCH_DIR})
 add_custom_target(win_bench DEPENDS floor_window floor_picture floor_lines startpaint_bench
-                                    paint_bench designer_drag_bench Menu Start Designer)
+                                    paint_bench designer_drag_bench designer_responsive_bench
+                                    Menu Start Designer)

@@ -105,11 +105,13 @@ TEST(DesignerFindings, ASubPageTheCheckerCannotReadIsSaidToBeSo) {
 namespace {
 
 // A list's lines once they are no longer the word that the check still runs; empty when the check
-// never ends in time.
+// never ends in time. Read twice alike: the findings may replace that word between the reads of
+// the list's count and of its lines.
 std::vector<std::wstring> WaitForFindings(HWND list) {
     for (int i = 0; i < 600; ++i) {
         const std::vector<std::wstring> lines = steps::ListLines(list);
-        if (!lines.empty() && lines != std::vector<std::wstring>{L"Checking..."})
+        if (!lines.empty() && lines != std::vector<std::wstring>{L"Checking..."} &&
+            lines == steps::ListLines(list))
             return lines;
         Sleep(100);
     }

@@ -33,7 +33,12 @@ void CFindingsCheck::CheckAndPost(const Job& job) {
     // share: the check reads through a store of its own.
     WinProfileStore profiles;
     const ScopedThreadProfiles own(profiles);
+    // A page is read in one run of some two thousand keys; checking its file against the index
+    // at each of them cost most of the check. A file saved meanwhile starts a check of its own,
+    // whose result replaces this one.
+    profiles.BeginBatch();
     auto result = std::make_unique<ProjectCheckResult>(CheckProject(job.path));
+    profiles.EndBatch();
     if (PostMessageW(job.window, job.message, job.number, reinterpret_cast<LPARAM>(result.get())))
         result.release(); // the message owns it now
 }
