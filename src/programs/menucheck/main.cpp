@@ -16,6 +16,9 @@
 #ifdef _WIN32
 int wmain(int argc, wchar_t** argv) {
     InstallWindowsPlatform();
+    // The check only reads: a page's file is checked against its index once per page, not at
+    // each of its thousands of keys.
+    const ProfileReadBatch batch;
     ConsoleOutput output;
     return RunMenucheck(CommandArguments(argc, argv), output, PathStyle::Backslashes());
 }
