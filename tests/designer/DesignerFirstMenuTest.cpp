@@ -6,6 +6,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "GridSteps.h"
 #include "MediumSteps.h"
 #include "MenuSteps.h"
 #include "PagesSteps.h"
@@ -26,6 +27,7 @@ using driver::WaitForTitle;
 using steps::Click;
 using steps::CtrlClick;
 using steps::Designer;
+using steps::DoubleClick;
 using steps::MenuKeys;
 using steps::TypeInto;
 using steps::WrittenValue;
@@ -125,16 +127,29 @@ TEST(DesignerFirstMenu, FromTemplateToAPackedMediumByRealInput) {
     EXPECT_EQ(RectText(WrittenRect(main, L"BUTTON-006")),
               RectText({360, 230, 360 + width, 230 + height}));
 
-    // The first opens a web address, with its caption typed in the link editor.
+    // The first opens a web address; its caption is typed on the canvas, its tooltip in the
+    // property grid.
     Click(designer.canvas, 390, 400); // away from the buttons
     HWND dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 370, 140);
     ASSERT_NE(dialog, nullptr);
     ChooseLinkFunction(dialog, kLinkChoiceWebAddress);
     TypeInto(dialog, IDC_LINK_EDIT0, L"https://example.org/");
-    TypeInto(dialog, IDC_LINK_CAPTION, L"Our site");
-    TypeInto(dialog, IDC_LINK_TOOLTIP, L"Opens our site");
     steps::ClickControl(dialog, IDOK);
     ASSERT_TRUE(driver::WaitUntilGone(dialog));
+    driver::BringToFront(designer.window);
+    DoubleClick(designer.canvas, 370, 140);
+    const HWND words = steps::WordsBox(designer.canvas);
+    ASSERT_NE(words, nullptr) << "a double click edits the caption on the canvas";
+    EXPECT_EQ(driver::ControlText(words), L"Button");
+    driver::Type(L"Our site");
+    Chord(0, VK_RETURN);
+    ASSERT_NE(steps::OpenGridRow(designer, L"Tooltip"), nullptr);
+    driver::Type(L"Opens our site");
+    Chord(0, VK_RETURN);
+    steps::Save(designer, kMainTitle);
+    EXPECT_EQ(WrittenValue(main, L"BUTTON-004", L"LINK"),
+              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/\u00A6"
+              L"ERROR_FILE=%INTERN%\u00A6TOOLTIP=Opens our site\u00A6");
 
     // A sub page with a button back to the main page.
     steps::Save(designer, kMainTitle);
@@ -154,19 +169,14 @@ TEST(DesignerFirstMenu, FromTemplateToAPackedMediumByRealInput) {
     EXPECT_EQ(WrittenValue(more, L"BUTTON-000", L"LINK"),
               L"LINKTEXT=Back\u00A6FUNC=SUBMENU\u00A6DOC_FILE=START.MENU\u00A6");
 
-    // The second goes to the sub page.
+    // The second goes to the sub page; its caption is typed in the grid.
     ASSERT_TRUE(ClickPageRow(pages, 0, kMainTitle));
     Click(designer.canvas, 385, 190);
     ASSERT_TRUE(LinkSelectedButtonToPage(designer.window, designer.process.Id(), L"More.MENU"));
-    dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 385, 190);
-    ASSERT_NE(dialog, nullptr);
-    TypeInto(dialog, IDC_LINK_CAPTION, L"More");
-    steps::ClickControl(dialog, IDOK);
-    ASSERT_TRUE(driver::WaitUntilGone(dialog));
+    ASSERT_NE(steps::OpenGridRow(designer, L"Caption"), nullptr);
+    driver::Type(L"More");
+    Chord(0, VK_RETURN);
     steps::Save(designer, kMainTitle);
-    EXPECT_EQ(WrittenValue(main, L"BUTTON-004", L"LINK"),
-              L"LINKTEXT=Our site\u00A6FUNC=OPENDOC\u00A6DOC_FILE=https://example.org/\u00A6"
-              L"ERROR_FILE=%INTERN%\u00A6TOOLTIP=Opens our site\u00A6");
     EXPECT_EQ(WrittenValue(main, L"BUTTON-005", L"LINK"),
               L"LINKTEXT=More\u00A6FUNC=SUBMENU\u00A6DOC_FILE=More.MENU\u00A6");
     EXPECT_EQ(WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"More.MENU");

@@ -62,6 +62,26 @@ void CtrlClick(HWND window, int x, int y) {
     Sleep(300);
 }
 
+void DoubleClick(HWND window, int x, int y) {
+    PointerTo(driver::OnScreen(window, x, y));
+    Sleep(100);
+    for (int i = 0; i < 2; ++i) {
+        driver::LeftButton(MOUSEEVENTF_LEFTDOWN);
+        driver::LeftButton(MOUSEEVENTF_LEFTUP);
+        Sleep(30);
+    }
+}
+
+HWND WordsBox(HWND canvas) {
+    for (int waited = 0; waited < 5000; waited += 50) {
+        const HWND box = FindWindowExW(canvas, nullptr, L"Edit", nullptr);
+        if (box && IsWindowVisible(box))
+            return box;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
 void MenuKeys(UINT menu, UINT entry) {
     driver::Chord(VK_MENU, menu);
     driver::Chord(0, entry);

@@ -34,6 +34,10 @@ void Click(HWND window, int x, int y);
 void ClickAt(POINT screen);
 // A click with Ctrl held at a client point, sent as one run of input at the pointer.
 void CtrlClick(HWND window, int x, int y);
+// Two presses of the left button at a client point, quick enough to be a double click.
+void DoubleClick(HWND window, int x, int y);
+// The canvas's box for an object's words once it shows; null when none shows in time.
+HWND WordsBox(HWND canvas);
 // Opens a menu of the menu bar by its Alt key and picks an entry by its letter.
 void MenuKeys(UINT menu, UINT entry);
 

@@ -24,8 +24,10 @@ using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Designer;
+using steps::DoubleClick;
 using steps::Save;
 using steps::StartDesigner;
+using steps::WordsBox;
 using steps::WrittenValue;
 
 namespace {
@@ -43,28 +45,6 @@ std::wstring WordsPage() {
         L"LINK=FUNC=NONE\u00A6\r\n"
         L"[TEXT-000]\r\nTEXTCOLOR=(0,0,0)\r\nPOSITION=(20,100,180,130)\r\nTEXT=Hello\r\n"
         L"[IMAGE-000]\r\nPOSITION=(260,100,360,160)\r\nIMAGEFILE=%CURRENTDIR%\\old.png\r\n");
-}
-
-// Two presses of the left button at a client point, quick enough to be a double click.
-void DoubleClick(HWND window, int x, int y) {
-    driver::PointerTo(driver::OnScreen(window, x, y));
-    Sleep(100);
-    for (int i = 0; i < 2; ++i) {
-        driver::LeftButton(MOUSEEVENTF_LEFTDOWN);
-        driver::LeftButton(MOUSEEVENTF_LEFTUP);
-        Sleep(30);
-    }
-}
-
-// The canvas's words box once it shows; null when none shows in time.
-HWND WordsBox(HWND canvas) {
-    for (int waited = 0; waited < 5000; waited += 50) {
-        const HWND box = FindWindowExW(canvas, nullptr, L"Edit", nullptr);
-        if (box && IsWindowVisible(box))
-            return box;
-        Sleep(50);
-    }
-    return nullptr;
 }
 
 bool WordsBoxGone(HWND canvas) {
