@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 namespace steps {
@@ -136,6 +137,53 @@ std::vector<std::wstring> ListLines(HWND list) {
         lines.push_back(line);
     }
     return lines;
+}
+
+namespace {
+
+bool PopupShown(DWORD processId) {
+    for (HWND window : driver::WindowsOf(processId)) {
+        wchar_t className[16] = L"";
+        GetClassNameW(window, className, 16);
+        if (wcscmp(className, L"#32768") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<ShownCommand> ShownCommands(HWND window, DWORD processId, UINT menuKey,
+                                        const std::vector<UINT>& commands) {
+    std::vector<ShownCommand> shown(commands.size(), ShownCommand{false, L"(not shown)"});
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        driver::BringToFront(window);
+        Chord(VK_MENU, menuKey);
+        bool open = false;
+        for (int i = 0; i < 100 && !(open = PopupShown(processId)); ++i)
+            Sleep(50);
+        if (open) {
+            // Found by command in the whole menu: another process's popups are not reached by
+            // position under Wine.
+            const HMENU menu = GetMenu(window);
+            for (size_t i = 0; i < commands.size(); ++i) {
+                const UINT state = GetMenuState(menu, commands[i], MF_BYCOMMAND);
+                wchar_t text[128] = L"";
+                GetMenuStringW(menu, commands[i], text, 128, MF_BYCOMMAND);
+                shown[i] = state == static_cast<UINT>(-1)
+                               ? ShownCommand{false, L"(no item)"}
+                               : ShownCommand{(state & (MF_GRAYED | MF_DISABLED)) != 0, text};
+            }
+        }
+        // The popup, then the menu bar.
+        for (int i = 0; i < 2; ++i)
+            Chord(0, VK_ESCAPE);
+        for (int i = 0; i < 100 && PopupShown(processId); ++i)
+            Sleep(50);
+        if (open)
+            break;
+    }
+    return shown;
 }
 
 } // namespace steps

@@ -162,7 +162,12 @@ bool CMainWindow::PreTranslate(MSG& message) {
     GetClassNameW(GetFocus(), className, 16);
     if (_wcsicmp(className, L"EDIT") == 0)
         return false;
-    return accelerators_ && TranslateAcceleratorW(hwnd_, accelerators_, &message);
+    if (!accelerators_)
+        return false;
+    // A key's command is greyed as its menu item would be: then the key does nothing.
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        UpdateMenuItems(GetMenu(hwnd_));
+    return TranslateAcceleratorW(hwnd_, accelerators_, &message);
 }
 
 LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -277,8 +282,10 @@ void CMainWindow::OnCommand(int id) {
         ShowHelp();
         return;
     }
-    if (!editor_)
+    if (!editor_ || !CanRun(id))
         return;
+    // Nudges merge only while nothing else is done in between.
+    editor_->StopMerging();
     for (const auto& [command, kind] : kAddCommands)
         if (id == command) {
             AddObject(kind);
@@ -306,7 +313,9 @@ void CMainWindow::OnCommand(int id) {
     case IDM_EDIT_CUT:
         if (!editor_->Selection().empty()) {
             clipboard_ = editor_->CopySelection();
+            editor_->BeginGroup(ChangeName::Cut);
             editor_->DeleteSelection();
+            editor_->EndGroup();
         }
         break;
     case IDM_EDIT_SELECT_ALL:

@@ -94,8 +94,11 @@ private:
     bool SaveBeforeProjectChange();
     // Lets go of every opened page's editor, renderer and canvas (before the pages change).
     void ForgetOpenPages();
-    // Drops every open page and shows the one of that name (the main page when it is gone).
-    void ReloadPages(const std::wstring& show);
+    // After a page command changed the project's files: every open page takes its file's new
+    // lines as one undo step of that name (a renamed page its new file first), a page whose file
+    // is gone is dropped, and the page of that name (else the main page) is shown.
+    void TakePageChange(ChangeName name, const std::wstring& renamedFrom,
+                        const std::wstring& renamedTo, const std::wstring& show);
     // The page shown, when it is a sub page; the main page is said to stay as it is.
     bool ShownSubPage(ProjectPage& page);
     void AddPage();
@@ -113,9 +116,11 @@ private:
     void EditItems();
     // The Arrange menu's commands; false for any other command.
     bool Arrange(int command);
-    // Greys the arrangements that the selection has too few objects for, when the popup is the
-    // Arrange menu.
-    void GreyArrangeItems(HMENU popup);
+    // The commands' table (CMainWindowCommands.cpp): whether a command can act now.
+    bool CanRun(int id) const;
+    // Greys the menu's commands that cannot act (its popups' too) and says what Undo and Redo
+    // would do.
+    void UpdateMenuItems(HMENU menu);
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
     void EditPageProperties();
     void EditAccess();

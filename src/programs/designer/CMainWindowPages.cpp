@@ -1,5 +1,7 @@
 // The project's pages: the pages list, switching pages (each keeps its editor for the session),
-// saving them all, and adding, renaming, removing and duplicating pages.
+// saving them all, and adding, renaming, removing and duplicating pages. Those change files on
+// disk after every changed page was saved; each open page whose file they changed takes the new
+// lines as an undo step, so that no page loses its history.
 #include "programs/designer/CMainWindow.h"
 
 #include "base/PathUtil.h"
@@ -181,8 +183,30 @@ void CMainWindow::ForgetOpenPages() {
     openPages_.clear();
 }
 
-void CMainWindow::ReloadPages(const std::wstring& show) {
-    ForgetOpenPages();
+void CMainWindow::TakePageChange(ChangeName name, const std::wstring& renamedFrom,
+                                 const std::wstring& renamedTo, const std::wstring& show) {
+    canvas_.SetPage(nullptr, nullptr);
+    properties_.Clear();
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    pageFile_.clear();
+    const std::wstring& folder = document_->MainPage().Folder();
+    for (auto it = openPages_.begin(); it != openPages_.end();) {
+        OpenPage& open = **it;
+        if (!renamedFrom.empty() && EqualsNoCase(open.file, renamedFrom)) {
+            open.file = renamedTo;
+            if (open.page)
+                open.page->Read(open.file, folder);
+        }
+        // A page whose file is gone (removed) goes with it.
+        CKeyFileDocument file;
+        if (!file.Load(open.file)) {
+            it = openPages_.erase(it);
+            continue;
+        }
+        open.editor->TakeFileChange(file, name);
+        ++it;
+    }
     pages_->Scan();
     const int index = pages_->IndexOf(show);
     if (index < 0 || !ShowPage(static_cast<size_t>(index)))
@@ -224,7 +248,7 @@ void CMainWindow::AddPage() {
         ReportPageError(dialog.Name(), change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::AddPage, L"", L"", change.file);
 }
 
 bool CMainWindow::ShownSubPage(ProjectPage& page) {
@@ -251,7 +275,7 @@ void CMainWindow::RenamePage() {
         ReportPageError(page.name, change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::RenamePage, page.file, change.file, change.file);
 }
 
 void CMainWindow::RemovePage() {
@@ -278,7 +302,7 @@ void CMainWindow::RemovePage() {
         ReportPageError(page.name, change.error);
         return;
     }
-    ReloadPages(project_.pageFile);
+    TakePageChange(ChangeName::RemovePage, L"", L"", project_.pageFile);
 }
 
 void CMainWindow::DuplicatePage() {
@@ -291,5 +315,5 @@ void CMainWindow::DuplicatePage() {
         ReportPageError(name, change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::DuplicatePage, L"", L"", change.file);
 }
