@@ -771,7 +771,8 @@ bool CPageEditor::Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
 }
 
 bool CPageEditor::IsModified() const {
-    return savedDepth_ != static_cast<long long>(undo_.size());
+    // Edits in an open group count too: a dialog that changes the page live shows it changed.
+    return savedDepth_ != static_cast<long long>(undo_.size()) || !group_.edits.empty();
 }
 
 FileReplaceResult CPageEditor::Save(const std::wstring& path) {

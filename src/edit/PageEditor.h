@@ -178,7 +178,8 @@ public:
     // changes or a group is open, or when the file holds the page's lines already.
     bool TakeFileChange(const CKeyFileDocument& file, ChangeName name);
 
-    // Changed since the last save (or the opening); clean again when undo or redo reaches it.
+    // Changed since the last save (or the opening), an open group's changes too; clean again
+    // when undo or redo reaches it.
     bool IsModified() const;
     // Saves the document atomically and marks this state as saved.
     FileReplaceResult Save(const std::wstring& path);

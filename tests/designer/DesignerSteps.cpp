@@ -153,37 +153,36 @@ bool PopupShown(DWORD processId) {
 
 } // namespace
 
-std::vector<ShownCommand> ShownCommands(HWND window, DWORD processId, UINT menuKey,
-                                        const std::vector<UINT>& commands) {
-    std::vector<ShownCommand> shown(commands.size(), ShownCommand{false, L"(not shown)"});
-    for (int attempt = 0; attempt < 3; ++attempt) {
+std::vector<std::wstring> HighlightedCommands(HWND window, DWORD processId, UINT menuKey,
+                                              size_t count) {
+    const HWND status = GetDlgItem(window, 1004); // IDC_STATUS
+    std::vector<std::wstring> said;
+    for (int attempt = 0; attempt < 3 && said.empty(); ++attempt) {
         driver::BringToFront(window);
+        const std::wstring before = driver::ControlText(status);
         Chord(VK_MENU, menuKey);
-        bool open = false;
-        for (int i = 0; i < 100 && !(open = PopupShown(processId)); ++i)
-            Sleep(50);
-        if (open) {
-            // Found by command in the whole menu: another process's popups are not reached by
-            // position under Wine.
-            const HMENU menu = GetMenu(window);
-            for (size_t i = 0; i < commands.size(); ++i) {
-                const UINT state = GetMenuState(menu, commands[i], MF_BYCOMMAND);
-                wchar_t text[128] = L"";
-                GetMenuStringW(menu, commands[i], text, 128, MF_BYCOMMAND);
-                shown[i] = state == static_cast<UINT>(-1)
-                               ? ShownCommand{false, L"(no item)"}
-                               : ShownCommand{(state & (MF_GRAYED | MF_DISABLED)) != 0, text};
+        std::wstring last = before;
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                Chord(0, VK_DOWN);
+            std::wstring now = driver::ControlText(status);
+            for (int wait = 0; wait < 60 && (now == last || now.empty()); ++wait) {
+                Sleep(50);
+                now = driver::ControlText(status);
             }
+            if (now == last || now.empty())
+                break;
+            said.push_back(now);
+            last = now;
         }
         // The popup, then the menu bar.
         for (int i = 0; i < 2; ++i)
             Chord(0, VK_ESCAPE);
         for (int i = 0; i < 100 && PopupShown(processId); ++i)
             Sleep(50);
-        if (open)
-            break;
     }
-    return shown;
+    said.resize(count, L"(not highlighted)");
+    return said;
 }
 
 } // namespace steps

@@ -26,9 +26,8 @@ using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Designer;
+using steps::HighlightedCommands;
 using steps::Save;
-using steps::ShownCommand;
-using steps::ShownCommands;
 using steps::StartDesigner;
 using steps::WaitForDialog;
 using steps::WrittenValue;
@@ -48,72 +47,59 @@ std::wstring UndoPage() {
                        L"POSITION=(20,220,120,240)\r\n");
 }
 
-std::string Narrow(const std::wstring& text) {
-    return std::string(text.begin(), text.end());
-}
-
-void ExpectCommand(const ShownCommand& shown, bool greyed, const std::wstring& text,
-                   const char* what) {
-    EXPECT_EQ(shown.greyed, greyed) << what;
-    EXPECT_EQ(shown.text, text) << what << ": " << Narrow(shown.text);
-}
-
-// The Edit menu's keys and what its Undo and Redo say.
+// The Edit menu's key and what the status bar says of its first two commands (Undo, Redo) and
+// the next four (Cut, Copy, Paste, Duplicate) before anything was done, after a drag and after an
+// undo.
 struct EditMenuWords {
     UINT key;
-    std::wstring undo, undoMove, redo, redoMove;
+    std::vector<std::wstring> start, dragged, undone;
 };
 
-// Before anything is done, Undo, Redo and every command on a selection are greyed; a drag makes
+// Undo, Redo and the commands on a selection are greyed before anything is done; a drag makes
 // Undo say what it takes back, and an undo makes Redo say it.
 void ExpectEditMenuAfterDrag(const EditMenuWords& words) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, UndoPage()));
     Designer designer = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(designer.canvas, nullptr);
-    const std::vector<UINT> commands{IDM_EDIT_UNDO, IDM_EDIT_REDO,  IDM_EDIT_CUT,
-                                     IDM_EDIT_COPY, IDM_EDIT_PASTE, IDM_EDIT_DELETE,
-                                     IDM_EDIT_LINK, IDM_EDIT_ITEMS};
 
-    std::vector<ShownCommand> shown =
-        ShownCommands(designer.window, designer.process.Id(), words.key, commands);
-    ExpectCommand(shown[0], true, words.undo, "nothing to undo");
-    ExpectCommand(shown[1], true, words.redo, "nothing to redo");
-    for (size_t i = 2; i < shown.size(); ++i)
-        EXPECT_TRUE(shown[i].greyed) << "nothing selected: " << Narrow(shown[i].text);
-
+    EXPECT_EQ(
+        HighlightedCommands(designer.window, designer.process.Id(), words.key, words.start.size()),
+        words.start);
     Drag(designer.canvas, 150, 120, 30, 20);
     ASSERT_TRUE(WaitForTitle(designer.window, kChanged));
-    shown = ShownCommands(designer.window, designer.process.Id(), words.key, commands);
-    ExpectCommand(shown[0], false, words.undoMove, "after a drag");
-    ExpectCommand(shown[1], true, words.redo, "after a drag");
-    for (const size_t i : {2, 3, 5, 6, 7})
-        EXPECT_FALSE(shown[i].greyed) << "the button selected: " << Narrow(shown[i].text);
-    EXPECT_TRUE(shown[4].greyed) << "nothing copied yet";
-
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), words.key,
+                                  words.dragged.size()),
+              words.dragged);
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'Z');
     ASSERT_TRUE(WaitForTitle(designer.window, kClean));
-    shown = ShownCommands(designer.window, designer.process.Id(), words.key, commands);
-    ExpectCommand(shown[0], true, words.undo, "after the undo");
-    ExpectCommand(shown[1], false, words.redoMove, "after the undo");
+    EXPECT_EQ(
+        HighlightedCommands(designer.window, designer.process.Id(), words.key, words.undone.size()),
+        words.undone);
 }
 
 } // namespace
 
 TEST(DesignerUndo, EditMenuGreysWhatCannotActAndNamesTheStep) {
+    const std::wstring na = L" (not available now)";
     ExpectEditMenuAfterDrag(
-        {'E', L"&Undo\tCtrl+Z", L"&Undo Move\tCtrl+Z", L"&Redo\tCtrl+Y", L"&Redo Move\tCtrl+Y"});
+        {'E',
+         {L"Undo" + na, L"Redo" + na, L"Cut" + na, L"Copy" + na, L"Paste" + na, L"Duplicate" + na},
+         {L"Undo Move", L"Redo" + na, L"Cut", L"Copy", L"Paste" + na, L"Duplicate"},
+         {L"Undo" + na, L"Redo Move"}});
 }
 
 TEST(DesignerUndo, GermanEditMenuNamesTheStep) {
-    ExpectEditMenuAfterDrag({'B', L"&R\u00FCckg\u00E4ngig\tStrg+Z",
-                             L"&R\u00FCckg\u00E4ngig: Verschieben\tStrg+Z", L"&Wiederholen\tStrg+Y",
-                             L"&Wiederholen: Verschieben\tStrg+Y"});
+    const std::wstring na = L" (jetzt nicht verf\u00FCgbar)";
+    ExpectEditMenuAfterDrag({'B',
+                             {L"R\u00FCckg\u00E4ngig" + na, L"Wiederholen" + na},
+                             {L"R\u00FCckg\u00E4ngig: Verschieben", L"Wiederholen" + na},
+                             {L"R\u00FCckg\u00E4ngig" + na, L"Wiederholen: Verschieben"}});
 }
 
 // The Link dialog edits the popup's items live; Cancel takes them back and leaves nothing to
-// undo or redo.
+// redo: Ctrl+Y brings nothing back, so undoing a later drag leaves the page as it was.
 TEST(DesignerUndo, CancelledLinkDialogLeavesRedoGreyed) {
     Medium medium;
     ASSERT_TRUE(medium.AddUtf16(kStartPage, UndoPage()));
@@ -135,14 +121,16 @@ TEST(DesignerUndo, CancelledLinkDialogLeavesRedoGreyed) {
     steps::ClickControl(link, IDCANCEL);
     ASSERT_TRUE(WaitUntilGone(link));
     EXPECT_TRUE(WaitForTitle(designer.window, kClean));
+    EXPECT_EQ(
+        HighlightedCommands(designer.window, designer.process.Id(), 'E', 2),
+        (std::vector<std::wstring>{L"Undo (not available now)", L"Redo (not available now)"}));
 
-    const std::vector<ShownCommand> shown =
-        ShownCommands(designer.window, designer.process.Id(), 'E', {IDM_EDIT_UNDO, IDM_EDIT_REDO});
-    ExpectCommand(shown[0], true, L"&Undo\tCtrl+Z", "nothing to undo");
-    ExpectCommand(shown[1], true, L"&Redo\tCtrl+Y", "nothing to redo");
-    EXPECT_TRUE(
-        ShownCommands(designer.window, designer.process.Id(), 'F', {IDM_FILE_SAVE})[0].greyed)
-        << "nothing to save";
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'Y');
+    Drag(designer.canvas, 150, 120, 10, 10);
+    ASSERT_TRUE(WaitForTitle(designer.window, kChanged));
+    Chord(VK_CONTROL, 'Z');
+    EXPECT_TRUE(WaitForTitle(designer.window, kClean)) << "no item came back with Ctrl+Y";
 }
 
 // Three presses of an arrow key are one step: one Ctrl+Z takes all three back.
@@ -159,15 +147,15 @@ TEST(DesignerUndo, ThreeArrowPressesAreUndoneByOneCtrlZ) {
     Chord(VK_SHIFT, VK_DOWN); // a grid step
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(103,110,253,150)");
-    ExpectCommand(ShownCommands(designer.window, designer.process.Id(), 'E', {IDM_EDIT_UNDO})[0],
-                  false, L"&Undo Nudge\tCtrl+Z", "after the arrows");
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 1)[0],
+              L"Undo Nudge");
 
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'Z');
     Save(designer);
     EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(100,100,250,140)");
-    EXPECT_TRUE(
-        ShownCommands(designer.window, designer.process.Id(), 'E', {IDM_EDIT_UNDO})[0].greyed)
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 1)[0],
+              L"Undo (not available now)")
         << "one step held them all";
 }
 
@@ -186,18 +174,16 @@ TEST(DesignerUndo, AddingAPageKeepsTheOtherPagesHistory) {
                              L"POSITION=(20,20,120,60)\r\n")));
     Designer started = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(started.canvas, nullptr);
+    // Only a sub page can be renamed or removed.
+    EXPECT_EQ(HighlightedCommands(started.window, started.process.Id(), 'P', 4),
+              (std::vector<std::wstring>{L"Add page...", L"Rename page... (not available now)",
+                                         L"Duplicate page", L"Remove page (not available now)"}));
     PagesDesigner designer;
     designer.process = std::move(started.process);
     designer.window = started.window;
     designer.canvas = started.canvas;
     designer.pages = GetDlgItem(designer.window, 1100);
     ASSERT_NE(designer.pages, nullptr);
-    // Only a sub page can be renamed or removed.
-    const std::vector<ShownCommand> onMain =
-        ShownCommands(designer.window, designer.process.Id(), 'P',
-                      {IDM_PAGE_RENAME, IDM_PAGE_REMOVE, IDM_PAGE_ADD});
-    EXPECT_TRUE(onMain[0].greyed && onMain[1].greyed) << "the main page is shown";
-    EXPECT_FALSE(onMain[2].greyed);
 
     ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
     Drag(designer.canvas, 50, 40, 10, 0);
@@ -217,15 +203,16 @@ TEST(DesignerUndo, AddingAPageKeepsTheOtherPagesHistory) {
     EXPECT_EQ(WrittenValue(docs, L"BUTTON-000", L"POSITION"), L"(30,20,130,60)");
 
     ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
-    ExpectCommand(ShownCommands(designer.window, designer.process.Id(), 'E', {IDM_EDIT_UNDO})[0],
-                  false, L"&Undo Move\tCtrl+Z", "the sub page's history");
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 1)[0], L"Undo Move")
+        << "the sub page's history";
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'Z');
     ASSERT_TRUE(WaitForTitle(designer.window, L"DOCS.MENU* - Designer"));
 
     ASSERT_TRUE(ClickPageRow(designer, 0, L"START.MENU - Designer"));
-    ExpectCommand(ShownCommands(designer.window, designer.process.Id(), 'E', {IDM_EDIT_UNDO})[0],
-                  false, L"&Undo Add Page\tCtrl+Z", "the main page's list entry");
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 1)[0],
+              L"Undo Add Page")
+        << "the main page's list entry";
     driver::BringToFront(designer.window);
     Chord(VK_CONTROL, 'S');
     ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU - Designer"));

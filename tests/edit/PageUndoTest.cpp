@@ -180,6 +180,14 @@ TEST(PageUndo, CancelledGroupsLeaveNothingToUndoOrRedo) {
 
     editor.CancelGroup(); // none open: nothing happens
     EXPECT_EQ(editor.Document().Serialize(), moved);
+
+    // A page changed only inside an open group shows changed, and clean again after the cancel.
+    CPageEditor fresh = Editor();
+    fresh.BeginGroup(ChangeName::Link);
+    ASSERT_TRUE(fresh.SetProperty(0, L"OPTION", L"POPUPMENU"));
+    EXPECT_TRUE(fresh.IsModified());
+    fresh.CancelGroup();
+    EXPECT_FALSE(fresh.IsModified());
 }
 
 TEST(PageUndo, NudgesOfOneSelectionAreOneStep) {

@@ -99,7 +99,7 @@ bool CMainWindow::OnCreate() {
     SetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE,
                       GetWindowLongPtrW(canvas_.Hwnd(), GWL_STYLE) | WS_CLIPSIBLINGS);
     properties_.SetCommitTarget(hwnd_, kCommitProperty);
-    status_.SetParts({180, 280, -1});
+    SetStatusParts();
     return true;
 }
 
@@ -206,6 +206,9 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return 0;
     case WM_INITMENUPOPUP:
         OnMenuPopup(reinterpret_cast<HMENU>(wParam));
@@ -434,6 +437,10 @@ void CMainWindow::UpdateTitle() {
     GetWindowTextW(hwnd_, current, 512);
     if (title != current)
         SetWindowTextW(hwnd_, title.c_str());
+}
+
+void CMainWindow::SetStatusParts() {
+    status_.SetParts({180, 280, -1});
 }
 
 void CMainWindow::UpdateStatus() {

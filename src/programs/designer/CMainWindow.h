@@ -59,6 +59,8 @@ private:
     void Refresh();
     void UpdateTitle();
     void UpdateStatus();
+    // The pointer's place, the zoom and the selection.
+    void SetStatusParts();
     // Starts a check of the project; the list says so until its findings arrive. A check after a
     // page is shown says when the checker cannot read that page as one.
     void CheckFindings(bool reportUnreadable);
@@ -121,6 +123,9 @@ private:
     // Greys the menu's commands that cannot act (its popups' too) and says what Undo and Redo
     // would do.
     void UpdateMenuItems(HMENU menu);
+    // The status bar names the menu command highlighted (and says when it is greyed); the
+    // pointer's place comes back when the menu closes.
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
     void EditPageProperties();
     void EditAccess();

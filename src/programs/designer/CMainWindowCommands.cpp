@@ -154,6 +154,30 @@ void CMainWindow::UpdateMenuItems(HMENU menu) {
     }
 }
 
+void CMainWindow::OnMenuSelect(UINT id, UINT flags, HMENU menu) {
+    if (flags == 0xFFFF && !menu) {
+        SetStatusParts();
+        UpdateStatus();
+        return;
+    }
+    // The whole bar, while the menu is open.
+    status_.SetParts({-1});
+    if ((flags & (MF_POPUP | MF_SEPARATOR)) != 0) {
+        status_.SetPartText(0, L"");
+        return;
+    }
+    wchar_t text[256] = L"";
+    GetMenuStringW(menu, id, text, 256, MF_BYCOMMAND);
+    // Without its key's text and its access key's mark.
+    std::wstring name;
+    for (const wchar_t* c = text; *c && *c != L'\t'; ++c)
+        if (*c != L'&' || c[1] == L'&')
+            name += *c;
+    if ((flags & (MF_GRAYED | MF_DISABLED)) != 0)
+        name = Format(IDS_COMMAND_GREYED, name);
+    status_.SetPartText(0, name);
+}
+
 bool CMainWindow::Arrange(int command) {
     if (command == IDM_ARRANGE_FRONT || command == IDM_ARRANGE_BACK) {
         if (editor_ && command == IDM_ARRANGE_FRONT)

@@ -33,6 +33,7 @@
 #define IDS_UNDO_NAMED 1901
 #define IDS_REDO 1902
 #define IDS_REDO_NAMED 1903
+#define IDS_COMMAND_GREYED 1904
 #define IDS_CHANGE_FIRST 1920
 
 // Commands of the menu bar and the keys.
