@@ -36,6 +36,7 @@ namespace {
 
 const wchar_t kClean[] = L"START.MENU - Designer";
 const wchar_t kChanged[] = L"START.MENU* - Designer";
+constexpr int kPageName = 1103; // the page name dialog's field
 
 // A grey button linked to a popup menu, and a static text.
 std::wstring UndoPage() {
@@ -192,8 +193,8 @@ TEST(DesignerUndo, AddingAPageKeepsTheOtherPagesHistory) {
     PageMenu(designer, 'A');
     HWND dialog = WaitForDialog(designer.process.Id());
     ASSERT_NE(dialog, nullptr);
-    driver::Type(L"Prices");
-    Chord(0, VK_RETURN);
+    steps::TypeInto(dialog, kPageName, L"Prices");
+    steps::ClickControl(dialog, IDOK);
     ASSERT_TRUE(WaitUntilGone(dialog));
     HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
     ASSERT_NE(box, nullptr) << "the changed page is saved first";
@@ -220,4 +221,58 @@ TEST(DesignerUndo, AddingAPageKeepsTheOtherPagesHistory) {
     EXPECT_EQ(WrittenValue(docs, L"BUTTON-000", L"POSITION"), L"(20,20,120,60)")
         << "the undone move is saved";
     EXPECT_EQ(WrittenValue(medium.Path(kStartPage), L"SUBMENUS", L"SUBMENU-001"), L"Prices.MENU");
+}
+
+// A rename rewrites the main page's list and link after saving its unsaved move: the rewrite is
+// the main page's newest step and the move is still there beneath it.
+TEST(DesignerUndo, RenamingAPageKeepsTheHistoryOfThePageItRewrites) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(
+        kStartPage,
+        ProjectText(L"Main", L"Pages", 400, 300, L"(255,255,255)",
+                    L"[SUBMENUS]\r\nSUBMENU-000=DOCS.MENU\r\n"
+                    L"[BUTTON-000]\r\nTYPE=COLOR\r\nBKCOLOR=(200,200,200)\r\n"
+                    L"POSITION=(100,100,250,140)\r\n"
+                    L"LINK=LINKTEXT=Docs\u00A6FUNC=SUBMENU\u00A6DOC_FILE=DOCS.MENU\u00A6\r\n")));
+    ASSERT_TRUE(
+        medium.AddUtf16(L"Menu\\RESOURCE\\DOCS.MENU",
+                        fixture::SubPageText(L"Docs", L"Documents", 400, 300, L"(0,0,255)")));
+    const std::wstring main = medium.Path(kStartPage);
+    Designer started = StartDesigner(main);
+    ASSERT_NE(started.canvas, nullptr);
+    PagesDesigner designer;
+    designer.process = std::move(started.process);
+    designer.window = started.window;
+    designer.canvas = started.canvas;
+    designer.pages = GetDlgItem(designer.window, 1100);
+    ASSERT_NE(designer.pages, nullptr);
+
+    Drag(designer.canvas, 150, 120, 20, 0);
+    ASSERT_TRUE(WaitForTitle(designer.window, kChanged));
+    ASSERT_TRUE(ClickPageRow(designer, 1, L"DOCS.MENU - Designer"));
+    PageMenu(designer, 'R');
+    HWND dialog = WaitForDialog(designer.process.Id());
+    ASSERT_NE(dialog, nullptr);
+    steps::TypeInto(dialog, kPageName, L"Manuals");
+    steps::ClickControl(dialog, IDOK);
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    HWND box = driver::WaitForMessageBox(designer.process.Id(), 10000);
+    ASSERT_NE(box, nullptr) << "the changed main page is saved first";
+    driver::ClickControl(box, IDOK);
+    ASSERT_TRUE(steps::TitleBecomes(designer.window, L"Manuals.MENU - Designer"));
+    EXPECT_EQ(WrittenValue(main, L"BUTTON-000", L"POSITION"), L"(120,100,270,140)");
+    EXPECT_EQ(WrittenValue(main, L"BUTTON-000", L"LINK"),
+              L"LINKTEXT=Docs\u00A6FUNC=SUBMENU\u00A6DOC_FILE=Manuals.MENU\u00A6");
+
+    ASSERT_TRUE(ClickPageRow(designer, 0, kClean));
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 1)[0],
+              L"Undo Rename Page");
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'Z');
+    ASSERT_TRUE(WaitForTitle(designer.window, kChanged)) << "the file has the new name";
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'E', 2),
+              (std::vector<std::wstring>{L"Undo Move", L"Redo Rename Page"}));
+    driver::BringToFront(designer.window);
+    Chord(VK_CONTROL, 'Y');
+    EXPECT_TRUE(WaitForTitle(designer.window, kClean)) << "back at the saved state";
 }

@@ -543,7 +543,7 @@ void CMainWindow::OnFindingActivated() {
     Refresh();
 }
 
-bool CMainWindow::SaveAll() {
+bool CMainWindow::SaveAll(bool check) {
     for (const std::unique_ptr<OpenPage>& open : openPages_) {
         if (!open->editor->IsModified())
             continue;
@@ -561,7 +561,8 @@ bool CMainWindow::SaveAll() {
         pages_->Scan();
         FillPagesList();
     }
-    CheckFindings(false);
+    if (check)
+        CheckFindings(false);
     Refresh();
     return true;
 }

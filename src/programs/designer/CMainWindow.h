@@ -78,8 +78,9 @@ private:
     void OnPageCommand(int id);
     // The sub pages' names as SUBMENU links write them, for choosers.
     std::vector<std::wstring> PageNames() const;
-    // Saves every changed page; false (having said why) when one could not be saved.
-    bool SaveAll();
+    // Saves every changed page (and checks the project again, when asked); false (having said
+    // why) when one could not be saved.
+    bool SaveAll(bool check = true);
     // The pages list: filled from the project's pages, the shown one selected.
     void FillPagesList();
     void OnPagesListChanged();

@@ -166,12 +166,14 @@ std::wstring CMainWindow::ChangedPageNames() const {
 
 bool CMainWindow::SaveBeforeProjectChange() {
     const std::wstring changed = ChangedPageNames();
-    if (changed.empty())
-        return true;
-    if (ShowMessage(hwnd_, Format(IDS_PAGE_SAVE_FIRST, changed), MB_OKCANCEL | MB_ICONQUESTION) !=
-        IDOK)
+    if (!changed.empty() && (ShowMessage(hwnd_, Format(IDS_PAGE_SAVE_FIRST, changed),
+                                         MB_OKCANCEL | MB_ICONQUESTION) != IDOK ||
+                             !SaveAll(false)))
         return false;
-    return SaveAll();
+    // A check still reading the project's files would keep them from being replaced; the page
+    // shown after the change is checked anew.
+    findingsCheck_.WaitForAll();
+    return true;
 }
 
 void CMainWindow::ForgetOpenPages() {
@@ -214,6 +216,7 @@ void CMainWindow::TakePageChange(ChangeName name, const std::wstring& renamedFro
 }
 
 void CMainWindow::ReportPageError(const std::wstring& name, PageError error) {
+    CheckFindings(false); // the pages saved before are checked all the same
     ShowMessage(hwnd_, Format(IDS_PAGE_FAILED, name, LoadResourceString(PageErrorText(error))),
                 MB_OK | MB_ICONERROR);
 }
