@@ -430,7 +430,7 @@ int CPageEditor::FreeReachableNumber(ObjectKind kind) const {
     return -1;
 }
 
-std::wstring CPageEditor::NewSection(ObjectKind kind) {
+std::wstring CPageEditor::NewSection(ObjectKind kind) const {
     const ObjectKindRow& row = KindRow(kind);
     if (row.section)
         return document_.HasSection(row.section) ? std::wstring() : row.section;

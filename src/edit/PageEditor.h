@@ -131,6 +131,9 @@ public:
     // object) are not written; false when none could be added.
     bool Paste(const ObjectClipboard& clipboard);
     bool DuplicateSelection();
+    // Whether the page has a section left for a new object of the kind that the menu's scan
+    // still reaches (a second tooltip object has none).
+    bool CanAdd(ObjectKind kind) const { return !NewSection(kind).empty(); }
     // A new object of a kind at the rectangle with default keys (the overrides replace or add
     // keys), selected; returns its index, or -1 when the menu would not make it.
     int AddObject(ObjectKind kind, const Rect& rect,
@@ -232,7 +235,7 @@ private:
     bool ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offset) const;
     bool Restack(bool toFront);
     int FreeReachableNumber(ObjectKind kind) const;
-    std::wstring NewSection(ObjectKind kind);
+    std::wstring NewSection(ObjectKind kind) const;
     // Writes a new object's section and keeps it only when the menu makes the object.
     bool AddSectionChecked(ObjectKind kind,
                            const std::vector<std::pair<std::wstring, std::wstring>>& keys,

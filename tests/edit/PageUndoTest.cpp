@@ -277,4 +277,13 @@ TEST(PageUndo, FileChangedByAProjectCommandIsTheSavedStep) {
     EXPECT_FALSE(editor.IsModified());
 }
 
+// The Insert menu greys a kind the page has no place for: a second tooltip object.
+TEST(PageUndo, NewObjectsOnlyWhereThePageHasAPlace) {
+    CPageEditor editor = Editor();
+    EXPECT_TRUE(editor.CanAdd(ObjectKind::Tooltip));
+    ASSERT_GE(editor.AddObject(ObjectKind::Tooltip, {0, 0, 100, 100}), 0);
+    EXPECT_FALSE(editor.CanAdd(ObjectKind::Tooltip));
+    EXPECT_TRUE(editor.CanAdd(ObjectKind::Button));
+}
+
 } // namespace

@@ -34,6 +34,11 @@ bool AnyObject(const CommandFacts& f) {
     return f.editor && !f.editor->Objects().empty();
 }
 
+// The page has a place left for an object of the kind.
+template <ObjectKind kind> bool CanAdd(const CommandFacts& f) {
+    return f.editor && f.editor->CanAdd(kind);
+}
+
 struct CommandRule {
     int id;
     bool (*canRun)(const CommandFacts&);
@@ -61,12 +66,12 @@ constexpr CommandRule kRules[] = {
     {IDM_VIEW_ZOOM_FIT, HasPage},
     {IDM_VIEW_GRID, HasPage},
     {IDM_VIEW_SNAP, HasPage},
-    {IDM_ADD_BUTTON, HasPage},
-    {IDM_ADD_STATIC, HasPage},
-    {IDM_ADD_IMAGE, HasPage},
-    {IDM_ADD_GROUPBOX, HasPage},
-    {IDM_ADD_TEXTVIEWER, HasPage},
-    {IDM_ADD_TOOLTIP, HasPage},
+    {IDM_ADD_BUTTON, CanAdd<ObjectKind::Button>},
+    {IDM_ADD_STATIC, CanAdd<ObjectKind::Static>},
+    {IDM_ADD_IMAGE, CanAdd<ObjectKind::Image>},
+    {IDM_ADD_GROUPBOX, CanAdd<ObjectKind::GroupBox>},
+    {IDM_ADD_TEXTVIEWER, CanAdd<ObjectKind::TextViewer>},
+    {IDM_ADD_TOOLTIP, CanAdd<ObjectKind::Tooltip>},
     {IDM_ARRANGE_FRONT, AnySelected},
     {IDM_ARRANGE_BACK, AnySelected},
     {IDM_PAGE_ADD, [](const CommandFacts& f) { return f.editor && f.projectPages; }},
