@@ -99,6 +99,18 @@ TEST(DesignerUndo, GermanEditMenuNamesTheStep) {
                              {L"R\u00FCckg\u00E4ngig" + na, L"Wiederholen: Verschieben"}});
 }
 
+// A page has one tooltip area: with it there, Insert offers every kind but that one.
+TEST(DesignerUndo, InsertGreysASecondTooltipArea) {
+    Medium medium;
+    ASSERT_TRUE(
+        medium.AddUtf16(kStartPage, UndoPage() + L"[TOOLTIP]\r\nPOSITION=(0,260,400,285)\r\n"));
+    Designer designer = StartDesigner(medium.Path(kStartPage));
+    ASSERT_NE(designer.canvas, nullptr);
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'I', 6),
+              (std::vector<std::wstring>{L"Button", L"Static text", L"Image", L"Group box",
+                                         L"Text viewer", L"Tooltip area (not available now)"}));
+}
+
 // The Link dialog edits the popup's items live; Cancel takes them back and leaves nothing to
 // redo: Ctrl+Y brings nothing back, so undoing a later drag leaves the page as it was.
 TEST(DesignerUndo, CancelledLinkDialogLeavesRedoGreyed) {
