@@ -13,12 +13,31 @@ std::wstring CutToBuffer(std::wstring value) {
     return value;
 }
 
+// A section's and a key's names, each without blanks at its ends and in upper case, with a line
+// feed between them (neither can hold one); empty when either is empty or holds a line feed.
+std::wstring LookupName(const std::wstring& section, const std::wstring& key) {
+    const size_t sectionStart = SkipSpacesAndTabs(section, 0, section.size());
+    const size_t sectionEnd = BackOverSpacesAndTabs(section, sectionStart, section.size());
+    const size_t keyStart = SkipSpacesAndTabs(key, 0, key.size());
+    const size_t keyEnd = BackOverSpacesAndTabs(key, keyStart, key.size());
+    if (sectionStart == sectionEnd || keyStart == keyEnd ||
+        section.find(L'\n') != std::wstring::npos || key.find(L'\n') != std::wstring::npos)
+        return std::wstring();
+    std::wstring name;
+    name.reserve(sectionEnd - sectionStart + keyEnd - keyStart + 1);
+    name.append(section, sectionStart, sectionEnd - sectionStart);
+    name.push_back(L'\n');
+    name.append(key, keyStart, keyEnd - keyStart);
+    return ToUpper(std::move(name));
+}
+
 } // namespace
 
 void PortableProfileStore::Forget() {
     loaded_ = false;
     path_.clear();
     sections_.clear();
+    keys_.clear();
 }
 
 std::wstring DiskProfileValue(const std::wstring& written) {
@@ -72,6 +91,14 @@ bool PortableProfileStore::Load(const std::wstring& path) {
         }
         sections_.back().entries.push_back(std::move(entry));
     }
+    std::unordered_map<std::wstring, bool> sectionSeen;
+    for (const Section& section : sections_) {
+        const std::wstring upper = ToUpper(section.name);
+        if (!sectionSeen.emplace(upper, true).second)
+            continue; // only the first section of a name is read
+        for (const Entry& entry : section.entries)
+            keys_.emplace(LookupName(upper, entry.key), &entry);
+    }
     loaded_ = true;
     path_ = path;
     return true;
@@ -80,20 +107,11 @@ bool PortableProfileStore::Load(const std::wstring& path) {
 const PortableProfileStore::Entry* PortableProfileStore::Find(const std::wstring& path,
                                                               const std::wstring& section,
                                                               const std::wstring& key) {
-    const std::wstring sectionName = Trim(section);
-    const std::wstring keyName = Trim(key);
-    if (sectionName.empty() || keyName.empty() || !Load(path))
+    const std::wstring name = LookupName(section, key);
+    if (name.empty() || !Load(path))
         return nullptr;
-    for (const Section& s : sections_) {
-        if (!EqualsNoCase(s.name, sectionName))
-            continue;
-        // Only the first section of that name counts.
-        for (const Entry& e : s.entries)
-            if (EqualsNoCase(e.key, keyName))
-                return e.hasValue ? &e : nullptr;
-        return nullptr;
-    }
-    return nullptr;
+    const auto found = keys_.find(name);
+    return found != keys_.end() && found->second->hasValue ? found->second : nullptr;
 }
 
 std::wstring PortableProfileStore::ReadString(const std::wstring& path, const std::wstring& section,

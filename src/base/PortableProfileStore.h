@@ -5,6 +5,7 @@
 #include "base/Platform.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A value as the private-profile reader gives it for what its line holds after the "=": blanks
@@ -47,4 +48,7 @@ private:
     bool loaded_ = false;
     std::wstring path_;
     std::vector<Section> sections_;
+    // Every key that can be read, by LookupName: the first section of a name and the first key
+    // of a name in it. A page is read key by key, a thousand sub-page keys and every object's.
+    std::unordered_map<std::wstring, const Entry*> keys_;
 };

@@ -196,7 +196,9 @@ SectionKind SectionKindOf(const std::wstring& section, bool anyCase) {
     return SectionKind::Unknown;
 }
 
-std::vector<KnownKey> KnownKeysOf(SectionKind kind) {
+namespace {
+
+std::vector<KnownKey> MakeKnownKeys(SectionKind kind) {
     std::vector<KnownKey> keys;
     const SectionRow* row = RowOf(kind);
     if (!row)
@@ -207,6 +209,19 @@ std::vector<KnownKey> KnownKeysOf(SectionKind kind) {
     else
         AddKeys(keys, row->keyList());
     return keys;
+}
+
+} // namespace
+
+const std::vector<KnownKey>& KnownKeysOf(SectionKind kind) {
+    // Made once for every kind: the checker asks for each key of every section it reads.
+    static const std::vector<std::vector<KnownKey>> kKeys = [] {
+        std::vector<std::vector<KnownKey>> keys;
+        for (int k = 0; k <= static_cast<int>(SectionKind::Unknown); ++k)
+            keys.push_back(MakeKnownKeys(static_cast<SectionKind>(k)));
+        return keys;
+    }();
+    return kKeys[static_cast<size_t>(kind)];
 }
 
 std::vector<KnownKey> LinkKeys() {

@@ -39,8 +39,8 @@ const wchar_t* SectionKindReader(SectionKind kind);
 // A numbered kind needs three digits after its prefix.
 SectionKind SectionKindOf(const std::wstring& section, bool anyCase);
 
-// The keys the menu reads in a section of the kind, in the order it reads them.
-std::vector<KnownKey> KnownKeysOf(SectionKind kind);
+// The keys the menu reads in a section of the kind, in the order it reads them (made once).
+const std::vector<KnownKey>& KnownKeysOf(SectionKind kind);
 // The keys a function link ("LINK", a popup item) is read with.
 std::vector<KnownKey> LinkKeys();
 // Whether the section kind takes keys beyond its list (the designer's notes in APPLICATION).

@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -211,6 +212,8 @@ private:
     OpenedProject& source_;
     // Folder listings by upper-case path, for the names as they are on disk.
     mutable std::map<std::wstring, std::map<std::wstring, std::wstring>> listings_;
+    // Whether each path asked for is a file on disk, as the first look found it.
+    mutable std::unordered_map<std::wstring, bool> onDisk_;
     ProjectCheckResult& result_;
     CMenuDoc document_{CMenuDoc::Scope::Private}; // the process's own document stays current
     Rect pageRect_;
@@ -284,7 +287,13 @@ bool Checker::InArchive(const std::wstring& name) const {
 }
 
 bool Checker::OnDisk(const std::wstring& path) const {
-    return Files().Exists(path);
+    // Pages name the same files again and again (every page's link to a page it shares).
+    const auto known = onDisk_.find(path);
+    if (known != onDisk_.end())
+        return known->second;
+    const bool exists = Files().Exists(path);
+    onDisk_.emplace(path, exists);
+    return exists;
 }
 
 void Checker::Note(const Place& at, const std::wstring& name, FileUse use) {
@@ -548,9 +557,23 @@ void Checker::CheckSectionNumbers(const CProfile& profile, const std::wstring& f
         reached.insert(object.section);
     for (const RefusedObject& object : plan.refused)
         reached.insert(object.section);
-    for (int number = 0; number <= kLastSectionNumber; ++number) {
+    if (!kind.prefix)
+        return;
+    // The numbers of the kind that the page has sections for, in the order the menu counts.
+    std::set<int> numbers;
+    const std::wstring prefix = anyCase ? ToUpper(kind.prefix) : std::wstring(kind.prefix);
+    for (const std::wstring& name : names) {
+        if (name.size() != prefix.size() + 3 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const int number = static_cast<int>(WToL(name.substr(prefix.size())));
         const std::wstring section = SectionName(kind, number);
-        if (names.count(anyCase ? ToUpper(section) : section) == 0 || reached.count(section))
+        if (number >= 0 && number <= kLastSectionNumber &&
+            (anyCase ? ToUpper(section) : section) == name)
+            numbers.insert(number);
+    }
+    for (const int number : numbers) {
+        const std::wstring section = SectionName(kind, number);
+        if (reached.count(section))
             continue;
         if (profile.ReadString(section, kind.presenceKey, L"").empty())
             Report({file, section, kind.presenceKey}, FindingKind::MissingPresenceKey,
@@ -742,6 +765,10 @@ void Checker::CheckPage(CMenuPage& page, const std::wstring& pageFile, bool isMa
 void Checker::CheckSections(const CProfile& profile, const std::wstring& file,
                             const std::vector<ScannedSection>& sections, const PagePlan& plan,
                             bool anyCase) {
+    // The planned objects by their sections' names (the last of a name, as the menu keeps it).
+    std::unordered_map<std::wstring, const PlannedObject*> objects;
+    for (const PlannedObject& planned : plan.objects)
+        objects[anyCase ? ToUpper(planned.section) : planned.section] = &planned;
     for (const ScannedSection& section : sections) {
         const SectionKind kind = SectionKindOf(section.name, anyCase);
         if (kind == SectionKind::Unknown) {
@@ -754,11 +781,8 @@ void Checker::CheckSections(const CProfile& profile, const std::wstring& file,
         }
         // An object section counts when the menu made its object; sections it skipped or never
         // reached are told about already.
-        const PlannedObject* object = nullptr;
-        for (const PlannedObject& planned : plan.objects)
-            if (anyCase ? EqualsNoCase(planned.section, section.name)
-                        : planned.section == section.name)
-                object = &planned;
+        const auto planned = objects.find(anyCase ? ToUpper(section.name) : section.name);
+        const PlannedObject* object = planned == objects.end() ? nullptr : planned->second;
         const bool numbered = kind >= SectionKind::Image && kind <= SectionKind::TextViewer;
         if (numbered && !object)
             continue;
@@ -801,7 +825,7 @@ void Checker::CheckSectionKeys(const CProfile& profile, const std::wstring& file
             Report(at, FindingKind::UnknownKey, message);
             continue;
         }
-        const std::vector<KnownKey> known = KnownKeysOf(kind);
+        const std::vector<KnownKey>& known = KnownKeysOf(kind);
         const auto match = std::find_if(known.begin(), known.end(), [&](const KnownKey& k) {
             return EqualsNoCase(k.name, key);
         });

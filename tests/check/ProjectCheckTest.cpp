@@ -436,9 +436,11 @@ TEST_F(ProjectCheckTest, WhatTheTwoReadersReadApart) {
     const ProjectCheckResult result = CheckProject(L"C:\\Apart");
     ASSERT_TRUE(result.readable) << result.error;
     EXPECT_EQ(Rows(result), loose);
-    for (const Finding& f : result.findings)
-        if (f.kind != FindingKind::UnknownKey)
+    for (const Finding& f : result.findings) {
+        if (f.kind != FindingKind::UnknownKey) {
             EXPECT_EQ(SeverityOf(f.kind), FindingSeverity::Warning) << ToUtf8(f.message);
+        }
+    }
     EXPECT_NE(result.findings[0].message.find(L"4 lines end with LF alone"), std::wstring::npos)
         << ToUtf8(result.findings[0].message);
     EXPECT_NE(

@@ -18,7 +18,9 @@ using fixture::kStartPage;
 using fixture::Medium;
 using fixture::ProjectText;
 using steps::Click;
+using steps::CtrlClick;
 using steps::Designer;
+using steps::MenuKeys;
 using steps::Save;
 using steps::StartDesigner;
 using steps::WrittenValue;
@@ -34,27 +36,6 @@ std::wstring ThreeButtons() {
                        L"POSITION=(31,121,91,141)\r\n"
                        L"[BUTTON-002]\r\nTYPE=COLOR\r\nBKCOLOR=(0,0,200)\r\n"
                        L"POSITION=(252,205,302,265)\r\n");
-}
-
-// A click with Ctrl held, sent as one run of input at the pointer.
-void CtrlClick(HWND window, int x, int y) {
-    driver::PointerTo(driver::OnScreen(window, x, y));
-    Sleep(100);
-    INPUT inputs[4] = {};
-    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[1].type = inputs[2].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(4, inputs, sizeof(INPUT));
-    Sleep(300);
-}
-
-// Opens a menu of the menu bar by its Alt key and picks an entry by its letter.
-void MenuKeys(UINT menu, UINT entry) {
-    Chord(VK_MENU, menu);
-    Chord(0, entry);
 }
 
 bool WaitForMenuCheck(HWND window, UINT command) {
@@ -118,4 +99,40 @@ TEST(DesignerArrange, SelectAllCutAndPasteAtTheSamePlace) {
     EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(31,121,91,141)");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(252,205,302,265)");
     EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"BKCOLOR"), L"(0,0,200)");
+}
+
+// The arranging shortcuts: Ctrl+arrows align against the first one selected, Ctrl+Shift+] brings
+// the selected object to the front (the last section of its kind).
+TEST(DesignerArrange, ShortcutsAlignAndBringToFront) {
+    Medium medium;
+    ASSERT_TRUE(medium.AddUtf16(kStartPage, ThreeButtons()));
+    const std::wstring file = medium.Path(kStartPage);
+    Designer designer = StartDesigner(file);
+    ASSERT_NE(designer.canvas, nullptr);
+
+    Click(designer.canvas, 50, 130);
+    CtrlClick(designer.canvas, 150, 50);
+    CtrlClick(designer.canvas, 270, 230);
+    Chord(VK_CONTROL, VK_LEFT);
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    Chord(VK_CONTROL, VK_DOWN);
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-000", L"POSITION"), L"(31,111,131,141)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-001", L"POSITION"), L"(31,121,91,141)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(31,81,81,141)");
+
+    Click(designer.canvas, 390, 290); // nothing selected
+    Click(designer.canvas, 120, 125); // the red button alone
+    INPUT keys[6] = {};
+    const WORD chord[3] = {VK_CONTROL, VK_SHIFT, VK_OEM_6};
+    for (int i = 0; i < 3; ++i) {
+        keys[i].type = keys[5 - i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = keys[5 - i].ki.wVk = chord[i];
+        keys[5 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+    }
+    SendInput(6, keys, sizeof(INPUT));
+    ASSERT_TRUE(WaitForTitle(designer.window, L"START.MENU* - Designer"));
+    Save(designer);
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"BKCOLOR"), L"(200,0,0)");
+    EXPECT_EQ(WrittenValue(file, L"BUTTON-002", L"POSITION"), L"(31,111,131,141)");
 }

@@ -6,6 +6,7 @@
 #include "DesignerSteps.h"
 #include "Driver.h"
 #include "Fixture.h"
+#include "MediumSteps.h"
 #include "MenuSteps.h"
 
 #include <windows.h>
@@ -28,13 +29,10 @@ using steps::Designer;
 using steps::ListLines;
 using steps::StartDesigner;
 using steps::TypeInto;
+using namespace medium_steps;
 
 namespace {
 
-// Control ids of the build-medium dialog.
-constexpr int kLoose = 1601, kPacked = 1602, kSingle = 1603, kFolder = 1604, kProtect = 1606,
-              kPassword = 1607, kConfirm = 1608, kForce = 1609, kStatus = 1610, kLog = 1611,
-              kOpenFolder = 1612, kAllFiles = 1630, kLauncher = 1640;
 // Control ids of the launcher window dialog.
 constexpr int kLauncherLabel = 1701, kLauncherInfo1 = 1702, kLauncherInfo2 = 1703,
               kLauncherStartDelay = 1706, kLauncherCloseDelay = 1707;
@@ -63,14 +61,6 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder) {
     return names;
 }
 
-// Clicks the middle of a dialog's control, as a user would.
-void ClickItem(HWND dialog, int id) {
-    const HWND control = GetDlgItem(dialog, id);
-    const SIZE size = driver::ClientSize(control);
-    driver::SendClick(control, std::min<LONG>(size.cx / 2, 6), size.cy / 2);
-    Sleep(200);
-}
-
 // Every file below a folder with its bytes, and every folder, by their paths.
 std::map<std::wstring, std::string> FolderState(const std::wstring& folder) {
     std::map<std::wstring, std::string> state;
@@ -92,70 +82,6 @@ bool HasLine(const std::vector<std::wstring>& lines, const std::wstring& line) {
 }
 
 } // namespace
-
-// Helpers to drive the build-medium dialog of the designer on a project's main page.
-
-// Ctrl+B: the build-medium dialog (captioned as the user interface's language has it).
-HWND OpenBuildMediumDialog(const Designer& designer,
-                           const std::wstring& caption = L"Build medium") {
-    driver::BringToFront(designer.window);
-    Chord(VK_CONTROL, 'B');
-    return driver::WaitForWindow(designer.process.Id(), caption);
-}
-
-struct MediumChoice {
-    int layout = kPacked; // kLoose, kPacked or kSingle
-    std::wstring folder;
-    std::wstring password; // with protect: typed into the first field
-    std::wstring confirm;  // and into the second
-    bool protect = false;
-    bool force = false;
-    bool allFiles = false;
-};
-
-// Fills the dialog in as a user would: clicks and typed text.
-void ChooseMediumOptions(HWND dialog, const MediumChoice& choice) {
-    driver::BringToFront(dialog);
-    ClickItem(dialog, choice.layout);
-    TypeInto(dialog, kFolder, choice.folder);
-    if (choice.protect) {
-        ClickItem(dialog, kProtect);
-        TypeInto(dialog, kPassword, choice.password);
-        TypeInto(dialog, kConfirm, choice.confirm);
-    }
-    if (choice.force)
-        ClickItem(dialog, kForce);
-    if (choice.allFiles)
-        ClickItem(dialog, kAllFiles);
-}
-
-struct BuildOutcome {
-    bool finished = false;     // the report shows (Open folder enabled)
-    HWND messageBox = nullptr; // or a message box came
-    std::wstring status;
-    std::vector<std::wstring> lines;
-};
-
-// Waits for the report of a build that was started, or a message box.
-BuildOutcome WaitForBuild(const Designer& designer, HWND dialog) {
-    BuildOutcome outcome;
-    for (int i = 0; i < 1200 && !outcome.finished && !outcome.messageBox; ++i) {
-        Sleep(100);
-        outcome.finished = IsWindowEnabled(GetDlgItem(dialog, kOpenFolder)) != FALSE;
-        for (HWND window : driver::WindowsOf(designer.process.Id()))
-            if (driver::IsMessageBox(window))
-                outcome.messageBox = window;
-    }
-    outcome.status = driver::ControlText(dialog, kStatus);
-    outcome.lines = ListLines(GetDlgItem(dialog, kLog));
-    return outcome;
-}
-
-// Clicks Build and waits for the report or a message box.
-BuildOutcome BuildInDialog(const Designer& designer, HWND dialog) {
-    ClickItem(dialog, IDOK);
-    return WaitForBuild(designer, dialog);
-}
 
 // Clicks Build into a folder that holds a medium, answers the question with answer (IDYES or
 // IDNO) and gives its text.

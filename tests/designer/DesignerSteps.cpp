@@ -49,6 +49,25 @@ void Click(HWND window, int x, int y) {
     driver::Drag(window, x, y, 0, 0);
 }
 
+void CtrlClick(HWND window, int x, int y) {
+    PointerTo(driver::OnScreen(window, x, y));
+    Sleep(100);
+    INPUT inputs[4] = {};
+    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[1].type = inputs[2].type = INPUT_MOUSE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(4, inputs, sizeof(INPUT));
+    Sleep(300);
+}
+
+void MenuKeys(UINT menu, UINT entry) {
+    driver::Chord(VK_MENU, menu);
+    driver::Chord(0, entry);
+}
+
 void ClickAt(POINT screen) {
     PointerTo(screen);
     Sleep(100);

@@ -32,6 +32,10 @@ std::wstring WrittenValue(const std::wstring& path, const std::wstring& section,
 void Click(HWND window, int x, int y);
 // A left click at a point of the screen.
 void ClickAt(POINT screen);
+// A click with Ctrl held at a client point, sent as one run of input at the pointer.
+void CtrlClick(HWND window, int x, int y);
+// Opens a menu of the menu bar by its Alt key and picks an entry by its letter.
+void MenuKeys(UINT menu, UINT entry);
 
 // Brings the window to the front and presses a key chord until its title reads as given (keys
 // can be lost on a busy machine); false when it never does.

@@ -389,10 +389,8 @@ void CMainWindow::OnCommand(int id) {
 }
 
 void CMainWindow::AddObject(ObjectKind kind) {
-    std::vector<std::pair<std::wstring, std::wstring>> keys;
-    if (kind == ObjectKind::Button || kind == ObjectKind::Static)
-        keys.push_back({L"TEXT", kind == ObjectKind::Button ? L"Button" : L"Text"});
-    if (editor_->AddObject(kind, KindRow(kind).newRect, keys) < 0)
+    // A new object takes its kind's own keys: a button its caption "Button" in its link.
+    if (editor_->AddObject(kind, KindRow(kind).newRect) < 0)
         MessageBoxW(hwnd_, LoadResourceString(IDS_NOT_ADDED).c_str(),
                     LoadResourceString(IDS_APP_NAME).c_str(), MB_OK | MB_ICONINFORMATION);
 }
