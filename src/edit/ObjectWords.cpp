@@ -44,11 +44,9 @@ std::wstring ObjectWordsOf(const CPageEditor& editor, int index, ObjectWords wor
     return link.Field(LinkKeyOf(words));
 }
 
-bool SetObjectWords(CPageEditor& editor, int index, ObjectWords words, const std::wstring& text) {
-    if (!Valid(editor, index) || !HasObjectWords(KindAt(editor, index), words))
-        return false;
-    if (text.find_first_of(L"\r\n") != std::wstring::npos)
-        return false;
+namespace {
+
+bool WriteObjectWords(CPageEditor& editor, int index, ObjectWords words, const std::wstring& text) {
     if (KindAt(editor, index) != ObjectKind::Button)
         return editor.SetProperty(index, kTextKey, text);
     CLinkEdit link(editor.Property(index, kLinkKey), editor.Property(index, kOptionKey));
@@ -58,4 +56,18 @@ bool SetObjectWords(CPageEditor& editor, int index, ObjectWords words, const std
     if (written.problem != LinkValueProblem::None)
         return false;
     return editor.SetProperty(index, kLinkKey, written.value);
+}
+
+} // namespace
+
+bool SetObjectWords(CPageEditor& editor, int index, ObjectWords words, const std::wstring& text) {
+    if (!Valid(editor, index) || !HasObjectWords(KindAt(editor, index), words))
+        return false;
+    if (text.find_first_of(L"\r\n") != std::wstring::npos)
+        return false;
+    // The step is named by the words, whichever key holds them.
+    editor.BeginGroup(words == ObjectWords::Caption ? ChangeName::Caption : ChangeName::Tooltip);
+    const bool written = WriteObjectWords(editor, index, words, text);
+    editor.EndGroup();
+    return written;
 }

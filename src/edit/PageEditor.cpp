@@ -176,6 +176,7 @@ void CPageEditor::Select(int index) {
 }
 
 void CPageEditor::ToggleSelected(int index) {
+    merging_ = false;
     if (index < 0 || static_cast<size_t>(index) >= objects_.size())
         return;
     EditorObject& object = objects_[static_cast<size_t>(index)];
@@ -190,6 +191,7 @@ void CPageEditor::ToggleSelected(int index) {
 void CPageEditor::SelectInside(const Rect& area, bool add) {
     const Rect band{std::min(area.left, area.right), std::min(area.top, area.bottom),
                     std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    merging_ = false;
     if (!add)
         ClearSelection();
     for (EditorObject& object : objects_) {
@@ -216,6 +218,7 @@ int CPageEditor::SelectNext() {
 }
 
 void CPageEditor::ClearSelection() {
+    merging_ = false;
     for (EditorObject& object : objects_)
         object.selected = false;
     selection_.clear();
@@ -243,6 +246,14 @@ bool CPageEditor::WriteRect(const std::wstring& section, const Rect& rect) {
 }
 
 bool CPageEditor::MoveSelection(int32_t dx, int32_t dy) {
+    return MoveSelectionAs(ChangeName::Move, dx, dy);
+}
+
+bool CPageEditor::NudgeSelection(int32_t dx, int32_t dy) {
+    return MoveSelectionAs(ChangeName::Nudge, dx, dy);
+}
+
+bool CPageEditor::MoveSelectionAs(ChangeName name, int32_t dx, int32_t dy) {
     if (drag_.active)
         EndDrag();
     std::vector<std::wstring> moved;
@@ -251,7 +262,7 @@ bool CPageEditor::MoveSelection(int32_t dx, int32_t dy) {
             WriteRect(object.section, Snapped(Shifted(object.position, dx, dy)));
             moved.push_back(object.section);
         }
-    return Commit(std::move(moved));
+    return Commit(name, std::move(moved));
 }
 
 bool CPageEditor::SetObjectRect(int index, const Rect& rect) {
@@ -271,8 +282,10 @@ bool CPageEditor::SetObjectRect(int index, const Rect& rect) {
         target.bottom =
             std::max(target.top + grid_.step, SnapDown(rect.bottom, grid_.bounds.top, grid_.step));
     }
+    const bool sameSize =
+        target.Width() == object.written.Width() && target.Height() == object.written.Height();
     WriteRect(object.section, target);
-    return Commit({object.section});
+    return Commit(sameSize ? ChangeName::Move : ChangeName::Resize, {object.section});
 }
 
 Rect CPageEditor::ResizedRect(const Rect& rect, Grip grip, int32_t dx, int32_t dy) const {
@@ -303,6 +316,7 @@ Rect CPageEditor::ResizedRect(const Rect& rect, Grip grip, int32_t dx, int32_t d
 void CPageEditor::BeginMove() {
     if (drag_.active)
         EndDrag();
+    merging_ = false;
     drag_ = DragState();
     drag_.active = true;
     for (const EditorObject& object : objects_)
@@ -313,6 +327,7 @@ void CPageEditor::BeginMove() {
 void CPageEditor::BeginResize(int index, Grip grip) {
     if (drag_.active)
         EndDrag();
+    merging_ = false;
     drag_ = DragState();
     drag_.active = true;
     drag_.resize = true;
@@ -361,7 +376,7 @@ bool CPageEditor::EndDrag() {
     document_.Revert(frames);
     for (const auto& [section, value] : ends)
         document_.Set(section, kPositionKey, value);
-    return Commit(std::move(moved));
+    return Commit(drag.resize ? ChangeName::Resize : ChangeName::Move, std::move(moved));
 }
 
 void CPageEditor::CancelDrag() {
@@ -382,7 +397,7 @@ bool CPageEditor::DeleteSelection() {
         EndDrag();
     for (const std::wstring& section : std::vector<std::wstring>(selection_))
         document_.RemoveSection(section);
-    return Commit();
+    return Commit(ChangeName::Delete);
 }
 
 ObjectClipboard CPageEditor::CopySelection() const {
@@ -415,7 +430,7 @@ int CPageEditor::FreeReachableNumber(ObjectKind kind) const {
     return -1;
 }
 
-std::wstring CPageEditor::NewSection(ObjectKind kind) {
+std::wstring CPageEditor::NewSection(ObjectKind kind) const {
     const ObjectKindRow& row = KindRow(kind);
     if (row.section)
         return document_.HasSection(row.section) ? std::wstring() : row.section;
@@ -463,6 +478,10 @@ bool CPageEditor::ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offs
 }
 
 bool CPageEditor::Paste(const ObjectClipboard& clipboard) {
+    return PasteAs(ChangeName::Paste, clipboard);
+}
+
+bool CPageEditor::PasteAs(ChangeName name, const ObjectClipboard& clipboard) {
     if (drag_.active)
         EndDrag();
     // The copies land where the originals were (on another page too), a grid step further for
@@ -488,11 +507,11 @@ bool CPageEditor::Paste(const ObjectClipboard& clipboard) {
     if (added.empty())
         return false;
     selection_ = added;
-    return CommitEdits(std::move(kept));
+    return CommitEdits(name, std::move(kept));
 }
 
 bool CPageEditor::DuplicateSelection() {
-    return Paste(CopySelection());
+    return PasteAs(ChangeName::Duplicate, CopySelection());
 }
 
 int CPageEditor::AddObject(ObjectKind kind, const Rect& rect, const KeyValues& overrides) {
@@ -511,7 +530,7 @@ int CPageEditor::AddObject(ObjectKind kind, const Rect& rect, const KeyValues& o
     if (!AddSectionChecked(kind, keys, section, kept))
         return -1;
     selection_ = {section};
-    CommitEdits(std::move(kept));
+    CommitEdits(ChangeName::Add, std::move(kept));
     return IndexOf(section);
 }
 
@@ -546,7 +565,7 @@ bool CPageEditor::SetProperty(int index, const std::wstring& key, const std::wst
         document_.RemoveKey(object.section, key);
     else if (!WriteValue(object.section, key, value))
         return false;
-    return Commit();
+    return Commit(ChangeName::Property);
 }
 
 bool CPageEditor::SetPageKey(const std::wstring& section, const std::wstring& key,
@@ -557,42 +576,121 @@ bool CPageEditor::SetPageKey(const std::wstring& section, const std::wstring& ke
         document_.RemoveKey(section, key);
     else if (!WriteValue(section, key, value))
         return false;
-    return Commit();
+    return Commit(ChangeName::PageProperties);
 }
 
 void CPageEditor::BeginGroup() {
-    ++groupDepth_;
+    if (drag_.active)
+        EndDrag();
+    merging_ = false;
+    groups_.push_back({group_.edits.size(), std::nullopt});
+}
+
+void CPageEditor::BeginGroup(ChangeName name) {
+    BeginGroup();
+    groups_.back().name = name;
 }
 
 void CPageEditor::EndGroup() {
-    if (groupDepth_ == 0 || --groupDepth_ > 0)
+    if (groups_.empty())
+        return;
+    if (drag_.active)
+        EndDrag();
+    const GroupLevel level = groups_.back();
+    groups_.pop_back();
+    // A named group's changes count as one of its name.
+    if (level.name) {
+        const auto own =
+            std::find_if(groupChanges_.begin(), groupChanges_.end(),
+                         [&](const auto& change) { return change.first >= level.start; });
+        if (own != groupChanges_.end()) {
+            groupChanges_.erase(own, groupChanges_.end());
+            groupChanges_.emplace_back(level.start, *level.name);
+        }
+    }
+    if (!groups_.empty())
         return;
     UndoStep group = std::move(group_);
     group_ = UndoStep();
-    if (!group.edits.empty())
-        PushUndo(std::move(group));
+    std::vector<std::pair<size_t, ChangeName>> changes;
+    changes.swap(groupChanges_);
+    if (group.edits.empty())
+        return;
+    group.name = changes.empty() ? ChangeName::Edit : changes.front().second;
+    for (const auto& change : changes)
+        if (change.second != group.name)
+            group.name = ChangeName::Edit;
+    PushUndo(std::move(group));
 }
 
-bool CPageEditor::Commit(std::vector<std::wstring> moved) {
-    return CommitEdits(document_.TakeEdits(), std::move(moved));
+void CPageEditor::CancelGroup() {
+    if (groups_.empty())
+        return;
+    if (drag_.active)
+        CancelDrag();
+    // Edits not yet committed (none between the editor's own calls) go first, being the latest.
+    document_.Revert(document_.TakeEdits());
+    const size_t start = groups_.back().start;
+    groups_.pop_back();
+    const std::vector<KeyFileEdit> cancelled(
+        group_.edits.begin() + static_cast<std::ptrdiff_t>(start), group_.edits.end());
+    group_.edits.resize(start);
+    groupChanges_.erase(std::find_if(groupChanges_.begin(), groupChanges_.end(),
+                                     [&](const auto& change) { return change.first >= start; }),
+                        groupChanges_.end());
+    merging_ = false;
+    if (!cancelled.empty()) {
+        document_.Revert(cancelled);
+        Replan();
+        ++revision_;
+    }
+    if (groups_.empty()) {
+        group_ = UndoStep();
+        groupChanges_.clear();
+    }
 }
 
-bool CPageEditor::CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved) {
+bool CPageEditor::Commit(ChangeName name, std::vector<std::wstring> moved) {
+    return CommitEdits(name, document_.TakeEdits(), std::move(moved));
+}
+
+bool CPageEditor::NudgeJoinsLast() const {
+    // A save just after the last nudge keeps it apart: the saved state stays one to go back to.
+    return merging_ && !undo_.empty() && undo_.back().name == ChangeName::Nudge &&
+           nudged_ == selection_ && savedDepth_ != static_cast<long long>(undo_.size());
+}
+
+bool CPageEditor::CommitEdits(ChangeName name, std::vector<KeyFileEdit> edits,
+                              std::vector<std::wstring> moved) {
     if (edits.empty())
         return false;
     UndoStep step;
+    step.name = name;
     step.movesOnly = !moved.empty();
     step.moved = std::move(moved);
     step.edits = std::move(edits);
     Refresh(step);
     ++revision_;
-    if (groupDepth_ > 0) {
+    if (!groups_.empty()) {
+        groupChanges_.emplace_back(group_.edits.size(), name);
         group_.edits.insert(group_.edits.end(), step.edits.begin(), step.edits.end());
         group_.moved.insert(group_.moved.end(), step.moved.begin(), step.moved.end());
         group_.movesOnly = group_.movesOnly && step.movesOnly;
+        merging_ = false;
+        return true;
+    }
+    if (name == ChangeName::Nudge && NudgeJoinsLast()) {
+        UndoStep& last = undo_.back();
+        last.edits.insert(last.edits.end(), step.edits.begin(), step.edits.end());
+        for (const std::wstring& section : step.moved)
+            if (std::find(last.moved.begin(), last.moved.end(), section) == last.moved.end())
+                last.moved.push_back(section);
+        last.movesOnly = last.movesOnly && step.movesOnly;
     } else {
         PushUndo(std::move(step));
     }
+    merging_ = name == ChangeName::Nudge;
+    nudged_ = selection_;
     return true;
 }
 
@@ -640,6 +738,14 @@ bool CPageEditor::CanRedo() const {
     return !redo_.empty();
 }
 
+ChangeName CPageEditor::UndoName() const {
+    return undo_.empty() ? ChangeName::Edit : undo_.back().name;
+}
+
+ChangeName CPageEditor::RedoName() const {
+    return redo_.empty() ? ChangeName::Edit : redo_.back().name;
+}
+
 bool CPageEditor::Undo() {
     return Replay(undo_, redo_, &CKeyFileDocument::Revert);
 }
@@ -652,6 +758,7 @@ bool CPageEditor::Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
                          void (CKeyFileDocument::*apply)(const std::vector<KeyFileEdit>&)) {
     if (drag_.active)
         EndDrag();
+    merging_ = false;
     if (from.empty())
         return false;
     UndoStep step = std::move(from.back());
@@ -664,14 +771,44 @@ bool CPageEditor::Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
 }
 
 bool CPageEditor::IsModified() const {
-    return savedDepth_ != static_cast<long long>(undo_.size());
+    // Edits in an open group count too: a dialog that changes the page live shows it changed.
+    return savedDepth_ != static_cast<long long>(undo_.size()) || !group_.edits.empty();
 }
 
 FileReplaceResult CPageEditor::Save(const std::wstring& path) {
     if (drag_.active)
         EndDrag();
+    merging_ = false;
     const FileReplaceResult error = document_.Save(path);
     if (error == FileReplaceResult::kReplaced)
         savedDepth_ = static_cast<long long>(undo_.size());
     return error;
+}
+
+bool CPageEditor::TakeFileChange(const CKeyFileDocument& file, ChangeName name) {
+    if (drag_.active)
+        CancelDrag();
+    if (IsModified() || !groups_.empty())
+        return false;
+    const std::vector<KeyFileLine>& mine = document_.Lines();
+    const std::vector<KeyFileLine>& theirs = file.Lines();
+    // Only the lines between what both begin and end with change: a small step.
+    size_t head = 0;
+    while (head < mine.size() && head < theirs.size() && mine[head] == theirs[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < mine.size() - head && tail < theirs.size() - head &&
+           mine[mine.size() - 1 - tail] == theirs[theirs.size() - 1 - tail])
+        ++tail;
+    if (head == mine.size() && head == theirs.size())
+        return false;
+    document_.ReplaceLines(
+        head, mine.size() - head - tail,
+        std::vector<KeyFileLine>(theirs.begin() + static_cast<std::ptrdiff_t>(head),
+                                 theirs.end() - static_cast<std::ptrdiff_t>(tail)));
+    if (!Commit(name))
+        return false;
+    merging_ = false;
+    savedDepth_ = static_cast<long long>(undo_.size());
+    return true;
 }

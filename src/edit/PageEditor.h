@@ -1,10 +1,11 @@
 #pragma once
 // The editing model of one menu page: its objects as the menu makes them (through the page plan),
 // the selection, moving and resizing with the page's grid, adding, deleting, copying and setting
-// keys, each change one undo step. Every change goes straight into the page's key file document,
-// so the page plan, the painter and a save always see the page as edited.
+// keys, each change one named undo step. Every change goes straight into the page's key file
+// document, so the page plan, the painter and a save always see the page as edited.
 #include "base/Geometry.h"
 #include "edit/Arrangement.h"
+#include "edit/ChangeName.h"
 #include "model/CGrid.h"
 #include "model/KeyFileDocument.h"
 #include "model/Kinds.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,7 +72,7 @@ public:
     // holds it), or -1.
     int HitTest(int32_t x, int32_t y) const;
 
-    // Selection; none of these is an undo step.
+    // Selection; none of these is an undo step (each ends a run of nudges).
     void Select(int index);         // only this one; -1 clears
     void ToggleSelected(int index); // Ctrl+click
     // The objects whose position lies wholly inside the rectangle (a rubber band); add keeps the
@@ -89,6 +91,11 @@ public:
     // Moves the selected objects that are not locked by (dx, dy); with snapping on, each one's
     // corner goes to the grid.
     bool MoveSelection(int32_t dx, int32_t dy);
+    // The same from the arrow keys: nudges of one selection in a row are one undo step, until
+    // anything else happens to the page or the selection (StopMerging, for the caller's own
+    // commands).
+    bool NudgeSelection(int32_t dx, int32_t dy);
+    void StopMerging() { merging_ = false; }
     // Gives an object a new written rectangle (unless it is locked); snapped when snapping is on.
     bool SetObjectRect(int index, const Rect& rect);
     // The rectangle a grip drag by (dx, dy) makes of rect: the grip's edges follow, the others
@@ -124,6 +131,9 @@ public:
     // object) are not written; false when none could be added.
     bool Paste(const ObjectClipboard& clipboard);
     bool DuplicateSelection();
+    // Whether the page has a section left for a new object of the kind that the menu's scan
+    // still reaches (a second tooltip object has none).
+    bool CanAdd(ObjectKind kind) const { return !NewSection(kind).empty(); }
     // A new object of a kind at the rectangle with default keys (the overrides replace or add
     // keys), selected; returns its index, or -1 when the menu would not make it.
     int AddObject(ObjectKind kind, const Rect& rect,
@@ -146,16 +156,33 @@ public:
     bool SetPageKey(const std::wstring& section, const std::wstring& key,
                     const std::wstring& value);
 
-    // Several changes as one undo step: everything between the outermost Begin and End.
+    // Several changes as one undo step: everything between the outermost Begin and End. The
+    // step takes the outermost name given; without one, the name its changes share (Edit when
+    // they differ). A group named inside another one counts as one change of that name.
     void BeginGroup();
+    void BeginGroup(ChangeName name);
     void EndGroup();
+    // Ends the innermost group by taking back what was changed in it (a cancelled dialog): the
+    // page is as it was at its Begin, and nothing is recorded, to undo or to redo.
+    void CancelGroup();
+    bool InGroup() const { return !groups_.empty(); }
 
     bool CanUndo() const;
     bool CanRedo() const;
+    // What Undo and Redo would take back or make again (Edit when there is nothing).
+    ChangeName UndoName() const;
+    ChangeName RedoName() const;
     bool Undo();
     bool Redo();
 
-    // Changed since the last save (or the opening); clean again when undo or redo reaches it.
+    // The page's file was changed by a project command (a page added, renamed, removed) after
+    // the page had been saved: its lines become the page's as one undo step of that name, and
+    // that state is the saved one. False, and nothing changes, while the page has unsaved
+    // changes or a group is open, or when the file holds the page's lines already.
+    bool TakeFileChange(const CKeyFileDocument& file, ChangeName name);
+
+    // Changed since the last save (or the opening), an open group's changes too; clean again
+    // when undo or redo reaches it.
     bool IsModified() const;
     // Saves the document atomically and marks this state as saved.
     FileReplaceResult Save(const std::wstring& path);
@@ -178,6 +205,7 @@ private:
     // One undo step: the document's edits, and when they only moved or sized objects, which
     // ones (then their rectangles are read again instead of planning the whole page anew).
     struct UndoStep {
+        ChangeName name = ChangeName::Edit;
         std::vector<KeyFileEdit> edits;
         std::vector<std::wstring> moved;
         bool movesOnly = true;
@@ -185,9 +213,14 @@ private:
     // Closes a change: its edits become one undo step (or join the open group), then the page
     // is planned again, or only the moved objects' rectangles are read again. False when there
     // were no edits.
-    bool Commit(std::vector<std::wstring> moved = {});
-    bool CommitEdits(std::vector<KeyFileEdit> edits, std::vector<std::wstring> moved = {});
+    bool Commit(ChangeName name = ChangeName::Property, std::vector<std::wstring> moved = {});
+    bool CommitEdits(ChangeName name, std::vector<KeyFileEdit> edits,
+                     std::vector<std::wstring> moved = {});
     void PushUndo(UndoStep step);
+    // Whether a nudge now joins the last undo step.
+    bool NudgeJoinsLast() const;
+    bool MoveSelectionAs(ChangeName name, int32_t dx, int32_t dy);
+    bool PasteAs(ChangeName name, const ObjectClipboard& clipboard);
     // Undo and redo: takes the last step of from, applies its edits (backwards or forwards) and
     // puts it on to.
     bool Replay(std::vector<UndoStep>& from, std::vector<UndoStep>& to,
@@ -202,7 +235,7 @@ private:
     bool ClipboardLiesAt(const ObjectClipboard& clipboard, int32_t offset) const;
     bool Restack(bool toFront);
     int FreeReachableNumber(ObjectKind kind) const;
-    std::wstring NewSection(ObjectKind kind);
+    std::wstring NewSection(ObjectKind kind) const;
     // Writes a new object's section and keeps it only when the menu makes the object.
     bool AddSectionChecked(ObjectKind kind,
                            const std::vector<std::pair<std::wstring, std::wstring>>& keys,
@@ -218,8 +251,18 @@ private:
 
     std::vector<UndoStep> undo_;
     std::vector<UndoStep> redo_;
-    int groupDepth_ = 0;
+    // The open groups, outermost first: where each one's edits begin in group_, and its name.
+    struct GroupLevel {
+        size_t start = 0;
+        std::optional<ChangeName> name;
+    };
+    std::vector<GroupLevel> groups_;
     UndoStep group_;
+    // The changes in the open group: where each one's edits begin, and its name.
+    std::vector<std::pair<size_t, ChangeName>> groupChanges_;
+    // The last undo step is a nudge that the next one of the same selection joins.
+    bool merging_ = false;
+    std::vector<std::wstring> nudged_;
     // The undo depth at the last save; -1 when that state can no longer be reached.
     long long savedDepth_ = 0;
     DragState drag_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 void CPageEditor::SelectAll() {
+    merging_ = false;
     for (EditorObject& object : objects_)
         if (!object.selected) {
             object.selected = true;
@@ -46,7 +47,7 @@ bool CPageEditor::Arrange(Arrangement arrangement) {
         WriteRect(object.section, arranged[i]);
         moved.push_back(object.section);
     }
-    return Commit(std::move(moved));
+    return Commit(ChangeNameOf(arrangement), std::move(moved));
 }
 
 bool CPageEditor::Restack(bool toFront) {
@@ -95,5 +96,5 @@ bool CPageEditor::Restack(bool toFront) {
     }
     // The selection follows the objects to their new sections.
     selection_ = selected;
-    return Commit();
+    return Commit(toFront ? ChangeName::BringToFront : ChangeName::SendToBack);
 }

@@ -218,8 +218,11 @@ bool SetSelectionRow(CPageEditor& editor, const std::vector<int>& objects, const
         changed = changed || set;
         refused = refused || !set;
     }
-    editor.EndGroup();
-    if (refused && changed)
-        editor.Undo();
+    // One object that cannot take the value leaves all of them as they were, with nothing to
+    // redo.
+    if (refused)
+        editor.CancelGroup();
+    else
+        editor.EndGroup();
     return changed && !refused;
 }

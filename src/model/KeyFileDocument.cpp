@@ -484,6 +484,14 @@ void CKeyFileDocument::Replace(size_t at, size_t count, std::vector<KeyFileLine>
         pending_.push_back(std::move(edit));
 }
 
+void CKeyFileDocument::ReplaceLines(size_t at, size_t count, std::vector<KeyFileLine> lines) {
+    at = std::min(at, lines_.size());
+    count = std::min(count, lines_.size() - at);
+    if (count == 0 && lines.empty())
+        return;
+    Replace(at, count, std::move(lines), true);
+}
+
 void CKeyFileDocument::Revert(const std::vector<KeyFileEdit>& edits) {
     for (auto it = edits.rbegin(); it != edits.rend(); ++it)
         Replace(it->at, it->inserted.size(), it->removed, false);

@@ -94,6 +94,9 @@ public:
     // Adds an empty section at the end of the file; false when there is one of that name or the
     // name is not valid.
     bool AddSection(const std::wstring& section);
+    // Replaces count lines from at (as far as there are) by lines: a file that changed elsewhere
+    // taken over as one edit.
+    void ReplaceLines(size_t at, size_t count, std::vector<KeyFileLine> lines);
 
     // The page as the menu reads it, as a text for CProfile::OpenText, whose reader is strict
     // (exact case, no blanks): every first section and its first keys, names in the case the

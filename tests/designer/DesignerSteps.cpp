@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 namespace steps {
@@ -175,6 +176,52 @@ std::vector<std::wstring> ListLines(HWND list) {
         lines.push_back(line);
     }
     return lines;
+}
+
+namespace {
+
+bool PopupShown(DWORD processId) {
+    for (HWND window : driver::WindowsOf(processId)) {
+        wchar_t className[16] = L"";
+        GetClassNameW(window, className, 16);
+        if (wcscmp(className, L"#32768") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::wstring> HighlightedCommands(HWND window, DWORD processId, UINT menuKey,
+                                              size_t count) {
+    const HWND status = GetDlgItem(window, 1004); // IDC_STATUS
+    std::vector<std::wstring> said;
+    for (int attempt = 0; attempt < 3 && said.empty(); ++attempt) {
+        driver::BringToFront(window);
+        const std::wstring before = driver::ControlText(status);
+        Chord(VK_MENU, menuKey);
+        std::wstring last = before;
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0)
+                Chord(0, VK_DOWN);
+            std::wstring now = driver::ControlText(status);
+            for (int wait = 0; wait < 60 && (now == last || now.empty()); ++wait) {
+                Sleep(50);
+                now = driver::ControlText(status);
+            }
+            if (now == last || now.empty())
+                break;
+            said.push_back(now);
+            last = now;
+        }
+        // The popup, then the menu bar.
+        for (int i = 0; i < 2; ++i)
+            Chord(0, VK_ESCAPE);
+        for (int i = 0; i < 100 && PopupShown(processId); ++i)
+            Sleep(50);
+    }
+    said.resize(count, L"(not highlighted)");
+    return said;
 }
 
 } // namespace steps

@@ -58,6 +58,13 @@ void TypeInto(HWND dialog, int id, const std::wstring& text);
 // The lines of a list box of another process.
 std::vector<std::wstring> ListLines(HWND list);
 
+// Opens a popup of the menu bar by its Alt key and goes down its commands with the Down key, as a
+// person does, and closes it again with Escape: what the status bar says of each of the first
+// count commands highlighted (the designer names a highlighted command there, and says when it is
+// greyed); "(not highlighted)" for those it did not reach.
+std::vector<std::wstring> HighlightedCommands(HWND window, DWORD processId, UINT menuKey,
+                                              size_t count);
+
 // The designer's settings (recent projects, last folders) go to %APPDATA%: the test's own for the
 // scope, for the designers started in it.
 class ScopedAppData {

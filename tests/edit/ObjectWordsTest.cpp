@@ -45,9 +45,12 @@ TEST(ObjectWords, ButtonWordsLiveInsideItsLinkAndTheRestStaysAsWritten) {
     EXPECT_EQ(editor.Property(text, L"TEXT"), L"Welcome");
     EXPECT_EQ(ObjectWordsOf(editor, button, ObjectWords::Tooltip), L"Opens the manual");
 
-    // Three steps, and undo takes the caption back to what was written.
+    // Three steps named by their words, and undo takes the caption back to what was written.
+    EXPECT_EQ(editor.UndoName(), ChangeName::Caption);
     ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.UndoName(), ChangeName::Tooltip);
     ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.UndoName(), ChangeName::Caption);
     EXPECT_EQ(ObjectWordsOf(editor, button, ObjectWords::Tooltip), L"");
     ASSERT_TRUE(editor.Undo());
     EXPECT_EQ(ObjectWordsOf(editor, button, ObjectWords::Caption), L"Old");

@@ -178,6 +178,11 @@ TEST(PropertyGrid, ChangeReachesEveryObjectInOneUndoStep) {
     EXPECT_FALSE(SetSelectionRow(editor, all, {GridRowKind::Caption, L""}, L"a\u00A6b"));
     EXPECT_EQ(editor.Property(all[2], L"TEXT"), L"Hello");
     EXPECT_EQ(ObjectWordsOf(editor, all[0], ObjectWords::Caption), L"One");
+    EXPECT_FALSE(editor.CanUndo());
+    // Nothing of the refused change waits to be redone: redo brings the colour back.
+    ASSERT_TRUE(editor.Redo());
+    EXPECT_EQ(editor.Property(all[1], L"TEXTCOLOR"), L"(9,9,9)");
+    EXPECT_EQ(editor.Property(all[2], L"TEXT"), L"Hello");
     EXPECT_FALSE(SetSelectionRow(editor, {all[0]}, {GridRowKind::Action, L"LINK"}, L"FUNC=EXIT"));
 }
 

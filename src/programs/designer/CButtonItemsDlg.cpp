@@ -9,16 +9,17 @@ CButtonItemsDlg::CButtonItemsDlg(UINT templateId, DialogTexts texts, CPageEditor
 
 void CButtonItemsDlg::WriteAndEnd(const std::function<ItemTableError(bool& written)>& write,
                                   bool (*giveOption)(CPageEditor& editor, int object)) {
-    editor_.BeginGroup();
+    editor_.BeginGroup(ChangeName::Items);
     bool written = false;
     const ItemTableError error = write(written);
     if (error == ItemTableError::kNone && giveOption_)
         written = giveOption(editor_, object_) || written;
-    editor_.EndGroup();
     if (error != ItemTableError::kNone) {
+        editor_.CancelGroup();
         ShowItemTableError(Hwnd(), error, L"");
         return;
     }
+    editor_.EndGroup();
     changed_ = written;
     CDialog::OnOK();
 }

@@ -106,7 +106,7 @@ bool CMainWindow::OnCreate() {
     properties_.SetKeyNames(
         ReadViewSettings(Files(), DesignerSettingsFile(kViewSettings)).keyNames);
     CheckMenuItem(GetMenu(hwnd_), IDM_VIEW_KEY_NAMES, properties_.KeyNames() ? MF_CHECKED : 0);
-    status_.SetParts({180, 280, -1});
+    SetStatusParts();
     return true;
 }
 
@@ -173,7 +173,12 @@ bool CMainWindow::PreTranslate(MSG& message) {
     GetClassNameW(GetFocus(), className, 16);
     if (_wcsicmp(className, L"EDIT") == 0)
         return false;
-    return accelerators_ && TranslateAcceleratorW(hwnd_, accelerators_, &message);
+    if (!accelerators_)
+        return false;
+    // A key's command is greyed as its menu item would be: then the key does nothing.
+    if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN)
+        UpdateMenuItems(GetMenu(hwnd_));
+    return TranslateAcceleratorW(hwnd_, accelerators_, &message);
 }
 
 LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,6 +217,9 @@ LRESULT CMainWindow::WindowMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_MENUSELECT:
+        OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return 0;
     case WM_INITMENUPOPUP:
         OnMenuPopup(reinterpret_cast<HMENU>(wParam));
@@ -300,8 +308,10 @@ void CMainWindow::OnCommand(int id) {
         ShowGuide();
         return;
     }
-    if (!editor_)
+    if (!editor_ || !CanRun(id))
         return;
+    // Nudges merge only while nothing else is done in between.
+    editor_->StopMerging();
     if (id == IDM_ADD_POPUP_BUTTON || id == IDM_ADD_LISTBOX_BUTTON) {
         AddItemsButton(id == IDM_ADD_POPUP_BUTTON);
         Refresh();
@@ -334,7 +344,9 @@ void CMainWindow::OnCommand(int id) {
     case IDM_EDIT_CUT:
         if (!editor_->Selection().empty()) {
             clipboard_ = editor_->CopySelection();
+            editor_->BeginGroup(ChangeName::Cut);
             editor_->DeleteSelection();
+            editor_->EndGroup();
         }
         break;
     case IDM_EDIT_SELECT_ALL:
@@ -453,6 +465,10 @@ void CMainWindow::UpdateTitle() {
         SetWindowTextW(hwnd_, title.c_str());
 }
 
+void CMainWindow::SetStatusParts() {
+    status_.SetParts({180, 280, -1});
+}
+
 void CMainWindow::UpdateStatus() {
     std::wstring pointer;
     if (pointer_.x >= 0 && pointer_.y >= 0)
@@ -553,7 +569,7 @@ void CMainWindow::OnFindingActivated() {
     Refresh();
 }
 
-bool CMainWindow::SaveAll() {
+bool CMainWindow::SaveAll(bool check) {
     for (const std::unique_ptr<OpenPage>& open : openPages_) {
         if (!open->editor->IsModified())
             continue;
@@ -571,7 +587,8 @@ bool CMainWindow::SaveAll() {
         pages_->Scan();
         FillPagesList();
     }
-    CheckFindings(false);
+    if (check)
+        CheckFindings(false);
     Refresh();
     return true;
 }

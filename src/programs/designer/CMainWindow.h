@@ -62,6 +62,8 @@ private:
     // The property grid names its rows by their keys (or in words); remembered for next time.
     void ShowKeyNames(bool on);
     void UpdateStatus();
+    // The pointer's place, the zoom and the selection.
+    void SetStatusParts();
     // Starts a check of the project; the list says so until its findings arrive. A check after a
     // page is shown says when the checker cannot read that page as one.
     void CheckFindings(bool reportUnreadable);
@@ -88,8 +90,9 @@ private:
     void OnPageCommand(int id);
     // The sub pages' names as SUBMENU links write them, for choosers.
     std::vector<std::wstring> PageNames() const;
-    // Saves every changed page; false (having said why) when one could not be saved.
-    bool SaveAll();
+    // Saves every changed page (and checks the project again, when asked); false (having said
+    // why) when one could not be saved.
+    bool SaveAll(bool check = true);
     // The pages list: filled from the project's pages, the shown one selected.
     void FillPagesList();
     void OnPagesListChanged();
@@ -106,8 +109,11 @@ private:
     bool SaveBeforeProjectChange();
     // Lets go of every opened page's editor, renderer and canvas (before the pages change).
     void ForgetOpenPages();
-    // Drops every open page and shows the one of that name (the main page when it is gone).
-    void ReloadPages(const std::wstring& show);
+    // After a page command changed the project's files: every open page takes its file's new
+    // lines as one undo step of that name (a renamed page its new file first), a page whose file
+    // is gone is dropped, and the page of that name (else the main page) is shown.
+    void TakePageChange(ChangeName name, const std::wstring& renamedFrom,
+                        const std::wstring& renamedTo, const std::wstring& show);
     // The page shown, when it is a sub page; the main page is said to stay as it is.
     bool ShownSubPage(ProjectPage& page);
     void AddPage();
@@ -125,9 +131,14 @@ private:
     void EditItems();
     // The Arrange menu's commands; false for any other command.
     bool Arrange(int command);
-    // Greys the arrangements that the selection has too few objects for, when the popup is the
-    // Arrange menu.
-    void GreyArrangeItems(HMENU popup);
+    // The commands' table (CMainWindowCommands.cpp): whether a command can act now.
+    bool CanRun(int id) const;
+    // Greys the menu's commands that cannot act (its popups' too) and says what Undo and Redo
+    // would do.
+    void UpdateMenuItems(HMENU menu);
+    // The status bar names the menu command highlighted (and says when it is greyed); the
+    // pointer's place comes back when the menu closes.
+    void OnMenuSelect(UINT id, UINT flags, HMENU menu);
     // Page properties and the menu's access settings (CMainWindowSettings.cpp).
     void EditPageProperties();
     void EditAccess();

@@ -59,9 +59,9 @@ void CMainWindow::EditLink() {
                      [&](const LinkDialogPage& page) { return EqualsNoCase(page.name, current); }))
         pages.push_back({current, !pages_}); // unknown without a list of pages
 
-    // Everything the dialog changes, the items too, is one undo step; Cancel takes it back.
-    const uint64_t before = editor_->Revision();
-    editor_->BeginGroup();
+    // Everything the dialog changes, the items too, is one undo step; Cancel takes it back and
+    // leaves nothing to redo.
+    editor_->BeginGroup(ChangeName::Link);
     CLinkDialog dialog(link, std::move(pages), document_ ? document_->MainPage().Folder() : L"",
                        [&](HWND owner, const CLinkEdit& edited) {
                            // The items dialog edits what the option makes: a popup or a list.
@@ -82,8 +82,9 @@ void CMainWindow::EditLink() {
         else
             MessageBeep(MB_ICONWARNING);
     }
-    editor_->EndGroup();
-    if (!taken && editor_->Revision() != before)
-        editor_->Undo();
+    if (taken)
+        editor_->EndGroup();
+    else
+        editor_->CancelGroup();
     Refresh();
 }

@@ -1,5 +1,7 @@
 // The project's pages: the pages list, switching pages (each keeps its editor for the session),
-// saving them all, and adding, renaming, removing and duplicating pages.
+// saving them all, and adding, renaming, removing and duplicating pages. Those change files on
+// disk after every changed page was saved; each open page whose file they changed takes the new
+// lines as an undo step, so that no page loses its history.
 #include "programs/designer/CMainWindow.h"
 
 #include "base/PathUtil.h"
@@ -166,12 +168,14 @@ std::wstring CMainWindow::ChangedPageNames() const {
 
 bool CMainWindow::SaveBeforeProjectChange() {
     const std::wstring changed = ChangedPageNames();
-    if (changed.empty())
-        return true;
-    if (ShowMessage(hwnd_, Format(IDS_PAGE_SAVE_FIRST, changed), MB_OKCANCEL | MB_ICONQUESTION) !=
-        IDOK)
+    if (!changed.empty() && (ShowMessage(hwnd_, Format(IDS_PAGE_SAVE_FIRST, changed),
+                                         MB_OKCANCEL | MB_ICONQUESTION) != IDOK ||
+                             !SaveAll(false)))
         return false;
-    return SaveAll();
+    // A check still reading the project's files would keep them from being replaced; the page
+    // shown after the change is checked anew.
+    findingsCheck_.WaitForAll();
+    return true;
 }
 
 void CMainWindow::ForgetOpenPages() {
@@ -183,8 +187,30 @@ void CMainWindow::ForgetOpenPages() {
     openPages_.clear();
 }
 
-void CMainWindow::ReloadPages(const std::wstring& show) {
-    ForgetOpenPages();
+void CMainWindow::TakePageChange(ChangeName name, const std::wstring& renamedFrom,
+                                 const std::wstring& renamedTo, const std::wstring& show) {
+    canvas_.SetPage(nullptr, nullptr);
+    properties_.Clear();
+    editor_ = nullptr;
+    renderer_ = nullptr;
+    pageFile_.clear();
+    const std::wstring& folder = document_->MainPage().Folder();
+    for (auto it = openPages_.begin(); it != openPages_.end();) {
+        OpenPage& open = **it;
+        if (!renamedFrom.empty() && EqualsNoCase(open.file, renamedFrom)) {
+            open.file = renamedTo;
+            if (open.page)
+                open.page->Read(open.file, folder);
+        }
+        // A page whose file is gone (removed) goes with it.
+        CKeyFileDocument file;
+        if (!file.Load(open.file)) {
+            it = openPages_.erase(it);
+            continue;
+        }
+        open.editor->TakeFileChange(file, name);
+        ++it;
+    }
     pages_->Scan();
     const int index = pages_->IndexOf(show);
     if (index < 0 || !ShowPage(static_cast<size_t>(index)))
@@ -192,6 +218,7 @@ void CMainWindow::ReloadPages(const std::wstring& show) {
 }
 
 void CMainWindow::ReportPageError(const std::wstring& name, PageError error) {
+    CheckFindings(false); // the pages saved before are checked all the same
     ShowMessage(hwnd_, Format(IDS_PAGE_FAILED, name, LoadResourceString(PageErrorText(error))),
                 MB_OK | MB_ICONERROR);
 }
@@ -226,7 +253,7 @@ void CMainWindow::AddPage() {
         ReportPageError(dialog.Name(), change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::AddPage, L"", L"", change.file);
 }
 
 bool CMainWindow::ShownSubPage(ProjectPage& page) {
@@ -253,7 +280,7 @@ void CMainWindow::RenamePage() {
         ReportPageError(page.name, change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::RenamePage, page.file, change.file, change.file);
 }
 
 void CMainWindow::RemovePage() {
@@ -280,7 +307,7 @@ void CMainWindow::RemovePage() {
         ReportPageError(page.name, change.error);
         return;
     }
-    ReloadPages(project_.pageFile);
+    TakePageChange(ChangeName::RemovePage, L"", L"", project_.pageFile);
 }
 
 void CMainWindow::DuplicatePage() {
@@ -293,5 +320,5 @@ void CMainWindow::DuplicatePage() {
         ReportPageError(name, change.error);
         return;
     }
-    ReloadPages(change.file);
+    TakePageChange(ChangeName::DuplicatePage, L"", L"", change.file);
 }

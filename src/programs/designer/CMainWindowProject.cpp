@@ -92,7 +92,7 @@ void CMainWindow::NewProject() {
 }
 
 void CMainWindow::OnMenuPopup(HMENU popup) {
-    GreyArrangeItems(popup);
+    UpdateMenuItems(popup);
     if (!IsRecentPopup(popup))
         return;
     while (GetMenuItemCount(popup) > 0)

@@ -12,6 +12,8 @@
 #include "programs/designer/ResourceText.h"
 #include "programs/designer/resource.h"
 
+#include <functional>
+
 namespace {
 
 using PageSections::kAccess;
@@ -52,24 +54,20 @@ std::vector<PageKeyChange> AccessChanges(const AccessSettings& from, const Acces
     return changes;
 }
 
-// Writes the changes as one undo step; true when the page has written them.
-bool WriteChanges(CPageEditor& editor, const std::vector<PageKeyChange>& changes) {
-    const uint64_t before = editor.Revision();
-    editor.BeginGroup();
+// Writes the changes as one undo step of that name. A key that did not take (the page read
+// again differs: missed gives what differs) takes back the others, and is named.
+void WriteChanges(HWND owner, CPageEditor& editor, ChangeName name,
+                  const std::vector<PageKeyChange>& changes,
+                  const std::function<std::vector<PageKeyChange>()>& missedChanges) {
+    editor.BeginGroup(name);
     for (const PageKeyChange& change : changes)
         editor.SetPageKey(change.section, change.key, change.value);
-    editor.EndGroup();
-    return editor.Revision() != before;
-}
-
-// A key that did not take (the page read again differs) takes back the step that wrote the
-// others, and is named.
-void TakeBackMissed(HWND owner, CPageEditor& editor, bool wrote,
-                    const std::vector<PageKeyChange>& missed) {
-    if (missed.empty())
+    const std::vector<PageKeyChange> missed = missedChanges();
+    if (missed.empty()) {
+        editor.EndGroup();
         return;
-    if (wrote)
-        editor.Undo();
+    }
+    editor.CancelGroup();
     const PageKeyChange& first = missed.front();
     const bool apart = !StoresHexPairs(editor.Document()) && !ValueReadsAlike(first.value);
     ShowMessage(owner, Format(apart ? IDS_VALUE_READS_APART : IDS_SETTINGS_NOT_WRITTEN, first.key),
@@ -89,10 +87,11 @@ void CMainWindow::EditPageProperties() {
     if (dialog.DoModal(hwnd_) != IDOK)
         return;
     const PageProperties& wanted = dialog.Result();
-    const bool wrote = WriteChanges(*editor_, PagePropertyChanges(current, wanted));
-    TakeBackMissed(
-        hwnd_, *editor_, wrote,
-        PagePropertyChanges(ReadPageProperties(editor_->Document().ProfileText()), wanted));
+    WriteChanges(hwnd_, *editor_, ChangeName::PageProperties, PagePropertyChanges(current, wanted),
+                 [&] {
+                     return PagePropertyChanges(
+                         ReadPageProperties(editor_->Document().ProfileText()), wanted);
+                 });
     Refresh();
 }
 
@@ -108,7 +107,7 @@ void CMainWindow::EditAccess() {
     if (dialog.DoModal(hwnd_) != IDOK)
         return;
     const AccessSettings& wanted = dialog.Result();
-    const bool wrote = WriteChanges(*editor_, AccessChanges(current, wanted));
-    TakeBackMissed(hwnd_, *editor_, wrote, AccessChanges(ReadAccess(*editor_), wanted));
+    WriteChanges(hwnd_, *editor_, ChangeName::Access, AccessChanges(current, wanted),
+                 [&] { return AccessChanges(ReadAccess(*editor_), wanted); });
     Refresh();
 }

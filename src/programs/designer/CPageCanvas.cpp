@@ -485,16 +485,16 @@ bool CPageCanvas::OnKeyDown(UINT key) {
     const int step = KeyDown(VK_SHIFT) ? std::max(1, editor_->Grid().step) : 1;
     switch (key) {
     case VK_LEFT:
-        Notify(editor_->MoveSelection(-step, 0));
+        Notify(editor_->NudgeSelection(-step, 0));
         return true;
     case VK_RIGHT:
-        Notify(editor_->MoveSelection(step, 0));
+        Notify(editor_->NudgeSelection(step, 0));
         return true;
     case VK_UP:
-        Notify(editor_->MoveSelection(0, -step));
+        Notify(editor_->NudgeSelection(0, -step));
         return true;
     case VK_DOWN:
-        Notify(editor_->MoveSelection(0, step));
+        Notify(editor_->NudgeSelection(0, step));
         return true;
     case VK_TAB:
         editor_->SelectNext();

@@ -1,6 +1,6 @@
 #pragma once
 // Resource ids of the designer's help: its command line and its file dialogs' titles and filters:
-// strings 850-899; the designer's guide: strings and its document 1950-1999.
+// strings 850-899; the designer's guide: its strings 3460-3469 and its document 1960.
 
 // The command line.
 #define IDS_USAGE 850
@@ -20,6 +20,6 @@
 #define IDS_KIND_FILTER_FILES 865
 
 // The designer's guide (docs/designer.md); its pictures are named by their files (BuiltInHelp.h).
-#define IDS_GUIDE_CAPTION 1950
-#define IDS_GUIDE_MISSING 1951
+#define IDS_GUIDE_CAPTION 3460
+#define IDS_GUIDE_MISSING 3461
 #define IDR_DESIGNER_GUIDE 1960

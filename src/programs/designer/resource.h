@@ -27,6 +27,15 @@
 #define IDS_SAVE_CANNOT_REPLACE 217
 #define IDS_VALUE_HOLDS_KEY 231
 
+// Undo and redo in the Edit menu, and the names of the undo steps (IDS_CHANGE_FIRST + the
+// ChangeName's place): 1900-1999.
+#define IDS_UNDO 1900
+#define IDS_UNDO_NAMED 1901
+#define IDS_REDO 1902
+#define IDS_REDO_NAMED 1903
+#define IDS_COMMAND_GREYED 1904
+#define IDS_CHANGE_FIRST 1920
+
 // Commands of the menu bar and the keys.
 #define IDM_FILE_OPEN 40001
 #define IDM_FILE_SAVE 40002
