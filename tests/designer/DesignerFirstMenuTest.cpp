@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using driver::Chord;
 using driver::WaitForTitle;
@@ -180,6 +181,18 @@ TEST(DesignerFirstMenu, FromTemplateToAPackedMediumByRealInput) {
     EXPECT_EQ(WrittenValue(main, L"BUTTON-005", L"LINK"),
               L"LINKTEXT=More\u00A6FUNC=SUBMENU\u00A6DOC_FILE=More.MENU\u00A6");
     EXPECT_EQ(WrittenValue(main, L"SUBMENUS", L"SUBMENU-000"), L"More.MENU");
+
+    // The third one's link editor, a function chosen and cancelled: nothing to redo.
+    dialog = OpenLinkEditor(designer.window, designer.canvas, designer.process.Id(), 375, 240);
+    ASSERT_NE(dialog, nullptr);
+    ChooseLinkFunction(dialog, kLinkChoiceMainPage);
+    steps::ClickControl(dialog, IDCANCEL);
+    ASSERT_TRUE(driver::WaitUntilGone(dialog));
+    const std::vector<std::wstring> edit =
+        steps::HighlightedCommands(designer.window, designer.process.Id(), 'E', 2);
+    ASSERT_EQ(edit.size(), 2u);
+    EXPECT_EQ(edit[1], L"Redo (not available now)");
+    EXPECT_EQ(WrittenValue(main, L"BUTTON-006", L"LINK"), L"LINKTEXT=Button\u00A6");
 
     // A packed medium, started through its Start.exe: the second button goes to the sub page,
     // whose button comes back.
