@@ -106,9 +106,11 @@ TEST(DesignerUndo, InsertGreysASecondTooltipArea) {
         medium.AddUtf16(kStartPage, UndoPage() + L"[TOOLTIP]\r\nPOSITION=(0,260,400,285)\r\n"));
     Designer designer = StartDesigner(medium.Path(kStartPage));
     ASSERT_NE(designer.canvas, nullptr);
-    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'I', 6),
-              (std::vector<std::wstring>{L"Button", L"Static text", L"Image", L"Group box",
-                                         L"Text viewer", L"Tooltip area (not available now)"}));
+    EXPECT_EQ(HighlightedCommands(designer.window, designer.process.Id(), 'I', 8),
+              (std::vector<std::wstring>{L"Button", L"Button with popup menu...",
+                                         L"Button with list box...", L"Static text", L"Image",
+                                         L"Group box", L"Text viewer",
+                                         L"Tooltip area (not available now)"}));
 }
 
 // The Link dialog edits the popup's items live; Cancel takes them back and leaves nothing to

@@ -126,7 +126,8 @@ bool CMainWindow::CanRun(int id) const {
     CommandFacts facts;
     facts.editor = editor_;
     facts.clipboardFull = !clipboard_.IsEmpty();
-    facts.anyChanged = !ChangedPageNames().empty();
+    // Words being typed on the canvas are a change: a command from the menu takes them first.
+    facts.anyChanged = !ChangedPageNames().empty() || canvas_.EditingWords();
     facts.oneButton = editor_ && SelectedButton() >= 0;
     facts.projectPages = pages_ != nullptr;
     if (pages_ && editor_) {
