@@ -5,6 +5,8 @@
 #include "base/Platform.h"
 #include "base/Text.h"
 
+#include <cstdint>
+
 namespace {
 
 // Folders from the top down, so that a new settings folder can be made in one go.
@@ -25,4 +27,17 @@ bool WriteSettingsFile(IFileSystem& files, const std::wstring& file, const std::
         return false;
     return ReplaceFileContents(files, file, EncodeUtf16LeWithBom(text), L".new") ==
            FileReplaceResult::kReplaced;
+}
+
+std::vector<std::wstring> ReadSettingsLines(IFileSystem& files, const std::wstring& file) {
+    std::vector<uint8_t> bytes;
+    std::vector<std::wstring> lines;
+    if (!files.ReadFile(file, bytes))
+        return lines;
+    for (const std::wstring& line : SplitLines(DecodeText(bytes.data(), bytes.size()))) {
+        const std::wstring trimmed = TrimIncludingCr(line);
+        if (trimmed.find(L'=') != std::wstring::npos)
+            lines.push_back(trimmed);
+    }
+    return lines;
 }

@@ -10,19 +10,6 @@
 
 namespace {
 
-std::vector<std::wstring> ReadLines(IFileSystem& files, const std::wstring& file) {
-    std::vector<uint8_t> bytes;
-    std::vector<std::wstring> lines;
-    if (!files.ReadFile(file, bytes))
-        return lines;
-    for (const std::wstring& line : SplitLines(DecodeText(bytes.data(), bytes.size()))) {
-        const std::wstring trimmed = TrimIncludingCr(line);
-        if (trimmed.find(L'=') != std::wstring::npos)
-            lines.push_back(trimmed);
-    }
-    return lines;
-}
-
 bool IsLineOf(const std::wstring& line, const std::wstring& name) {
     const std::wstring start = name + L"=";
     return line.size() >= start.size() && EqualsNoCase(line.substr(0, start.size()), start);
@@ -44,7 +31,7 @@ bool ParseNumber(const std::wstring& text, int& number) {
 
 bool ReadWindowPlace(IFileSystem& files, const std::wstring& file, const std::wstring& name,
                      WindowPlace& place) {
-    for (const std::wstring& line : ReadLines(files, file)) {
+    for (const std::wstring& line : ReadSettingsLines(files, file)) {
         if (!IsLineOf(line, name))
             continue;
         const std::vector<std::wstring> parts = SplitAt(line.substr(name.size() + 1), L',');
@@ -68,7 +55,7 @@ bool WriteWindowPlace(IFileSystem& files, const std::wstring& file, const std::w
     std::wstring text = name + L"=" + std::to_wstring(place.left) + L"," +
                         std::to_wstring(place.top) + L"," + std::to_wstring(place.right) + L"," +
                         std::to_wstring(place.bottom) + L"\r\n";
-    for (const std::wstring& line : ReadLines(files, file))
+    for (const std::wstring& line : ReadSettingsLines(files, file))
         if (!IsLineOf(line, name))
             text += line + L"\r\n";
     return WriteSettingsFile(files, file, text);

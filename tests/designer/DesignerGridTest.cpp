@@ -82,20 +82,6 @@ std::wstring ValueOf(HWND grid, const std::wstring& name) {
                                                                 : L"(no row)";
 }
 
-void CtrlClick(HWND window, POINT point) {
-    driver::PointerTo(driver::OnScreen(window, point.x, point.y));
-    Sleep(100);
-    INPUT inputs[4] = {};
-    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[1].type = inputs[2].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(4, inputs, sizeof(INPUT));
-    Sleep(300);
-}
-
 // Waits until the grid shows a row of that name; false when it does not within the time.
 bool GridShows(HWND grid, const std::wstring& name) {
     for (int i = 0; i < 60; ++i) {
@@ -295,7 +281,7 @@ TEST(DesignerGrid, TwoButtonsTakeOneColourInOneUndoStep) {
     ASSERT_EQ(driver::WaitForClientPixel(designer.canvas, firstPixel.x, firstPixel.y, kFirstColour),
               kFirstColour);
     Click(designer.canvas, kFirstButton.x, kFirstButton.y);
-    CtrlClick(designer.canvas, kSecondButton);
+    steps::CtrlClick(designer.canvas, kSecondButton.x, kSecondButton.y);
     const HWND grid = GridOf(designer);
     const std::vector<std::wstring> names = WaitForRow(grid, L"Background colour");
     ASSERT_GE(names.size(), 3u);
@@ -347,7 +333,7 @@ TEST(DesignerGrid, GermanNames) {
           L"Textfarbe", L"Schrift", L"Erweitert", L"Verkn\u00FCpfung"})
         EXPECT_NE(GridRowNamed(grid, name), -1) << ToUtf8(name);
     EXPECT_EQ(ValueOf(grid, L"Aktion"), L"Zeigt die Meldung \u201EHello there\u201C.");
-    CtrlClick(designer.canvas, kSecondButton);
+    steps::CtrlClick(designer.canvas, kSecondButton.x, kSecondButton.y);
     for (int i = 0; i < 60 && ValueOf(grid, L"Beschriftung") != L"(verschieden)"; ++i)
         Sleep(50);
     EXPECT_EQ(ValueOf(grid, L"Beschriftung"), L"(verschieden)");

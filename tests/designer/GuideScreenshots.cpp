@@ -133,21 +133,6 @@ bool PickFromCombo(HWND combo, const std::wstring& item) {
     return driver::ControlText(combo) == item;
 }
 
-// A click with Ctrl held, sent as one run of input at the pointer.
-void CtrlClick(HWND window, int x, int y) {
-    driver::PointerTo(driver::OnScreen(window, x, y));
-    Sleep(100);
-    INPUT inputs[4] = {};
-    inputs[0].type = inputs[3].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[3].ki.wVk = VK_CONTROL;
-    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs[1].type = inputs[2].type = INPUT_MOUSE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(4, inputs, sizeof(INPUT));
-    Sleep(300);
-}
-
 } // namespace
 
 TEST(GuideScreenshots, DISABLED_FirstMenu) {
@@ -231,7 +216,7 @@ TEST(GuideScreenshots, DISABLED_FirstMenu) {
     Sleep(300);
     driver::SendClick(designer.canvas, 556, 387);
     Sleep(300);
-    CtrlClick(designer.canvas, 310, 387);
+    steps::CtrlClick(designer.canvas, 310, 387);
     Chord(VK_MENU, 'A');
     Chord(0, 'T');
     Chord(VK_MENU, 'A');
